@@ -1,0 +1,218 @@
+#pragma once
+// The display tree: a clip with a transform, ordered named children, a timeline, vector drawing,
+// an optional text field, listeners, an open property table and typed extension data.
+//
+// Ownership: a parent owns its children (shared_ptr); the Stage owns the tree. Code that keeps a
+// reference to a clip it does not own holds a ClipRef, which reports a destroyed clip as missing.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/Event.h"
+#include "platform/Geometry.h"
+#include "platform/Graphics.h"
+#include "platform/Symbol.h"
+#include "platform/TextField.h"
+#include "platform/Value.h"
+
+namespace wag {
+
+class Clip;
+class Stage;
+using ClipPtr = std::shared_ptr<Clip>;
+
+// Weak handle to a clip.
+class ClipRef {
+public:
+    ClipRef() = default;
+    ClipRef(const ClipPtr& p) : p_(p) {}
+    ClipRef(Clip* c);
+    Clip* get() const { return p_.lock().get(); }  // nullptr once the clip is destroyed
+    ClipPtr lock() const { return p_.lock(); }
+    Clip* operator->() const { return get(); }
+    explicit operator bool() const { return !p_.expired(); }
+    bool operator==(const ClipRef& o) const { return get() == o.get(); }
+    bool operator==(const Clip* c) const { return get() == c; }
+
+private:
+    std::weak_ptr<Clip> p_;
+};
+
+// Frame scripts of a symbol class, bound by class name (no reflection). One object per clip, so a
+// class may keep per-clip state in its members.
+class ClipScript {
+public:
+    virtual ~ClipScript() = default;
+    // Runs each time the playhead enters `frame` (1-based): by playing on, or by a jump.
+    virtual void onFrame(Clip& self, int frame) { (void)self; (void)frame; }
+};
+
+class ScriptRegistry {
+public:
+    using Factory = std::unique_ptr<ClipScript> (*)();
+    static void add(const std::string& className, Factory f);
+    static std::unique_ptr<ClipScript> create(const std::string& className);  // null if unknown
+    static bool has(const std::string& className);
+};
+
+// Typed data that a subsystem keeps on clips (derive from this; see Clip::ext).
+struct ClipExtension {
+    virtual ~ClipExtension() = default;
+};
+
+class Clip : public std::enable_shared_from_this<Clip> {
+public:
+    // An empty container (one frame).
+    static ClipPtr create(std::string name = "");
+    // An instance of a symbol at frame 1 with its frame-1 children built; frame scripts are not
+    // run here (the clip runs its frame-1 script when it first enters the display list through
+    // the timeline, or when runFirstFrame() is called).
+    static ClipPtr fromSymbol(const SymbolDef& sym, std::string name = "");
+    // A text field.
+    static ClipPtr createText(std::string name = "");
+
+    Clip();
+    virtual ~Clip();
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+
+    std::string name;
+
+    // --- tree ---
+    Clip* parent() const { return parent_; }
+    Stage* stage() const;  // the stage this clip is displayed on, or null
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    Clip* getChildAt(int index) const;  // null when out of range
+    int getChildIndex(const Clip* child) const;  // -1 when not a child
+    Clip* getChildByName(std::string_view childName) const;  // first match in child order
+    Clip* addChild(ClipPtr child);  // moves it from its old parent; on top
+    Clip* addChildAt(ClipPtr child, int index);
+    ClipPtr removeChild(Clip* child);  // null when not a child
+    ClipPtr removeChildAt(int index);
+    bool setChildIndex(Clip* child, int index);
+    bool swapChildren(Clip* a, Clip* b);
+    bool swapChildrenAt(int i, int j);
+    bool contains(const Clip* descendant) const;  // itself included
+    ClipPtr shared() { return shared_from_this(); }
+    ClipRef ref() { return ClipRef(shared_from_this()); }
+
+    // --- transform and display ---
+    double x = 0, y = 0;
+    double scaleX = 1, scaleY = 1;  // negative mirrors
+    double rotation = 0;            // degrees
+    double alpha = 1;
+    bool visible = true;
+    ClipRef mask;
+    bool mouseEnabled = true;   // this clip can be the target of pointer events
+    bool mouseChildren = true;  // its descendants can
+    bool buttonMode = false;    // shows the hand cursor over it
+
+    Matrix localMatrix() const;          // to the parent's space
+    Matrix concatenatedMatrix() const;   // to the stage (global) space
+    // Bounds of the subtree (hidden descendants included) in `targetSpace`'s coordinates
+    // (null: global). An empty clip has an empty rectangle at its origin.
+    Rect getBounds(const Clip* targetSpace) const;
+    double width() const;   // bounds width in the parent's space
+    double height() const;
+    void setWidth(double w);  // rescales, keeping the sign of scaleX
+    void setHeight(double h);
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+    // Stage point against the subtree: by bounding boxes, or by drawn shape when shapeFlag.
+    // Visibility and alpha are ignored.
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    // Stage bounding boxes of the two subtrees intersect.
+    bool hitTestObject(const Clip& other) const;
+
+    // --- timeline ---
+    const SymbolDef* symbol() const { return symbol_; }
+    int currentFrame() const { return currentFrame_; }
+    int totalFrames() const;
+    std::string currentLabel() const;       // the label of the latest labelled frame <= current ("" none)
+    std::string currentFrameLabel() const;  // the label on exactly the current frame ("" none)
+    std::string currentSceneName() const;
+    bool isPlaying() const { return playing_; }
+    void play();
+    void stop();
+    // Jumps run the target frame's script before returning; a jump to the current frame runs
+    // nothing. A missing label leaves the frame, logs a warning and returns false.
+    bool gotoAndStop(int frame);
+    bool gotoAndStop(std::string_view label);
+    bool gotoAndPlay(int frame);
+    bool gotoAndPlay(std::string_view label);
+    void nextFrame();
+    void prevFrame();
+    // Runs the script of the current frame (used for clips created by code).
+    void runFirstFrame();
+    // Advances a playing clip by one frame (looping to 1 after the last), called by the frame
+    // clock; entered frames' scripts are queued on the stage for the frame-script phase.
+    void advanceTimeline();
+
+    // --- drawing ---
+    Graphics graphics;                 // drawn by code, below the symbol's shapes? (see Renderer)
+    std::vector<GlowFilter> filters;
+    TextField* textField() { return text_.get(); }
+    const TextField* textField() const { return text_.get(); }
+    const Graphics* symbolShapes(int frame) const;  // the symbol's shapes on a frame (may be null)
+
+    // --- events ---
+    ListenerId addEventListener(EventType type, Listener fn);
+    void removeEventListener(ListenerId id);
+    void removeEventListeners(EventType type);
+    bool hasEventListener(EventType type) const;
+    // Calls this clip's listeners of ev.type (setting currentTarget); no bubbling.
+    void dispatchLocal(Event& ev);
+
+    // --- open property table (insertion order) ---
+    bool hasProp(std::string_view key) const;
+    Value getProp(std::string_view key) const;  // undefined when absent
+    void setProp(std::string_view key, Value v);
+    void deleteProp(std::string_view key);
+    const std::vector<std::pair<std::string, Value>>& props() const { return props_; }
+
+    // --- typed extension data (one object per type) ---
+    template <class T>
+    T& ext() {
+        auto& slot = ext_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>();
+        return static_cast<T&>(*slot);
+    }
+    template <class T>
+    T* findExt() const {
+        auto it = ext_.find(std::type_index(typeid(T)));
+        return it == ext_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    ClipScript* script() const { return script_.get(); }
+
+private:
+    friend class Stage;
+    void setFrame(int frame, bool runScript);
+    void syncTimelineChildren(int frame);
+    void attachScript();
+
+    Clip* parent_ = nullptr;
+    Stage* stageRoot_ = nullptr;  // set on the stage's top clip only
+    std::vector<ClipPtr> children_;
+    const SymbolDef* symbol_ = nullptr;
+    int currentFrame_ = 1;
+    bool playing_ = false;
+    std::unique_ptr<TextField> text_;
+    std::unique_ptr<ClipScript> script_;
+    struct ListenerEntry {
+        ListenerId id;
+        EventType type;
+        Listener fn;
+    };
+    std::vector<ListenerEntry> listeners_;
+    std::vector<std::pair<std::string, Value>> props_;
+    std::unordered_map<std::type_index, std::unique_ptr<ClipExtension>> ext_;
+    // Timeline children by placement index (null while outside their span).
+    std::vector<ClipRef> placed_;
+};
+
+}  // namespace wag

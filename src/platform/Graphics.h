@@ -1,0 +1,55 @@
+#pragma once
+// Vector drawing kept as a list of commands: filled or outlined shapes, lines and quadratic curves.
+#include <cstdint>
+#include <vector>
+
+#include "platform/Geometry.h"
+
+namespace wag {
+
+struct DrawCommand {
+    enum Kind { BeginFill, EndFill, LineStyle, MoveTo, LineTo, CurveTo, Rectangle, RoundRect, Ellipse };
+    Kind kind;
+    // BeginFill/LineStyle: rgb + alpha (+ width for LineStyle; width 0 = no outline).
+    uint32_t rgb = 0;
+    double alpha = 1, width = 0;
+    // MoveTo/LineTo: x,y. CurveTo: control cx,cy then anchor x,y. Rectangle/Ellipse/RoundRect:
+    // x,y,w,h (+ radius r for RoundRect).
+    double x = 0, y = 0, cx = 0, cy = 0, w = 0, h = 0, r = 0;
+};
+
+class Graphics {
+public:
+    void clear() { commands_.clear(); }
+    void beginFill(uint32_t rgb, double alpha = 1.0);
+    void endFill();
+    void lineStyle(double width, uint32_t rgb = 0, double alpha = 1.0);
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void curveTo(double cx, double cy, double x, double y);
+    void drawRect(double x, double y, double w, double h);
+    void drawRoundRect(double x, double y, double w, double h, double radius);
+    void drawEllipse(double x, double y, double w, double h);
+    void drawCircle(double x, double y, double radius) { drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius); }
+    // A closed polygon through the points, filled and outlined with the current styles.
+    void drawPolygon(const std::vector<Point>& pts);
+
+    bool empty() const { return commands_.empty(); }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    // Bounds of everything drawn, in the owner's local space (outline width included); an empty
+    // graphics has an empty rectangle.
+    Rect bounds() const;
+    // Whether a local point lies inside a filled area (shape test) of the drawing.
+    bool hitTest(Point local) const;
+
+private:
+    std::vector<DrawCommand> commands_;
+};
+
+// Glow around a clip's drawing.
+struct GlowFilter {
+    uint32_t rgb = 0xFFFFFF;
+    double alpha = 1, blurX = 6, blurY = 6, strength = 2;
+};
+
+}  // namespace wag
