@@ -1,0 +1,44 @@
+#pragma once
+// A walk grid of a scene: rows by columns of cells that are either set (1: walkable, or floor)
+// or empty. Scenes keep two of them, the walk map and the terrain map.
+#include <cstdint>
+#include <vector>
+
+namespace wag {
+
+// A cell of a grid, 0-based, row 0 at the top.
+struct Cell {
+    int Row = 0;
+    int Col = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+class WalkGrid {
+public:
+    WalkGrid() = default;
+    // A grid of rows by cols empty cells.
+    WalkGrid(int rows, int cols);
+
+    int Rows() const { return rows_; }
+    int Cols() const { return cols_; }
+    bool Empty() const { return rows_ == 0 || cols_ == 0; }
+    bool Contains(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
+
+    // True when the cell is inside the grid and set; cells outside the grid are never walkable.
+    bool IsWalkable(int row, int col) const { return Contains(row, col) && cells_[Index(row, col)] != 0; }
+    // Sets (walkable) or empties (blocked) a cell; cells outside the grid are ignored.
+    void Set(int row, int col, bool walkable) {
+        if (Contains(row, col)) cells_[Index(row, col)] = walkable ? 1 : 0;
+    }
+
+    bool operator==(const WalkGrid&) const = default;
+
+private:
+    std::size_t Index(int row, int col) const { return static_cast<std::size_t>(row) * cols_ + col; }
+
+    int rows_ = 0;
+    int cols_ = 0;
+    std::vector<std::uint8_t> cells_;
+};
+
+} // namespace wag
