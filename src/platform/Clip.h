@@ -70,7 +70,9 @@ public:
     static ClipPtr create(std::string name = "");
     // An instance of a symbol at frame 1 with its frame-1 children built; frame scripts are not
     // run here (the clip runs its frame-1 script when it first enters the display list through
-    // the timeline, or when runFirstFrame() is called).
+    // the timeline, or when runFirstFrame() is called, or else at the next Stage::step that finds
+    // it on the stage). A symbol with more than one frame starts playing. Child symbols are
+    // looked up in sym.library.
     static ClipPtr fromSymbol(const SymbolDef& sym, std::string name = "");
     // A text field.
     static ClipPtr createText(std::string name = "");
@@ -146,7 +148,9 @@ public:
     bool gotoAndPlay(std::string_view label);
     void nextFrame();
     void prevFrame();
-    // Runs the script of the current frame (used for clips created by code).
+    // Runs the script of the current frame (used for clips created by code), after those of the
+    // children built with it (children first). Each clip's first script runs once: a clip whose
+    // first frame already ran (or that has entered another frame) runs nothing here.
     void runFirstFrame();
     // Advances a playing clip by one frame (looping to 1 after the last), called by the frame
     // clock; entered frames' scripts are queued on the stage for the frame-script phase.
@@ -166,6 +170,9 @@ public:
     bool hasEventListener(EventType type) const;
     // Calls this clip's listeners of ev.type (setting currentTarget); no bubbling.
     void dispatchLocal(Event& ev);
+    // Calls the one listener `id` of this clip with ev (setting currentTarget); false when the
+    // clip has no such listener.
+    bool dispatchOne(Event& ev, ListenerId id);
 
     // --- open property table (insertion order) ---
     bool hasProp(std::string_view key) const;
@@ -195,6 +202,20 @@ private:
     void syncTimelineChildren(int frame);
     void attachScript();
 
+    struct EnteredFrame {
+        ClipRef clip;
+        int frame;
+    };
+    void enterFrameScripts();
+    void collectUnstarted(std::vector<EnteredFrame>& out);
+    void runOwnScript();
+    ClipPtr buildPlacement(const ChildPlacement& p, int frame);
+    struct Box;
+    void accumulateBounds(const Matrix& toTarget, Box& box) const;
+    Rect boundsUnder(const Matrix& toTarget) const;
+    bool ownContentHit(const Matrix& toStage, Point stagePt) const;
+    bool shapeHitAt(const Matrix& toStage, Point stagePt, bool visibleOnly) const;
+
     Clip* parent_ = nullptr;
     Stage* stageRoot_ = nullptr;  // set on the stage's top clip only
     std::vector<ClipPtr> children_;
@@ -213,6 +234,10 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<ClipExtension>> ext_;
     // Timeline children by placement index (null while outside their span).
     std::vector<ClipRef> placed_;
+    // Whether the playhead is inside each placement's span with the child built (a child that
+    // code removed is not rebuilt until the span is entered again).
+    std::vector<char> spanBuilt_;
+    bool started_ = false;  // its first frame script has run (or been queued)
 };
 
 }  // namespace wag

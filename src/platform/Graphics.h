@@ -34,6 +34,9 @@ public:
     // A closed polygon through the points, filled and outlined with the current styles.
     void drawPolygon(const std::vector<Point>& pts);
 
+    // Adds another drawing's commands after this one's (a fill left open here is closed first).
+    void append(const Graphics& other);
+
     bool empty() const { return commands_.empty(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     // Bounds of everything drawn, in the owner's local space (outline width included); an empty

@@ -4,7 +4,8 @@
 // One frame (step()), on one thread:
 //   1. deliver queued input (pointer, keys, back key, lifecycle) and the frame services
 //      (timers, sound completions) in the order they were queued;
-//   2. advance every playing timeline (creating and destroying keyframe children);
+//   2. advance every playing timeline on the stage (creating and destroying keyframe children);
+//      a clip on the stage whose first frame has not run yet queues its frame-1 scripts instead;
 //   3. EnterFrame to every listener, in the order the listeners were added;
 //   4. the frame scripts of the frames entered in 2, in tree order;
 //   5. ExitFrame to every listener, in the order they were added.
@@ -80,15 +81,23 @@ public:
     void step();
 
     // Queue a clip's entered frame for the frame-script phase of the current step (called by
-    // Clip::advanceTimeline); runs at once when not inside a step's timeline phase.
+    // Clip::advanceTimeline); runs at once when not inside a step's timeline phase. A queued
+    // script is dropped when its clip is destroyed or has left that frame before phase 4.
     void queueFrameScript(Clip* clip);
+    bool inTimelinePhase() const;
 
-    // Registers enter/exit-frame listeners in a global order (used by Clip::addEventListener).
+    // Registers enter/exit-frame listeners in a global order (Clip::addEventListener does this
+    // itself). The registry is process-wide: EnterFrame and ExitFrame reach every living clip
+    // with such a listener, on the stage or not, so one stage at a time should run the clock.
     void registerFrameListener(Clip* clip, ListenerId id, EventType type);
     void unregisterFrameListener(ListenerId id);
 
 private:
     struct Impl;
+    void advanceTree(Clip* c);
+    void dispatchPointer(EventType type, Clip* target, double x, double y);
+    void updateOver(Clip* target, double x, double y);
+    Clip* pick(Clip* c, const Matrix& toStage, Point p);
     Impl* impl_;
     double width_, height_;
     double frameRate_ = 24;

@@ -1,5 +1,7 @@
 #pragma once
 // Symbols: the timeline definitions of the content document, shared by all their instances.
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,8 +50,12 @@ struct ChildPlacement {
     std::vector<PlacementKey> keys;  // applied when the playhead enters their frame
 };
 
+class SymbolLibrary;
+
 struct SymbolDef {
     std::string name;
+    // The library this symbol was added to; children's symbols are looked up there.
+    const SymbolLibrary* library = nullptr;
     std::string className;  // binds the frame scripts (ScriptRegistry); "" for none
     int totalFrames = 1;
     std::vector<FrameLabel> labels;
@@ -58,6 +64,32 @@ struct SymbolDef {
     std::vector<ChildPlacement> children;  // in depth order, bottom first
 
     const FrameLabel* findLabel(const std::string& label) const;
+    // The shapes shown on a frame (null when none). Several spans on one frame are merged once,
+    // on first use, so shapes must not change after instances exist.
+    const Graphics* shapesAt(int frame) const;
+
+    // Cache of shapesAt (public so that the record stays an aggregate; not for use elsewhere).
+    mutable std::map<int, Graphics> mergedShapes_;
+};
+
+// The symbols of one document, by name. It owns them; clips point at the symbols they come
+// from, so the library must outlive its clips. Symbols keep their address once added.
+class SymbolLibrary {
+public:
+    SymbolLibrary() = default;
+    SymbolLibrary(const SymbolLibrary&) = delete;
+    SymbolLibrary& operator=(const SymbolLibrary&) = delete;
+
+    // Adds (or replaces, when the name exists) a symbol and returns the stored one.
+    SymbolDef& add(SymbolDef def);
+    const SymbolDef* find(const std::string& name) const;  // null when unknown
+    bool has(const std::string& name) const { return find(name) != nullptr; }
+    size_t size() const { return symbols_.size(); }
+    // Names in sorted order.
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, std::unique_ptr<SymbolDef>> symbols_;
 };
 
 }  // namespace wag

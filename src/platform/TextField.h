@@ -34,6 +34,22 @@ public:
     double boxHeight() const;
     // Left edge of the box in local space (autoSize center/right move it as the text grows).
     double boxX() const;
+
+    // Space between the box and the text on each side.
+    static constexpr double kGutter = 2;
+
+private:
+    // Last measurement, redone when what it depends on changes.
+    struct Measure {
+        bool valid = false;
+        std::string text, font;
+        double size = 0, wrapWidth = 0;
+        bool bold = false, wordWrap = false;
+        double width = 0, height = 0;
+        int lines = 1;
+    };
+    const Measure& measure() const;
+    mutable Measure measure_;
 };
 
 }  // namespace wag

@@ -1,0 +1,576 @@
+#include "platform/Clip.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "platform/Diagnostics.h"
+#include "platform/FrameListeners.h"
+#include "platform/Stage.h"
+
+namespace wag {
+
+namespace {
+
+ListenerId g_nextListenerId = 0;
+
+// Nesting of symbol instances being built; a symbol that contains itself stops here.
+int g_buildDepth = 0;
+constexpr int kMaxBuildDepth = 64;
+
+bool isFrameEvent(EventType t) { return t == EventType::EnterFrame || t == EventType::ExitFrame; }
+
+bool isPointerEvent(EventType t) {
+    switch (t) {
+        case EventType::MouseDown:
+        case EventType::MouseUp:
+        case EventType::MouseMove:
+        case EventType::MouseOver:
+        case EventType::MouseOut:
+        case EventType::Click:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// Union of content rectangles in one coordinate space.
+struct Clip::Box {
+    bool any = false;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    void add(const Rect& r) {
+        if (!any) {
+            minX = r.x, minY = r.y, maxX = r.right(), maxY = r.bottom();
+            any = true;
+            return;
+        }
+        minX = std::min(minX, r.x);
+        minY = std::min(minY, r.y);
+        maxX = std::max(maxX, r.right());
+        maxY = std::max(maxY, r.bottom());
+    }
+    Rect rect() const { return {minX, minY, maxX - minX, maxY - minY}; }
+};
+
+ClipRef::ClipRef(Clip* c) {
+    if (c) p_ = c->weak_from_this();
+}
+
+// --- construction ---
+
+Clip::Clip() = default;
+
+Clip::~Clip() {
+    for (const ListenerEntry& l : listeners_)
+        if (isFrameEvent(l.type)) detail::removeFrameListener(l.id);
+    // Children that someone else still owns outlive us as parentless clips.
+    for (const ClipPtr& c : children_) c->parent_ = nullptr;
+}
+
+ClipPtr Clip::create(std::string name) {
+    auto c = std::make_shared<Clip>();
+    c->name = std::move(name);
+    return c;
+}
+
+ClipPtr Clip::createText(std::string name) {
+    auto c = create(std::move(name));
+    c->text_ = std::make_unique<TextField>();
+    return c;
+}
+
+ClipPtr Clip::fromSymbol(const SymbolDef& sym, std::string name) {
+    auto c = create(std::move(name));
+    c->symbol_ = &sym;
+    c->playing_ = c->totalFrames() > 1;
+    c->attachScript();
+    c->placed_.resize(sym.children.size());
+    c->spanBuilt_.assign(sym.children.size(), 0);
+    if (g_buildDepth >= kMaxBuildDepth) {
+        platformWarning("symbol \"" + sym.name + "\" nests too deep (does it contain itself?); its children are left out");
+        return c;
+    }
+    ++g_buildDepth;
+    c->syncTimelineChildren(1);
+    --g_buildDepth;
+    return c;
+}
+
+void Clip::attachScript() {
+    if (symbol_ && !symbol_->className.empty()) script_ = ScriptRegistry::create(symbol_->className);
+}
+
+// --- tree ---
+
+Stage* Clip::stage() const {
+    const Clip* c = this;
+    while (c->parent_) c = c->parent_;
+    return c->stageRoot_;
+}
+
+Clip* Clip::getChildAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return children_[index].get();
+}
+
+int Clip::getChildIndex(const Clip* child) const {
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == child) return static_cast<int>(i);
+    return -1;
+}
+
+Clip* Clip::getChildByName(std::string_view childName) const {
+    for (const ClipPtr& c : children_)
+        if (c->name == childName) return c.get();
+    return nullptr;
+}
+
+Clip* Clip::addChild(ClipPtr child) { return addChildAt(std::move(child), INT_MAX); }
+
+Clip* Clip::addChildAt(ClipPtr child, int index) {
+    if (!child) return nullptr;
+    if (child->contains(this)) {
+        platformWarning("cannot add clip \"" + child->name + "\" inside itself");
+        return nullptr;
+    }
+    if (child->parent_ == this) {
+        children_.erase(children_.begin() + getChildIndex(child.get()));
+    } else if (child->parent_) {
+        child->parent_->removeChild(child.get());
+    }
+    index = std::clamp(index, 0, numChildren());
+    child->parent_ = this;
+    children_.insert(children_.begin() + index, child);
+    return child.get();
+}
+
+ClipPtr Clip::removeChild(Clip* child) { return removeChildAt(getChildIndex(child)); }
+
+ClipPtr Clip::removeChildAt(int index) {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    ClipPtr c = std::move(children_[index]);
+    children_.erase(children_.begin() + index);
+    c->parent_ = nullptr;
+    return c;
+}
+
+bool Clip::setChildIndex(Clip* child, int index) {
+    int i = getChildIndex(child);
+    if (i < 0) return false;
+    ClipPtr c = std::move(children_[i]);
+    children_.erase(children_.begin() + i);
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, std::move(c));
+    return true;
+}
+
+bool Clip::swapChildren(Clip* a, Clip* b) { return swapChildrenAt(getChildIndex(a), getChildIndex(b)); }
+
+bool Clip::swapChildrenAt(int i, int j) {
+    if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren()) return false;
+    std::swap(children_[i], children_[j]);
+    return true;
+}
+
+bool Clip::contains(const Clip* descendant) const {
+    for (const Clip* c = descendant; c; c = c->parent_)
+        if (c == this) return true;
+    return false;
+}
+
+// --- transform ---
+
+Matrix Clip::localMatrix() const {
+    double r = rotation * M_PI / 180.0;
+    double cs = rotation == 0 ? 1 : std::cos(r), sn = rotation == 0 ? 0 : std::sin(r);
+    return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
+}
+
+Matrix Clip::concatenatedMatrix() const {
+    Matrix m = localMatrix();
+    for (const Clip* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+void Clip::accumulateBounds(const Matrix& m, Box& box) const {
+    auto addContent = [&](const Rect& r) {
+        if (r.width > 0 || r.height > 0) box.add(m.transformRect(r));
+    };
+    if (!graphics.empty()) addContent(graphics.bounds());
+    if (const Graphics* g = symbolShapes(currentFrame_)) addContent(g->bounds());
+    if (text_) addContent({text_->boxX(), 0, text_->boxWidth(), text_->boxHeight()});
+    for (const ClipPtr& c : children_) c->accumulateBounds(m * c->localMatrix(), box);
+}
+
+Rect Clip::boundsUnder(const Matrix& m) const {
+    Box box;
+    accumulateBounds(m, box);
+    if (!box.any) {
+        Point o = m.apply({0, 0});
+        return {o.x, o.y, 0, 0};
+    }
+    return box.rect();
+}
+
+Rect Clip::getBounds(const Clip* targetSpace) const {
+    if (targetSpace == this) return boundsUnder(Matrix{});
+    Matrix toTarget = targetSpace ? targetSpace->concatenatedMatrix().inverted() : Matrix{};
+    return boundsUnder(toTarget * concatenatedMatrix());
+}
+
+double Clip::width() const { return boundsUnder(localMatrix()).width; }
+double Clip::height() const { return boundsUnder(localMatrix()).height; }
+
+void Clip::setWidth(double w) {
+    double local = boundsUnder(Matrix{}).width;
+    if (local <= 0) return;
+    scaleX = (scaleX < 0 ? -w : w) / local;
+}
+
+void Clip::setHeight(double h) {
+    double local = boundsUnder(Matrix{}).height;
+    if (local <= 0) return;
+    scaleY = (scaleY < 0 ? -h : h) / local;
+}
+
+Point Clip::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+Point Clip::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+
+bool Clip::ownContentHit(const Matrix& toStage, Point p) const {
+    bool hasContent = !graphics.empty() || text_ || symbolShapes(currentFrame_);
+    if (!hasContent) return false;
+    if (toStage.a * toStage.d - toStage.b * toStage.c == 0) return false;  // squashed flat
+    Point l = toStage.inverted().apply(p);
+    if (!graphics.empty() && graphics.hitTest(l)) return true;
+    if (const Graphics* g = symbolShapes(currentFrame_); g && g->hitTest(l)) return true;
+    if (text_ && Rect{text_->boxX(), 0, text_->boxWidth(), text_->boxHeight()}.contains(l.x, l.y)) return true;
+    return false;
+}
+
+bool Clip::shapeHitAt(const Matrix& m, Point p, bool visibleOnly) const {
+    if (visibleOnly && !visible) return false;
+    if (ownContentHit(m, p)) return true;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+        if ((*it)->shapeHitAt(m * (*it)->localMatrix(), p, visibleOnly)) return true;
+    return false;
+}
+
+bool Clip::hitTestPoint(double sx, double sy, bool shapeFlag) const {
+    if (shapeFlag) return shapeHitAt(concatenatedMatrix(), {sx, sy}, false);
+    Box box;
+    accumulateBounds(concatenatedMatrix(), box);
+    return box.any && box.rect().contains(sx, sy);
+}
+
+bool Clip::hitTestObject(const Clip& other) const {
+    Box a, b;
+    accumulateBounds(concatenatedMatrix(), a);
+    other.accumulateBounds(other.concatenatedMatrix(), b);
+    return a.any && b.any && a.rect().intersects(b.rect());
+}
+
+// --- timeline ---
+
+int Clip::totalFrames() const { return symbol_ ? std::max(1, symbol_->totalFrames) : 1; }
+
+std::string Clip::currentLabel() const {
+    if (!symbol_) return "";
+    const FrameLabel* best = nullptr;
+    for (const FrameLabel& l : symbol_->labels)
+        if (l.frame <= currentFrame_ && (!best || l.frame > best->frame)) best = &l;
+    return best ? best->name : "";
+}
+
+std::string Clip::currentFrameLabel() const {
+    if (!symbol_) return "";
+    for (const FrameLabel& l : symbol_->labels)
+        if (l.frame == currentFrame_) return l.name;
+    return "";
+}
+
+std::string Clip::currentSceneName() const {
+    if (!symbol_) return "";
+    for (const TimelineScene& s : symbol_->scenes)
+        if (currentFrame_ >= s.firstFrame && currentFrame_ <= s.lastFrame) return s.name;
+    return "";
+}
+
+void Clip::play() { playing_ = true; }
+void Clip::stop() { playing_ = false; }
+
+// The playing state is set before the jump, so that a script on the target frame that calls
+// play() or stop() has the last word.
+bool Clip::gotoAndStop(int frame) {
+    playing_ = false;
+    setFrame(frame, true);
+    return true;
+}
+
+bool Clip::gotoAndPlay(int frame) {
+    playing_ = true;
+    setFrame(frame, true);
+    return true;
+}
+
+namespace {
+const FrameLabel* findLabelOrWarn(const Clip& c, std::string_view label) {
+    const FrameLabel* l = c.symbol() ? c.symbol()->findLabel(std::string(label)) : nullptr;
+    if (!l)
+        platformWarning("clip \"" + c.name + "\"" + (c.symbol() ? " (symbol \"" + c.symbol()->name + "\")" : "") +
+                        " has no frame label \"" + std::string(label) + "\"");
+    return l;
+}
+}  // namespace
+
+bool Clip::gotoAndStop(std::string_view label) {
+    const FrameLabel* l = findLabelOrWarn(*this, label);
+    return l && gotoAndStop(l->frame);
+}
+
+bool Clip::gotoAndPlay(std::string_view label) {
+    const FrameLabel* l = findLabelOrWarn(*this, label);
+    return l && gotoAndPlay(l->frame);
+}
+
+void Clip::nextFrame() {
+    playing_ = false;
+    if (currentFrame_ < totalFrames()) setFrame(currentFrame_ + 1, true);
+}
+
+void Clip::prevFrame() {
+    playing_ = false;
+    if (currentFrame_ > 1) setFrame(currentFrame_ - 1, true);
+}
+
+void Clip::advanceTimeline() {
+    if (!playing_ || totalFrames() <= 1) return;
+    setFrame(currentFrame_ >= totalFrames() ? 1 : currentFrame_ + 1, true);
+}
+
+// Moving the playhead. A frame's script runs each time the playhead enters the frame, by playing
+// on or by a jump; a jump to the frame the clip is on is no move and runs nothing. Frame numbers
+// past either end go to the first or the last frame.
+void Clip::setFrame(int frame, bool runScript) {
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame == currentFrame_) return;
+    ClipPtr keep = weak_from_this().lock();
+    currentFrame_ = frame;
+    syncTimelineChildren(frame);
+    if (runScript) enterFrameScripts();
+}
+
+// Script order on entering a frame: the children that the frame builds run their own frame-1
+// scripts first (each after its own new children, depth first), then this clip runs the script
+// of the frame it entered. A child's script can therefore not see what the parent's script of
+// the same frame sets up, but the parent's script finds its new children ready. Inside the
+// timeline phase of Stage::step the scripts are queued in this order for the frame-script phase;
+// otherwise (a jump from code) they run before the jump returns.
+void Clip::enterFrameScripts() {
+    std::vector<EnteredFrame> order;
+    std::vector<ClipPtr> kids = children_;
+    for (const ClipPtr& c : kids) c->collectUnstarted(order);
+    started_ = true;
+    order.push_back({ClipRef(this), currentFrame_});
+    Stage* st = stage();
+    if (st && st->inTimelinePhase()) {
+        for (const EnteredFrame& e : order)
+            if (Clip* c = e.clip.get()) st->queueFrameScript(c);
+        return;
+    }
+    for (const EnteredFrame& e : order) {
+        ClipPtr c = e.clip.lock();
+        // An earlier script may have moved this clip on; that move ran its own script.
+        if (c && c->currentFrame_ == e.frame) c->runOwnScript();
+    }
+}
+
+void Clip::collectUnstarted(std::vector<EnteredFrame>& out) {
+    for (const ClipPtr& c : children_) c->collectUnstarted(out);
+    if (started_) return;
+    started_ = true;
+    out.push_back({ClipRef(this), currentFrame_});
+}
+
+void Clip::runOwnScript() {
+    if (script_) script_->onFrame(*this, currentFrame_);
+}
+
+void Clip::runFirstFrame() {
+    std::vector<EnteredFrame> order;
+    collectUnstarted(order);
+    for (const EnteredFrame& e : order) {
+        ClipPtr c = e.clip.lock();
+        if (c && c->currentFrame_ == e.frame) c->runOwnScript();
+    }
+}
+
+ClipPtr Clip::buildPlacement(const ChildPlacement& p, int frame) {
+    ClipPtr child;
+    if (p.isText) {
+        child = createText(p.name);
+        *child->text_ = p.text;
+    } else if (const SymbolDef* def = symbol_->library ? symbol_->library->find(p.symbol) : nullptr) {
+        child = fromSymbol(*def, p.name);
+    } else {
+        platformWarning("symbol \"" + symbol_->name + "\": child \"" + p.name + "\" uses unknown symbol \"" +
+                        p.symbol + "\"; an empty clip stands in");
+        child = create(p.name);
+    }
+    child->x = p.x;
+    child->y = p.y;
+    child->scaleX = p.scaleX;
+    child->scaleY = p.scaleY;
+    child->rotation = p.rotation;
+    child->alpha = p.alpha;
+    child->visible = p.visible;
+    // Built in the middle of its span (a jump): the keys up to this frame have passed.
+    std::vector<const PlacementKey*> keys;
+    for (const PlacementKey& k : p.keys)
+        if (k.frame <= frame) keys.push_back(&k);
+    std::stable_sort(keys.begin(), keys.end(), [](auto* a, auto* b) { return a->frame < b->frame; });
+    for (const PlacementKey* k : keys) {
+        if (k->x) child->x = *k->x;
+        if (k->y) child->y = *k->y;
+        if (k->scaleX) child->scaleX = *k->scaleX;
+        if (k->scaleY) child->scaleY = *k->scaleY;
+        if (k->rotation) child->rotation = *k->rotation;
+        if (k->alpha) child->alpha = *k->alpha;
+        if (k->visible) child->visible = *k->visible;
+    }
+    return child;
+}
+
+// Brings the timeline children in line with `frame`: a placement whose span the playhead left
+// is removed (when it is still our child: code may have moved it elsewhere); one whose span it
+// entered is built and put at its depth, above the nearest lower placement present; one that
+// stays keeps its object and takes the keys of this frame. Children added by code are never
+// touched.
+void Clip::syncTimelineChildren(int frame) {
+    if (!symbol_) return;
+    const auto& placements = symbol_->children;
+    for (size_t i = 0; i < placements.size(); ++i) {
+        const ChildPlacement& p = placements[i];
+        bool inSpan = frame >= p.firstFrame && frame <= p.lastFrame;
+        Clip* cur = placed_[i].get();
+        bool mine = cur && cur->parent_ == this;
+        if (!inSpan) {
+            if (mine) removeChild(cur);
+            placed_[i] = ClipRef();
+            spanBuilt_[i] = 0;
+            continue;
+        }
+        if (!spanBuilt_[i]) {
+            ClipPtr child = buildPlacement(p, frame);
+            int index = 0;
+            for (size_t j = i; j-- > 0;) {
+                Clip* below = placed_[j].get();
+                if (below && below->parent_ == this) {
+                    index = getChildIndex(below) + 1;
+                    break;
+                }
+            }
+            placed_[i] = ClipRef(child);
+            spanBuilt_[i] = 1;
+            addChildAt(std::move(child), index);
+            continue;
+        }
+        if (!mine) continue;
+        for (const PlacementKey& k : p.keys) {
+            if (k.frame != frame) continue;
+            if (k.x) cur->x = *k.x;
+            if (k.y) cur->y = *k.y;
+            if (k.scaleX) cur->scaleX = *k.scaleX;
+            if (k.scaleY) cur->scaleY = *k.scaleY;
+            if (k.rotation) cur->rotation = *k.rotation;
+            if (k.alpha) cur->alpha = *k.alpha;
+            if (k.visible) cur->visible = *k.visible;
+        }
+    }
+}
+
+const Graphics* Clip::symbolShapes(int frame) const { return symbol_ ? symbol_->shapesAt(frame) : nullptr; }
+
+// --- events ---
+
+ListenerId Clip::addEventListener(EventType type, Listener fn) {
+    ListenerId id = ++g_nextListenerId;
+    listeners_.push_back({id, type, std::move(fn)});
+    if (isFrameEvent(type)) detail::addFrameListener(this, id, type);
+    return id;
+}
+
+void Clip::removeEventListener(ListenerId id) {
+    auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const ListenerEntry& l) { return l.id == id; });
+    if (it == listeners_.end()) return;
+    if (isFrameEvent(it->type)) detail::removeFrameListener(id);
+    listeners_.erase(it);
+}
+
+void Clip::removeEventListeners(EventType type) {
+    std::vector<ListenerId> ids;
+    for (const ListenerEntry& l : listeners_)
+        if (l.type == type) ids.push_back(l.id);
+    for (ListenerId id : ids) removeEventListener(id);
+}
+
+bool Clip::hasEventListener(EventType type) const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const ListenerEntry& l) { return l.type == type; });
+}
+
+bool Clip::dispatchOne(Event& ev, ListenerId id) {
+    auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const ListenerEntry& l) { return l.id == id; });
+    if (it == listeners_.end()) return false;
+    ClipPtr keep = weak_from_this().lock();
+    ev.currentTarget = this;
+    if (isPointerEvent(ev.type)) {
+        Point l = globalToLocal({ev.stageX, ev.stageY});
+        ev.localX = l.x;
+        ev.localY = l.y;
+    }
+    Listener fn = it->fn;  // the listener may remove itself
+    fn(ev);
+    return true;
+}
+
+// Listeners added while dispatching wait for the next event; removed ones are not called.
+void Clip::dispatchLocal(Event& ev) {
+    std::vector<ListenerId> ids;
+    for (const ListenerEntry& l : listeners_)
+        if (l.type == ev.type) ids.push_back(l.id);
+    if (ids.empty()) return;
+    ClipPtr keep = weak_from_this().lock();
+    for (ListenerId id : ids) {
+        if (ev.immediateStopped) break;
+        dispatchOne(ev, id);
+    }
+}
+
+// --- property table ---
+
+bool Clip::hasProp(std::string_view key) const {
+    return std::any_of(props_.begin(), props_.end(), [&](const auto& p) { return p.first == key; });
+}
+
+Value Clip::getProp(std::string_view key) const {
+    for (const auto& p : props_)
+        if (p.first == key) return p.second;
+    return {};
+}
+
+void Clip::setProp(std::string_view key, Value v) {
+    for (auto& p : props_)
+        if (p.first == key) {
+            p.second = std::move(v);
+            return;
+        }
+    props_.emplace_back(std::string(key), std::move(v));
+}
+
+void Clip::deleteProp(std::string_view key) {
+    auto it = std::find_if(props_.begin(), props_.end(), [&](const auto& p) { return p.first == key; });
+    if (it != props_.end()) props_.erase(it);
+}
+
+}  // namespace wag

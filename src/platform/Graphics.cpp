@@ -1,0 +1,236 @@
+#include "platform/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wag {
+
+namespace {
+
+constexpr int kCurveSegments = 16;
+constexpr int kEllipseSegments = 48;
+
+using Ring = std::vector<Point>;
+
+// Replays the commands with the pen rules of the drawing API: the pen starts at (0,0), a fill
+// collects the outlines drawn while it is open (each closed implicitly), and shapes (rect,
+// ellipse) are rings of their own. Produces the filled areas and the extent of everything drawn.
+struct Replay {
+    std::vector<std::vector<Ring>> fills;  // one entry per fill, even-odd over its rings
+    bool any = false;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+
+    bool filling = false;
+    double stroke = 0;
+    Point pen;
+    Ring* ring = nullptr;  // the open outline of the current fill
+
+    void extend(Point p, double pad) {
+        if (!any) {
+            minX = p.x - pad, maxX = p.x + pad, minY = p.y - pad, maxY = p.y + pad;
+            any = true;
+            return;
+        }
+        minX = std::min(minX, p.x - pad);
+        maxX = std::max(maxX, p.x + pad);
+        minY = std::min(minY, p.y - pad);
+        maxY = std::max(maxY, p.y + pad);
+    }
+    bool drawing() const { return filling || stroke > 0; }
+
+    void startRing() {
+        ring = nullptr;
+        if (!filling) return;
+        fills.back().push_back(Ring{pen});
+        ring = &fills.back().back();
+    }
+    void lineTo(Point p) {
+        if (drawing()) {
+            extend(pen, stroke / 2);
+            extend(p, stroke / 2);
+        }
+        if (filling) {
+            if (!ring) startRing();
+            ring->push_back(p);
+        }
+        pen = p;
+    }
+    void closedShape(const Ring& pts) {
+        if (!drawing()) return;
+        for (const Point& p : pts) extend(p, stroke / 2);
+        if (filling) {
+            fills.back().push_back(pts);
+            ring = nullptr;
+        }
+    }
+
+    void run(const std::vector<DrawCommand>& cmds) {
+        for (const DrawCommand& c : cmds) {
+            switch (c.kind) {
+                case DrawCommand::BeginFill:
+                    filling = true;
+                    fills.emplace_back();
+                    ring = nullptr;
+                    break;
+                case DrawCommand::EndFill:
+                    filling = false;
+                    ring = nullptr;
+                    break;
+                case DrawCommand::LineStyle:
+                    stroke = c.width > 0 ? c.width : 0;
+                    break;
+                case DrawCommand::MoveTo:
+                    pen = {c.x, c.y};
+                    startRing();
+                    break;
+                case DrawCommand::LineTo:
+                    lineTo({c.x, c.y});
+                    break;
+                case DrawCommand::CurveTo: {
+                    Point p0 = pen;
+                    for (int i = 1; i <= kCurveSegments; ++i) {
+                        double t = double(i) / kCurveSegments, u = 1 - t;
+                        lineTo({u * u * p0.x + 2 * u * t * c.cx + t * t * c.x,
+                                u * u * p0.y + 2 * u * t * c.cy + t * t * c.y});
+                    }
+                    break;
+                }
+                case DrawCommand::Rectangle:
+                    closedShape({{c.x, c.y}, {c.x + c.w, c.y}, {c.x + c.w, c.y + c.h}, {c.x, c.y + c.h}});
+                    break;
+                case DrawCommand::RoundRect:
+                    closedShape(roundRect(c));
+                    break;
+                case DrawCommand::Ellipse:
+                    closedShape(ellipse(c.x + c.w / 2, c.y + c.h / 2, c.w / 2, c.h / 2, 0, 2 * M_PI, kEllipseSegments));
+                    break;
+            }
+        }
+    }
+
+    static Ring ellipse(double cx, double cy, double rx, double ry, double from, double to, int n) {
+        Ring r;
+        for (int i = 0; i <= n; ++i) {
+            double a = from + (to - from) * i / n;
+            r.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+        }
+        return r;
+    }
+    static Ring roundRect(const DrawCommand& c) {
+        double rad = std::min({std::abs(c.r), std::abs(c.w) / 2, std::abs(c.h) / 2});
+        if (rad <= 0) return {{c.x, c.y}, {c.x + c.w, c.y}, {c.x + c.w, c.y + c.h}, {c.x, c.y + c.h}};
+        double l = std::min(c.x, c.x + c.w), t = std::min(c.y, c.y + c.h);
+        double rr = std::max(c.x, c.x + c.w), b = std::max(c.y, c.y + c.h);
+        Ring ring;
+        auto arc = [&](double cx, double cy, double from) {
+            Ring a = ellipse(cx, cy, rad, rad, from, from + M_PI / 2, 8);
+            ring.insert(ring.end(), a.begin(), a.end());
+        };
+        arc(rr - rad, t + rad, -M_PI / 2);
+        arc(rr - rad, b - rad, 0);
+        arc(l + rad, b - rad, M_PI / 2);
+        arc(l + rad, t + rad, M_PI);
+        return ring;
+    }
+};
+
+// Even-odd crossing test of a point against a set of closed rings.
+bool insideRings(const std::vector<Ring>& rings, Point p) {
+    bool inside = false;
+    for (const Ring& r : rings) {
+        size_t n = r.size();
+        if (n < 3) continue;
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            const Point& a = r[i];
+            const Point& b = r[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
+        }
+    }
+    return inside;
+}
+
+}  // namespace
+
+void Graphics::beginFill(uint32_t rgb, double alpha) {
+    DrawCommand c{DrawCommand::BeginFill};
+    c.rgb = rgb;
+    c.alpha = alpha;
+    commands_.push_back(c);
+}
+
+void Graphics::endFill() { commands_.push_back(DrawCommand{DrawCommand::EndFill}); }
+
+void Graphics::lineStyle(double width, uint32_t rgb, double alpha) {
+    DrawCommand c{DrawCommand::LineStyle};
+    c.width = width;
+    c.rgb = rgb;
+    c.alpha = alpha;
+    commands_.push_back(c);
+}
+
+void Graphics::moveTo(double x, double y) {
+    DrawCommand c{DrawCommand::MoveTo};
+    c.x = x, c.y = y;
+    commands_.push_back(c);
+}
+
+void Graphics::lineTo(double x, double y) {
+    DrawCommand c{DrawCommand::LineTo};
+    c.x = x, c.y = y;
+    commands_.push_back(c);
+}
+
+void Graphics::curveTo(double cx, double cy, double x, double y) {
+    DrawCommand c{DrawCommand::CurveTo};
+    c.cx = cx, c.cy = cy, c.x = x, c.y = y;
+    commands_.push_back(c);
+}
+
+void Graphics::drawRect(double x, double y, double w, double h) {
+    DrawCommand c{DrawCommand::Rectangle};
+    c.x = x, c.y = y, c.w = w, c.h = h;
+    commands_.push_back(c);
+}
+
+void Graphics::drawRoundRect(double x, double y, double w, double h, double radius) {
+    DrawCommand c{DrawCommand::RoundRect};
+    c.x = x, c.y = y, c.w = w, c.h = h, c.r = radius;
+    commands_.push_back(c);
+}
+
+void Graphics::drawEllipse(double x, double y, double w, double h) {
+    DrawCommand c{DrawCommand::Ellipse};
+    c.x = x, c.y = y, c.w = w, c.h = h;
+    commands_.push_back(c);
+}
+
+void Graphics::drawPolygon(const std::vector<Point>& pts) {
+    if (pts.empty()) return;
+    moveTo(pts[0].x, pts[0].y);
+    for (size_t i = 1; i < pts.size(); ++i) lineTo(pts[i].x, pts[i].y);
+    lineTo(pts[0].x, pts[0].y);
+}
+
+void Graphics::append(const Graphics& other) {
+    if (other.empty()) return;
+    if (!commands_.empty()) endFill();
+    commands_.insert(commands_.end(), other.commands_.begin(), other.commands_.end());
+}
+
+Rect Graphics::bounds() const {
+    Replay r;
+    r.run(commands_);
+    if (!r.any) return {};
+    return {r.minX, r.minY, r.maxX - r.minX, r.maxY - r.minY};
+}
+
+bool Graphics::hitTest(Point local) const {
+    Replay r;
+    r.run(commands_);
+    for (const auto& fill : r.fills)
+        if (insideRings(fill, local)) return true;
+    return false;
+}
+
+}  // namespace wag

@@ -1,0 +1,244 @@
+#include "platform/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/FrameListeners.h"
+
+namespace wag {
+
+struct Stage::Impl {
+    std::vector<std::function<void()>> input;
+    std::vector<FrameService*> services;
+    std::vector<Clip::EnteredFrame> scripts;
+    bool timelinePhase = false;
+    std::set<int> keys;
+    ClipRef downTarget;  // took the last MouseDown
+    ClipRef overTarget;  // under the pointer at the last pointer event
+};
+
+Stage::Stage(double width, double height) : impl_(new Impl), width_(width), height_(height) {
+    top_ = Clip::create("stage");
+    top_->stageRoot_ = this;
+    top_->started_ = true;
+}
+
+Stage::~Stage() {
+    top_->stageRoot_ = nullptr;
+    delete impl_;
+}
+
+Clip* Stage::root() const { return top_->getChildAt(0); }
+
+void Stage::setRoot(ClipPtr root) {
+    if (Clip* old = this->root()) top_->removeChild(old);
+    if (root) top_->addChildAt(std::move(root), 0);
+}
+
+void Stage::setFrameRate(double fps) {
+    if (std::isnan(fps)) return;
+    frameRate_ = std::clamp(fps, 1.0, 250.0);
+}
+
+// --- input ---
+
+void Stage::queueMouseDown(double x, double y) { impl_->input.push_back([this, x, y] { mouseDown(x, y); }); }
+void Stage::queueMouseUp(double x, double y) { impl_->input.push_back([this, x, y] { mouseUp(x, y); }); }
+void Stage::queueMouseMove(double x, double y) { impl_->input.push_back([this, x, y] { mouseMove(x, y); }); }
+void Stage::queueKeyDown(int code) { impl_->input.push_back([this, code] { keyDown(code); }); }
+void Stage::queueKeyUp(int code) { impl_->input.push_back([this, code] { keyUp(code); }); }
+void Stage::queueBack() { impl_->input.push_back([this] { back(); }); }
+void Stage::queueLifecycle(EventType type) { impl_->input.push_back([this, type] { lifecycle(type); }); }
+
+// Bubbling: the path from the target up to the top is fixed when the event starts. Each clip's
+// listeners run in full unless stopImmediatePropagation; stopPropagation ends the walk after the
+// clip whose listener called it.
+void Stage::dispatchPointer(EventType type, Clip* target, double x, double y) {
+    std::vector<ClipRef> path;
+    for (Clip* c = target; c; c = c->parent()) path.emplace_back(c);
+    Event ev;
+    ev.type = type;
+    ev.target = target;
+    ev.stageX = x;
+    ev.stageY = y;
+    ev.bubbles = true;
+    for (const ClipRef& r : path) {
+        ClipPtr c = r.lock();
+        if (!c) continue;
+        c->dispatchLocal(ev);
+        if (ev.propagationStopped) break;
+    }
+}
+
+void Stage::updateOver(Clip* target, double x, double y) {
+    ClipRef old = impl_->overTarget;
+    if (old.get() == target) return;
+    ClipRef now(target);
+    impl_->overTarget = now;
+    if (Clip* o = old.get()) dispatchPointer(EventType::MouseOut, o, x, y);
+    if (Clip* n = now.get()) dispatchPointer(EventType::MouseOver, n, x, y);
+}
+
+void Stage::mouseDown(double x, double y) {
+    mouseX_ = x, mouseY_ = y;
+    ClipRef t(hitTarget(x, y));
+    updateOver(t.get(), x, y);
+    if (!t) return;
+    impl_->downTarget = t;
+    dispatchPointer(EventType::MouseDown, t.get(), x, y);
+}
+
+// Click follows an Up on the same object that took the Down (not a descendant or an ancestor).
+void Stage::mouseUp(double x, double y) {
+    mouseX_ = x, mouseY_ = y;
+    ClipRef t(hitTarget(x, y));
+    updateOver(t.get(), x, y);
+    ClipRef down = std::exchange(impl_->downTarget, ClipRef());
+    if (!t) return;
+    dispatchPointer(EventType::MouseUp, t.get(), x, y);
+    if (t && down && down == t) dispatchPointer(EventType::Click, t.get(), x, y);
+}
+
+void Stage::mouseMove(double x, double y) {
+    mouseX_ = x, mouseY_ = y;
+    ClipRef t(hitTarget(x, y));
+    updateOver(t.get(), x, y);
+    if (t) dispatchPointer(EventType::MouseMove, t.get(), x, y);
+}
+
+void Stage::keyDown(int code) {
+    impl_->keys.insert(code);
+    Event ev;
+    ev.type = EventType::KeyDown;
+    ev.target = top_.get();
+    ev.keyCode = code;
+    top_->dispatchLocal(ev);
+}
+
+void Stage::keyUp(int code) {
+    impl_->keys.erase(code);
+    Event ev;
+    ev.type = EventType::KeyUp;
+    ev.target = top_.get();
+    ev.keyCode = code;
+    top_->dispatchLocal(ev);
+}
+
+bool Stage::back() { return lifecycle(EventType::Back); }
+
+bool Stage::lifecycle(EventType type) {
+    Event ev;
+    ev.type = type;
+    ev.target = top_.get();
+    top_->dispatchLocal(ev);
+    return ev.defaultPrevented;
+}
+
+bool Stage::isKeyDown(int code) const { return impl_->keys.count(code) != 0; }
+
+// Topmost target by shape. Hidden clips and the parts a mask hides take nothing; a clip that is
+// not mouseEnabled is transparent (what lies below it can take the event) while its children
+// still can; a clip with mouseChildren off takes the events of its whole (visible) subtree.
+// Clips that serve as masks are not targets.
+Clip* Stage::pick(Clip* c, const Matrix& m, Point p) {
+    if (!c->visible) return nullptr;
+    if (Clip* mk = c->mask.get(); mk && !mk->shapeHitAt(mk->concatenatedMatrix(), p, false)) return nullptr;
+    if (!c->mouseChildren) return c->mouseEnabled && c->shapeHitAt(m, p, true) ? c : nullptr;
+    for (int i = c->numChildren() - 1; i >= 0; --i) {
+        Clip* ch = c->children_[i].get();
+        bool isMask = false;
+        for (const ClipPtr& s : c->children_) isMask = isMask || s->mask.get() == ch;
+        if (isMask || c->mask.get() == ch) continue;
+        if (Clip* t = pick(ch, m * ch->localMatrix(), p)) return t;
+    }
+    if (c->mouseEnabled && c->ownContentHit(m, p)) return c;
+    return nullptr;
+}
+
+Clip* Stage::hitTarget(double x, double y) {
+    Clip* t = pick(top_.get(), top_->localMatrix(), {x, y});
+    return t ? t : top_.get();
+}
+
+// --- frame clock ---
+
+void Stage::addService(FrameService* s) {
+    if (s && std::find(impl_->services.begin(), impl_->services.end(), s) == impl_->services.end())
+        impl_->services.push_back(s);
+}
+
+void Stage::removeService(FrameService* s) {
+    impl_->services.erase(std::remove(impl_->services.begin(), impl_->services.end(), s), impl_->services.end());
+}
+
+bool Stage::inTimelinePhase() const { return impl_->timelinePhase; }
+
+void Stage::queueFrameScript(Clip* clip) {
+    if (!clip) return;
+    if (impl_->timelinePhase) {
+        impl_->scripts.push_back({ClipRef(clip), clip->currentFrame()});
+        return;
+    }
+    ClipPtr keep = ClipRef(clip).lock();
+    clip->runOwnScript();
+}
+
+void Stage::registerFrameListener(Clip* clip, ListenerId id, EventType type) {
+    detail::addFrameListener(clip, id, type);
+}
+
+void Stage::unregisterFrameListener(ListenerId id) { detail::removeFrameListener(id); }
+
+// Parents advance before their children; children that the parent's move builds are new on
+// their frame 1 and do not advance in this step, and those it destroys are skipped.
+void Stage::advanceTree(Clip* c) {
+    if (!c->started_) {
+        c->collectUnstarted(impl_->scripts);
+        return;
+    }
+    if (c->children_.empty()) {
+        c->advanceTimeline();
+        return;
+    }
+    std::vector<ClipRef> kids(c->children_.begin(), c->children_.end());
+    c->advanceTimeline();
+    for (const ClipRef& k : kids)
+        if (Clip* ch = k.get(); ch && ch->parent() == c) advanceTree(ch);
+}
+
+void Stage::step() {
+    ++frameCount_;
+
+    // 1. input queued since the last frame, then the services.
+    std::vector<std::function<void()>> input;
+    input.swap(impl_->input);
+    for (auto& deliver : input) deliver();
+    std::vector<FrameService*> services = impl_->services;
+    for (FrameService* s : services)
+        if (std::find(impl_->services.begin(), impl_->services.end(), s) != impl_->services.end())
+            s->onFrame(frameCount_);
+
+    // 2. timelines; their frame scripts wait for phase 4.
+    impl_->scripts.clear();
+    impl_->timelinePhase = true;
+    advanceTree(top_.get());
+    impl_->timelinePhase = false;
+
+    // 3.
+    detail::dispatchFrameListeners(EventType::EnterFrame);
+
+    // 4. A script may jump or destroy clips: an entry whose clip is gone or has moved off the
+    // frame it entered is dropped.
+    std::vector<Clip::EnteredFrame> scripts;
+    scripts.swap(impl_->scripts);
+    for (const Clip::EnteredFrame& e : scripts) {
+        ClipPtr c = e.clip.lock();
+        if (c && c->currentFrame() == e.frame) c->runOwnScript();
+    }
+
+    // 5.
+    detail::dispatchFrameListeners(EventType::ExitFrame);
+}
+
+}  // namespace wag
