@@ -4,7 +4,8 @@
 // Rules every implementation keeps:
 // - play() gives a channel, or null for a sound the library does not know (or when no channel is
 //   free). The sound plays `loops` times (values below 1 count as 1); every pass runs from
-//   startMs to the end of the sound. A start at or past the end completes at once.
+//   startMs to the end of the sound (startMs below 0 counts as 0). A start at or past the end
+//   plays nothing and completes at the next frame.
 // - A channel's position is the playback point in ms inside the sound (startMs .. length) of the
 //   current pass; once the channel has ended or was stopped it keeps its last position.
 // - stop() (and stopAll()) end channels silently: no completion callback.
@@ -39,8 +40,8 @@ public:
     virtual double position() const = 0;
     // True until the channel is stopped or its last pass has ended.
     virtual bool playing() const = 0;
-    // Ends the channel without a completion callback (also cancels one that is due at the next
-    // frame). Stopping an ended channel does nothing.
+    // Ends the channel without a completion callback; also cancels a completion that is due but
+    // not delivered yet. Stopping a channel that has already completed does nothing.
     virtual void stop() = 0;
 
     // Channel volume, clamped to [0, 1]; pan from -1 (left) to 1 (right), clamped.
