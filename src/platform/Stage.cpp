@@ -55,6 +55,7 @@ void Stage::queueLifecycle(EventType type) { impl_->input.push_back([this, type]
 // listeners run in full unless stopImmediatePropagation; stopPropagation ends the walk after the
 // clip whose listener called it.
 void Stage::dispatchPointer(EventType type, Clip* target, double x, double y) {
+    ClipPtr keepTarget = ClipRef(target).lock();  // ev.target stays valid even if a listener drops it
     std::vector<ClipRef> path;
     for (Clip* c = target; c; c = c->parent()) path.emplace_back(c);
     Event ev;

@@ -1,0 +1,150 @@
+// Bounds, coordinate conversion and hit tests, under nested mirroring scales.
+#include <gtest/gtest.h>
+
+#include "platform/Clip.h"
+#include "platform/Stage.h"
+
+namespace wag {
+namespace {
+
+void expectRect(const Rect& r, double x, double y, double w, double h) {
+    EXPECT_NEAR(r.x, x, 1e-9);
+    EXPECT_NEAR(r.y, y, 1e-9);
+    EXPECT_NEAR(r.width, w, 1e-9);
+    EXPECT_NEAR(r.height, h, 1e-9);
+}
+
+// outer at (100,0) mirrored in x; inner at (10,0) with scale (-2,-1) holding an ellipse in the
+// box (0,0)-(20,10). In outer's space the box is x in [-30,10], y in [-10,0]; on the stage
+// x in [90,130], y in [-10,0].
+struct Mirrored : ::testing::Test {
+    Stage stage{800, 600};
+    Clip* outer;
+    Clip* inner;
+    void SetUp() override {
+        stage.setRoot(Clip::create("root"));
+        outer = stage.root()->addChild(Clip::create("outer"));
+        outer->x = 100;
+        outer->scaleX = -1;
+        inner = outer->addChild(Clip::create("inner"));
+        inner->x = 10;
+        inner->scaleX = -2;
+        inner->scaleY = -1;
+        inner->graphics.beginFill(0xFF0000);
+        inner->graphics.drawEllipse(0, 0, 20, 10);
+        inner->graphics.endFill();
+    }
+};
+
+TEST_F(Mirrored, BoundsInEverySpace) {
+    expectRect(inner->getBounds(nullptr), 90, -10, 40, 10);
+    expectRect(inner->getBounds(outer), -30, -10, 40, 10);
+    expectRect(inner->getBounds(inner), 0, 0, 20, 10);
+    expectRect(outer->getBounds(nullptr), 90, -10, 40, 10);
+    expectRect(outer->getBounds(outer), -30, -10, 40, 10);
+    EXPECT_NEAR(inner->width(), 40, 1e-9);
+    EXPECT_NEAR(inner->height(), 10, 1e-9);
+    EXPECT_NEAR(outer->width(), 40, 1e-9);
+}
+
+TEST_F(Mirrored, HiddenDescendantsCountAndEmptyClipIsZeroAtItsOrigin) {
+    inner->visible = false;
+    expectRect(outer->getBounds(nullptr), 90, -10, 40, 10);
+    Clip* empty = outer->addChild(Clip::create("empty"));
+    empty->x = 5;
+    empty->y = 7;
+    expectRect(empty->getBounds(nullptr), 95, 7, 0, 0);
+    EXPECT_EQ(empty->width(), 0);
+    expectRect(outer->getBounds(nullptr), 90, -10, 40, 10);  // an empty child adds nothing
+}
+
+TEST_F(Mirrored, SizeSettersRescaleKeepingTheMirror) {
+    inner->setWidth(20);
+    EXPECT_NEAR(inner->scaleX, -1, 1e-9);
+    inner->setHeight(30);
+    EXPECT_NEAR(inner->scaleY, -3, 1e-9);
+    EXPECT_NEAR(inner->height(), 30, 1e-9);
+    outer->setWidth(80);  // inner is now 20 wide in outer's space
+    EXPECT_NEAR(outer->scaleX, -4, 1e-9);
+    EXPECT_NEAR(outer->width(), 80, 1e-9);
+    Clip* empty = outer->addChild(Clip::create("empty"));
+    empty->setWidth(50);  // nothing to stretch
+    EXPECT_EQ(empty->scaleX, 1);
+}
+
+TEST_F(Mirrored, PointsConvertBothWays) {
+    Point g = inner->localToGlobal({5, 4});
+    EXPECT_NEAR(g.x, 100, 1e-9);  // outer x = 10 - 2*5 = 0, stage x = 100 - 0
+    EXPECT_NEAR(g.y, -4, 1e-9);
+    Point back = inner->globalToLocal(g);
+    EXPECT_NEAR(back.x, 5, 1e-9);
+    EXPECT_NEAR(back.y, 4, 1e-9);
+}
+
+TEST_F(Mirrored, HitTestPointByBoxAndByShape) {
+    struct Case {
+        double x, y;
+        bool box, shape;
+    };
+    const Case cases[] = {
+        {110, -5, true, true},     // the ellipse's centre
+        {91, -9, true, false},     // inside the box, outside the ellipse's curve
+        {129, -5, true, true},     // near the right tip
+        {89, -5, false, false},    // left of everything
+        {110, 1, false, false},    // below
+        {70, -5, false, false},    // where the box would be without the mirroring
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(inner->hitTestPoint(c.x, c.y, false), c.box) << c.x << "," << c.y;
+        EXPECT_EQ(inner->hitTestPoint(c.x, c.y, true), c.shape) << c.x << "," << c.y;
+        EXPECT_EQ(outer->hitTestPoint(c.x, c.y, true), c.shape) << "subtree " << c.x << "," << c.y;
+    }
+    // Visibility and alpha do not matter to these tests.
+    inner->visible = false;
+    outer->alpha = 0;
+    EXPECT_TRUE(outer->hitTestPoint(110, -5, true));
+    EXPECT_TRUE(outer->hitTestPoint(110, -5, false));
+}
+
+TEST_F(Mirrored, HitTestObjectUsesStageBoxes) {
+    Clip* other = stage.root()->addChild(Clip::create("other"));
+    other->graphics.beginFill(0);
+    other->graphics.drawRect(0, 0, 10, 10);
+    struct Case {
+        double x, y;
+        bool hit;
+    };
+    for (Case c : {Case{85, -15, true}, Case{75, -15, false}, Case{125, -5, true}, Case{131, -5, false},
+                   Case{100, 0.5, false}}) {
+        other->x = c.x;
+        other->y = c.y;
+        EXPECT_EQ(inner->hitTestObject(*other), c.hit) << c.x << "," << c.y;
+        EXPECT_EQ(other->hitTestObject(*inner), c.hit) << c.x << "," << c.y;
+    }
+    Clip* empty = stage.root()->addChild(Clip::create("empty"));
+    empty->x = 110;
+    empty->y = -5;
+    EXPECT_FALSE(empty->hitTestObject(*inner));
+}
+
+TEST(TextBounds, TextFieldBoxCountsInBoundsAndShapeHits) {
+    ClipPtr c = Clip::create("c");
+    Clip* t = c->addChild(Clip::createText("label"));
+    t->x = 20;
+    t->textField()->width = 50;
+    t->textField()->height = 12;
+    expectRect(c->getBounds(c.get()), 20, 0, 50, 12);
+    EXPECT_TRUE(c->hitTestPoint(60, 6, true));
+    EXPECT_FALSE(c->hitTestPoint(75, 6, true));
+}
+
+TEST(Rotation, QuarterTurnSwapsTheBox) {
+    ClipPtr c = Clip::create("c");
+    c->graphics.beginFill(0);
+    c->graphics.drawRect(0, 0, 20, 10);
+    c->rotation = 90;
+    expectRect(c->getBounds(nullptr), -10, 0, 10, 20);
+}
+
+}  // namespace
+}  // namespace wag

@@ -1,0 +1,178 @@
+// The order of one Stage::step: input, services, timelines, enter-frame, frame scripts,
+// exit-frame; and how scripts and listeners may change the tree while it runs.
+#include "TimelineFixture.h"
+
+namespace wag::test {
+namespace {
+
+struct LoggingService : FrameService {
+    void onFrame(uint64_t frame) override { eventLog().push_back("service:" + std::to_string(frame)); }
+};
+
+class FrameClockTest : public TimelineTest {};
+
+TEST_F(FrameClockTest, OneStepRunsInputServicesEnterScriptsExitInThatOrder) {
+    lib.add(symbolDef("Main", 3));
+    Stage stage(800, 600);
+    stage.setRoot(Clip::fromSymbol(*lib.find("Main"), "main"));
+    ClipPtr off = Clip::create("offstage");  // frame listeners reach clips off the stage too
+    Clip* main = stage.root();
+    main->addEventListener(EventType::ExitFrame, [](Event&) { eventLog().push_back("exit:main"); });
+    off->addEventListener(EventType::EnterFrame, [](Event&) { eventLog().push_back("enter:off"); });
+    main->addEventListener(EventType::EnterFrame, [](Event& e) {
+        eventLog().push_back("enter:" + e.currentTarget->name);
+    });
+    off->addEventListener(EventType::ExitFrame, [](Event&) { eventLog().push_back("exit:off"); });
+    stage.top().addEventListener(EventType::KeyDown, [](Event& e) {
+        eventLog().push_back("key:" + std::to_string(e.keyCode));
+    });
+    LoggingService service;
+    stage.addService(&service);
+
+    stage.queueKeyDown(32);
+    EXPECT_EQ(takeLog(), Log{});  // queued, not delivered
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"key:32", "service:1", "enter:off", "enter:main", "main:1", "exit:main", "exit:off"}));
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"service:2", "enter:off", "enter:main", "main:2", "exit:main", "exit:off"}));
+    stage.removeService(&service);
+    stage.step();
+    stage.step();  // plays on past the last frame back to frame 1
+    EXPECT_EQ(takeLog(), (Log{"enter:off", "enter:main", "main:3", "exit:main", "exit:off", "enter:off",
+                              "enter:main", "main:1", "exit:main", "exit:off"}));
+    EXPECT_EQ(stage.frameCount(), 4u);
+}
+
+TEST_F(FrameClockTest, JumpFromCodeRunsTheTargetScriptOnceBeforeReturning) {
+    lib.add(symbolDef("Main", 5));
+    Stage stage(800, 600);
+    stage.setRoot(Clip::fromSymbol(*lib.find("Main"), "main"));
+    stage.step();
+    Clip* main = stage.root();
+    takeLog();
+
+    struct Case {
+        std::function<void(Clip&)> jump;
+        Log log;
+        int frame;
+        bool playing;
+    };
+    const Case cases[] = {
+        {[](Clip& c) { c.gotoAndStop(4); }, {"main:4"}, 4, false},
+        {[](Clip& c) { c.gotoAndStop(4); }, {}, 4, false},         // already there: nothing runs
+        {[](Clip& c) { c.gotoAndPlay(4); }, {}, 4, true},          // still nothing, but plays
+        {[](Clip& c) { c.gotoAndStop(99); }, {"main:5"}, 5, false},  // past the end: last frame
+        {[](Clip& c) { c.prevFrame(); }, {"main:4"}, 4, false},
+        {[](Clip& c) { c.nextFrame(); }, {"main:5"}, 5, false},
+        {[](Clip& c) { c.nextFrame(); }, {}, 5, false},  // no frame after the last
+        {[](Clip& c) { c.gotoAndPlay(1); }, {"main:1"}, 1, true},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        cases[i].jump(*main);
+        EXPECT_EQ(takeLog(), cases[i].log);
+        EXPECT_EQ(main->currentFrame(), cases[i].frame);
+        EXPECT_EQ(main->isPlaying(), cases[i].playing);
+    }
+
+    // A stopped clip runs nothing more on the following steps.
+    main->gotoAndStop(3);
+    takeLog();
+    stage.step();
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{});
+}
+
+TEST_F(FrameClockTest, JumpInsideAFrameScriptRunsTheTargetAndDropsNothingElse) {
+    lib.add(symbolDef("Main", 4));
+    Stage stage(800, 600);
+    stage.setRoot(Clip::fromSymbol(*lib.find("Main"), "main"));
+    // Frame 2 sends the playhead to 4 from inside the script phase; frame 4 stops it there.
+    scriptHooks()["main:2"] = [](Clip& c) { c.gotoAndPlay(4); };
+    scriptHooks()["main:4"] = [](Clip& c) { c.stop(); };
+    stage.step();
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"main:1", "main:2", "main:4"}));
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{});
+    EXPECT_EQ(stage.root()->currentFrame(), 4);
+}
+
+TEST_F(FrameClockTest, EnterFrameJumpReplacesTheQueuedScriptOfTheFrameEntered) {
+    lib.add(symbolDef("Main", 4));
+    Stage stage(800, 600);
+    stage.setRoot(Clip::fromSymbol(*lib.find("Main"), "main"));
+    stage.step();
+    takeLog();
+    Clip* main = stage.root();
+    ListenerId id = main->addEventListener(EventType::EnterFrame, [main](Event&) { main->gotoAndStop(4); });
+    stage.step();  // the timeline enters 2, the listener moves on to 4: only 4's script runs
+    EXPECT_EQ(takeLog(), Log{"main:4"});
+    main->removeEventListener(id);
+}
+
+TEST_F(FrameClockTest, ListenersAddedOrRemovedDuringDispatchTakeEffectSafely) {
+    Stage stage(800, 600);
+    stage.setRoot(Clip::create("main"));
+    Clip* main = stage.root();
+    ClipPtr a = Clip::create("a");
+    ClipPtr b = Clip::create("b");
+    main->addChild(a);
+    main->addChild(b);
+    ClipRef bRef = b->ref();
+    b.reset();
+    ListenerId late = 0;
+    // a's listener destroys b (whose listener comes later in the same dispatch) and adds a new
+    // listener, which must wait for the next frame.
+    a->addEventListener(EventType::EnterFrame, [&](Event&) {
+        eventLog().push_back("a");
+        if (Clip* bc = bRef.get()) {
+            main->removeChild(bc);
+            late = main->addEventListener(EventType::EnterFrame, [](Event&) { eventLog().push_back("late"); });
+        }
+    });
+    bRef->addEventListener(EventType::EnterFrame, [](Event&) { eventLog().push_back("b"); });
+    // A listener that removes itself runs once.
+    ListenerId self = 0;
+    self = main->addEventListener(EventType::EnterFrame, [&](Event&) {
+        eventLog().push_back("once");
+        main->removeEventListener(self);
+    });
+    stage.step();
+    EXPECT_FALSE(bRef);
+    EXPECT_EQ(takeLog(), (Log{"a", "once"}));
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"a", "late"}));
+}
+
+TEST_F(FrameClockTest, FrameRateIsClamped) {
+    Stage stage(800, 600);
+    struct Case {
+        double set, expect;
+    };
+    for (Case c : {Case{30, 30}, Case{0, 1}, Case{-5, 1}, Case{1000, 250}, Case{250, 250}, Case{1, 1}}) {
+        stage.setFrameRate(c.set);
+        EXPECT_EQ(stage.frameRate(), c.expect) << c.set;
+    }
+}
+
+TEST_F(FrameClockTest, ClipCreatedByCodeRunsItsFirstFrameOnceOnTheNextStep) {
+    lib.add(symbolDef("Prop", 3));
+    Stage stage(800, 600);
+    stage.setRoot(Clip::create("main"));
+    stage.step();
+    stage.root()->addChild(Clip::fromSymbol(*lib.find("Prop"), "prop"));
+    EXPECT_EQ(takeLog(), Log{});  // building runs no script
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{"prop:1"});  // it stays on frame 1 for this step
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{"prop:2"});
+
+    ClipPtr other = Clip::fromSymbol(*lib.find("Prop"), "other");
+    other->runFirstFrame();
+    other->runFirstFrame();
+    EXPECT_EQ(takeLog(), Log{"other:1"});
+}
+
+}  // namespace
+}  // namespace wag::test

@@ -1,0 +1,202 @@
+// Timeline children: built on entering their span, kept with their state while the playhead
+// stays inside it, destroyed on leaving; their scripts run before the parent's.
+#include "TimelineFixture.h"
+
+namespace wag::test {
+namespace {
+
+class KeyframeChildrenTest : public TimelineTest {
+protected:
+    void SetUp() override {
+        TimelineTest::SetUp();
+        lib.add(symbolDef("Kid", 2));
+        SymbolDef parent = symbolDef("Parent", 5);
+        ChildPlacement kid = placement("kid", "Kid", 2, 3);
+        kid.x = 10;
+        PlacementKey key;
+        key.frame = 3;
+        key.x = 30;
+        kid.keys.push_back(key);
+        parent.children.push_back(placement("back", "Kid", 1, 5));
+        parent.children.push_back(kid);
+        parent.children.push_back(placement("front", "Kid", 1, 5));
+        lib.add(parent);
+    }
+};
+
+TEST_F(KeyframeChildrenTest, ChildExistsOnItsSpanWithIdentityKept) {
+    Stage stage(800, 600);
+    stage.setRoot(Clip::fromSymbol(*lib.find("Parent"), "parent"));
+    Clip* parent = stage.root();
+    ClipPtr extra = Clip::create("extra");  // added by code: the timeline never removes it
+    parent->addChild(extra);
+    ASSERT_EQ(parent->getChildByName("kid"), nullptr);
+    stage.step();  // frame 1 scripts
+    EXPECT_EQ(takeLog(), (Log{"back:1", "front:1", "parent:1"}));
+    ClipRef back = parent->getChildByName("back")->ref();
+
+    stage.step();  // frame 2: kid built between back and front, its script before the parent's
+    EXPECT_EQ(takeLog(), (Log{"kid:1", "parent:2", "back:2", "front:2"}));
+    Clip* kid = parent->getChildByName("kid");
+    ASSERT_NE(kid, nullptr);
+    EXPECT_EQ(parent->getChildIndex(kid), 1);
+    EXPECT_EQ(parent->getChildAt(2)->name, "front");
+    EXPECT_EQ(kid->x, 10);
+    ClipRef kidRef = kid->ref();
+    kid->setProp("mark", 7);
+    kid->scaleY = 3;
+
+    stage.step();  // frame 3: same object, state kept, the frame-3 key applied
+    EXPECT_EQ(takeLog(), (Log{"parent:3", "back:1", "kid:2", "front:1"}));
+    ASSERT_TRUE(kidRef);
+    EXPECT_EQ(parent->getChildByName("kid"), kidRef.get());
+    EXPECT_EQ(kidRef->getProp("mark"), Value(7));
+    EXPECT_EQ(kidRef->scaleY, 3);
+    EXPECT_EQ(kidRef->x, 30);
+
+    stage.step();  // frame 4: gone, and the handle says so
+    EXPECT_FALSE(kidRef);
+    EXPECT_EQ(kidRef.get(), nullptr);
+    EXPECT_EQ(parent->getChildByName("kid"), nullptr);
+    EXPECT_EQ(parent->getChildByName("extra"), extra.get());
+    EXPECT_EQ(parent->getChildByName("back"), back.get());  // spans [1,5] survive the loop too
+
+    stage.step();  // 5
+    stage.step();  // 1
+    stage.step();  // 2: a new kid, without the old one's state
+    Clip* again = parent->getChildByName("kid");
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->hasProp("mark"));
+    EXPECT_EQ(again->x, 10);
+    EXPECT_EQ(parent->getChildByName("back"), back.get());
+    EXPECT_EQ(parent->getChildByName("extra"), extra.get());
+}
+
+TEST_F(KeyframeChildrenTest, JumpIntoTheSpanBuildsTheChildAndRunsItsScriptFirst) {
+    ClipPtr parent = Clip::fromSymbol(*lib.find("Parent"), "parent");
+    parent->runFirstFrame();
+    takeLog();
+    parent->gotoAndStop(3);  // skips frame 2: built here, with the keys up to frame 3 applied
+    EXPECT_EQ(takeLog(), (Log{"kid:1", "parent:3"}));
+    Clip* kid = parent->getChildByName("kid");
+    ASSERT_NE(kid, nullptr);
+    EXPECT_EQ(kid->x, 30);
+    EXPECT_EQ(kid->currentFrame(), 1);
+
+    parent->gotoAndStop(2);  // still inside the span: kept
+    EXPECT_EQ(parent->getChildByName("kid"), kid);
+    parent->gotoAndStop(5);
+    EXPECT_EQ(parent->getChildByName("kid"), nullptr);
+    parent->gotoAndStop(1);
+    parent->gotoAndStop(5);  // jumping over the span builds nothing
+    EXPECT_EQ(parent->getChildByName("kid"), nullptr);
+}
+
+TEST_F(KeyframeChildrenTest, ScriptThatDestroysClipsDuringTheStepIsSurvived) {
+    Stage stage(800, 600);
+    stage.setRoot(Clip::fromSymbol(*lib.find("Parent"), "parent"));
+    Clip* parent = stage.root();
+    stage.step();
+    takeLog();
+    // On frame 2 the new kid's own script removes its parent's other children and itself; the
+    // queued scripts of the destroyed clips are dropped.
+    scriptHooks()["kid:1"] = [](Clip& kid) {
+        Clip* p = kid.parent();
+        p->removeChild(p->getChildByName("front"));
+        p->removeChild(&kid);
+    };
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"kid:1", "parent:2", "back:2"}));
+    EXPECT_EQ(parent->getChildByName("kid"), nullptr);
+    // The kid was removed by code, so the timeline does not rebuild it inside the same span.
+    stage.step();
+    EXPECT_EQ(parent->getChildByName("kid"), nullptr);
+    EXPECT_EQ(takeLog(), (Log{"parent:3", "back:1"}));
+}
+
+TEST_F(KeyframeChildrenTest, ChildMovedAwayByCodeIsNotTakenBackByTheTimeline) {
+    ClipPtr parent = Clip::fromSymbol(*lib.find("Parent"), "parent");
+    ClipPtr holder = Clip::create("holder");
+    parent->gotoAndStop(2);
+    Clip* kid = parent->getChildByName("kid");
+    holder->addChild(kid->shared());
+    EXPECT_EQ(kid->parent(), holder.get());
+    parent->gotoAndStop(4);
+    EXPECT_EQ(holder->getChildByName("kid"), kid);
+}
+
+TEST_F(KeyframeChildrenTest, UnknownChildSymbolWarnsAndLeavesAnEmptyClip) {
+    SymbolDef broken = symbolDef("Broken", 1);
+    broken.children.push_back(placement("ghost", "NoSuchSymbol", 1, 1));
+    lib.add(broken);
+    ClipPtr c = Clip::fromSymbol(*lib.find("Broken"), "b");
+    ASSERT_NE(c->getChildByName("ghost"), nullptr);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("NoSuchSymbol"), std::string::npos);
+}
+
+TEST_F(KeyframeChildrenTest, SymbolContainingItselfStopsInsteadOfRecursingForever) {
+    SymbolDef loop = symbolDef("Loop", 1);
+    loop.children.push_back(placement("inner", "Loop", 1, 1));
+    lib.add(loop);
+    ClipPtr c = Clip::fromSymbol(*lib.find("Loop"), "outer");
+    EXPECT_NE(c->getChildByName("inner"), nullptr);
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+class LabelTest : public TimelineTest {
+protected:
+    void SetUp() override {
+        TimelineTest::SetUp();
+        SymbolDef s = symbolDef("Movie", 10);
+        s.labels = {{"Intro", 1}, {"Normal", 3}, {"Open", 6}, {"Ganaste", 9}};
+        s.scenes = {{"Scene 1", 1, 7}, {"Scene 2", 8, 10}};
+        lib.add(s);
+    }
+};
+
+TEST_F(LabelTest, LabelsAndScenesFollowThePlayhead) {
+    ClipPtr m = Clip::fromSymbol(*lib.find("Movie"), "m");
+    struct Case {
+        int frame;
+        const char* label;
+        const char* frameLabel;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {1, "Intro", "Intro", "Scene 1"}, {2, "Intro", "", "Scene 1"},  {3, "Normal", "Normal", "Scene 1"},
+        {7, "Open", "", "Scene 1"},       {9, "Ganaste", "Ganaste", "Scene 2"}, {10, "Ganaste", "", "Scene 2"},
+    };
+    for (const Case& c : cases) {
+        m->gotoAndStop(c.frame);
+        EXPECT_EQ(m->currentLabel(), c.label) << c.frame;
+        EXPECT_EQ(m->currentFrameLabel(), c.frameLabel) << c.frame;
+        EXPECT_EQ(m->currentSceneName(), c.scene) << c.frame;
+    }
+}
+
+TEST_F(LabelTest, JumpByLabelAndMissingLabel) {
+    ClipPtr m = Clip::fromSymbol(*lib.find("Movie"), "m");
+    m->runFirstFrame();
+    takeLog();
+    EXPECT_TRUE(m->gotoAndPlay("Open"));
+    EXPECT_EQ(m->currentFrame(), 6);
+    EXPECT_TRUE(m->isPlaying());
+    EXPECT_EQ(takeLog(), Log{"m:6"});
+
+    EXPECT_FALSE(m->gotoAndStop("Cerrado"));
+    EXPECT_FALSE(m->gotoAndPlay("normal"));  // labels are case-sensitive
+    EXPECT_EQ(m->currentFrame(), 6);
+    EXPECT_TRUE(m->isPlaying());
+    EXPECT_EQ(takeLog(), Log{});
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("\"Cerrado\""), std::string::npos);
+    EXPECT_NE(warnings[0].find("\"m\""), std::string::npos);
+
+    EXPECT_TRUE(m->gotoAndStop("Ganaste"));
+    EXPECT_EQ(m->currentSceneName(), "Scene 2");
+    EXPECT_FALSE(m->isPlaying());
+}
+
+}  // namespace
+}  // namespace wag::test
