@@ -1,0 +1,688 @@
+#include "platform/ContentDocument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace wag {
+
+namespace {
+
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+// Thrown inside the loader only; load() turns it into error().
+struct LoadError {
+    std::string message;
+};
+
+// Characters that saved paths use as separators, so an instance name must not hold them.
+constexpr std::string_view kForbiddenNameChars[] = {".", "|", "%", "@", "$", "\xC2\xB0"};
+
+// The file and symbol being read, for messages.
+struct Context {
+    std::string file;
+    std::string symbol;
+
+    [[noreturn]] void fail(const std::string& field, const std::string& reason) const {
+        std::string msg = file + ": ";
+        if (!symbol.empty()) msg += "symbol \"" + symbol + "\": ";
+        if (!field.empty()) msg += field + ": ";
+        throw LoadError{msg + reason};
+    }
+};
+
+std::string typeName(const json& j) {
+    switch (j.type()) {
+        case json::value_t::null: return "null";
+        case json::value_t::boolean: return "a truth value";
+        case json::value_t::string: return "text";
+        case json::value_t::array: return "a list";
+        case json::value_t::object: return "an object";
+        default: return "a number";
+    }
+}
+
+// One JSON object of the document: typed field access that refuses wrong types and unknown keys.
+class Obj {
+public:
+    Obj(const json& j, std::string path, const Context& ctx, std::initializer_list<std::string_view> known)
+        : j_(j), path_(std::move(path)), ctx_(ctx) {
+        if (!j.is_object()) ctx.fail(path_, "must be an object, not " + typeName(j));
+        for (const auto& [key, value] : j.items()) {
+            (void)value;
+            if (key == "comment") continue;  // free text for authors, anywhere
+            if (std::find(known.begin(), known.end(), key) == known.end())
+                ctx.fail(field(key), "unknown field");
+        }
+    }
+
+    std::string field(std::string_view key) const {
+        return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    }
+    [[noreturn]] void fail(std::string_view key, const std::string& reason) const {
+        ctx_.fail(field(key), reason);
+    }
+    const json* get(std::string_view key) const {
+        auto it = j_.find(key);
+        return it == j_.end() ? nullptr : &*it;
+    }
+    bool has(std::string_view key) const { return get(key) != nullptr; }
+
+    std::optional<double> optNumber(std::string_view key) const {
+        const json* v = get(key);
+        if (!v) return std::nullopt;
+        if (!v->is_number()) fail(key, "must be a number, not " + typeName(*v));
+        double d = v->get<double>();
+        if (!std::isfinite(d)) fail(key, "must be a finite number");
+        return d;
+    }
+    double number(std::string_view key, double def) const { return optNumber(key).value_or(def); }
+    double number(std::string_view key, double def, double min, double max) const {
+        double d = number(key, def);
+        if (d < min || d > max) {
+            std::ostringstream s;
+            s << "must lie between " << min << " and " << max << ", not " << d;
+            fail(key, s.str());
+        }
+        return d;
+    }
+    std::optional<int> optInteger(std::string_view key, int min, int max) const {
+        const json* v = get(key);
+        if (!v) return std::nullopt;
+        return integerValue(*v, field(key), min, max);
+    }
+    int integerValue(const json& v, const std::string& fieldName, int min, int max) const {
+        if (!v.is_number_integer()) ctx_.fail(fieldName, "must be a whole number, not " + describe(v));
+        long long n = v.get<long long>();
+        if (n < min || n > max)
+            ctx_.fail(fieldName, "must lie between " + std::to_string(min) + " and " + std::to_string(max) +
+                                     ", not " + std::to_string(n));
+        return static_cast<int>(n);
+    }
+    std::optional<bool> optBool(std::string_view key) const {
+        const json* v = get(key);
+        if (!v) return std::nullopt;
+        if (!v->is_boolean()) fail(key, "must be true or false, not " + typeName(*v));
+        return v->get<bool>();
+    }
+    bool boolean(std::string_view key, bool def) const { return optBool(key).value_or(def); }
+    std::optional<std::string> optString(std::string_view key) const {
+        const json* v = get(key);
+        if (!v) return std::nullopt;
+        if (!v->is_string()) fail(key, "must be text, not " + typeName(*v));
+        return v->get<std::string>();
+    }
+    std::string string(std::string_view key, const std::string& def) const { return optString(key).value_or(def); }
+    std::string requiredString(std::string_view key) const {
+        auto s = optString(key);
+        if (!s) fail(key, "is missing");
+        return *s;
+    }
+    const json& list(std::string_view key) const {
+        static const json empty = json::array();
+        const json* v = get(key);
+        if (!v) return empty;
+        if (!v->is_array()) fail(key, "must be a list, not " + typeName(*v));
+        return *v;
+    }
+    // "#rrggbb", "#rgb" or a number 0..0xFFFFFF.
+    std::optional<uint32_t> optColour(std::string_view key) const {
+        const json* v = get(key);
+        if (!v) return std::nullopt;
+        if (v->is_number_integer()) return static_cast<uint32_t>(integerValue(*v, field(key), 0, 0xFFFFFF));
+        if (v->is_string()) {
+            std::string s = v->get<std::string>();
+            bool hex = s.size() > 1 && s[0] == '#' &&
+                       std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c); });
+            if (hex && s.size() == 7) return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+            if (hex && s.size() == 4) {
+                uint32_t rgb = 0;
+                for (int i = 1; i <= 3; ++i) {
+                    uint32_t d = static_cast<uint32_t>(std::stoul(s.substr(i, 1), nullptr, 16));
+                    rgb = (rgb << 8) | (d * 17);
+                }
+                return rgb;
+            }
+        }
+        fail(key, "must be a colour (\"#rrggbb\", \"#rgb\" or a number), not " + describe(*v));
+    }
+    // A choice of words, looked up in a table.
+    template <class T>
+    T choice(std::string_view key, const std::map<std::string, T, std::less<>>& table, T def) const {
+        auto s = optString(key);
+        if (!s) return def;
+        auto it = table.find(*s);
+        if (it != table.end()) return it->second;
+        std::string words;
+        for (const auto& [w, value] : table) {
+            (void)value;
+            words += (words.empty() ? "" : ", ") + w;
+        }
+        fail(key, "\"" + *s + "\" is not one of " + words);
+    }
+
+    const Context& ctx() const { return ctx_; }
+    const std::string& path() const { return path_; }
+
+private:
+    static std::string describe(const json& v) {
+        if (v.is_string()) return "\"" + v.get<std::string>() + "\"";
+        if (v.is_number()) return v.dump();
+        return typeName(v);
+    }
+    const json& j_;
+    std::string path_;
+    const Context& ctx_;
+};
+
+std::string indexed(const std::string& listField, size_t i) { return listField + "[" + std::to_string(i) + "]"; }
+
+// "frames": N (one frame), [first, last], or absent (the whole timeline).
+std::pair<int, int> readSpan(const Obj& o, int totalFrames) {
+    const json* v = o.get("frames");
+    if (!v) return {1, totalFrames};
+    if (v->is_number_integer()) {
+        int f = o.integerValue(*v, o.field("frames"), 1, totalFrames);
+        return {f, f};
+    }
+    if (!v->is_array() || v->size() != 2)
+        o.fail("frames", "must be a frame number or a list [first, last]");
+    int first = o.integerValue((*v)[0], o.field("frames") + "[0]", 1, totalFrames);
+    int last = o.integerValue((*v)[1], o.field("frames") + "[1]", 1, totalFrames);
+    if (last < first) o.fail("frames", "the last frame " + std::to_string(last) + " comes before the first " +
+                                           std::to_string(first));
+    return {first, last};
+}
+
+std::vector<double> readNumbers(const Obj& o, std::string_view key, size_t count) {
+    const json* v = o.get(key);
+    if (!v || !v->is_array() || v->size() != count)
+        o.fail(key, "must be a list of " + std::to_string(count) + " numbers");
+    std::vector<double> out;
+    for (const json& n : *v) {
+        if (!n.is_number() || !std::isfinite(n.get<double>()))
+            o.fail(key, "must be a list of " + std::to_string(count) + " numbers");
+        out.push_back(n.get<double>());
+    }
+    return out;
+}
+
+std::vector<Point> readPoints(const Obj& o, std::string_view key, size_t minCount) {
+    const json* v = o.get(key);
+    auto bad = [&] { o.fail(key, "must be a list of at least " + std::to_string(minCount) + " points [x, y]"); };
+    if (!v || !v->is_array() || v->size() < minCount) bad();
+    std::vector<Point> pts;
+    for (const json& p : *v) {
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) bad();
+        Point pt{p[0].get<double>(), p[1].get<double>()};
+        if (!std::isfinite(pt.x) || !std::isfinite(pt.y)) bad();
+        pts.push_back(pt);
+    }
+    return pts;
+}
+
+// --- shapes ---
+
+// The outline and fill a shape asks for.
+struct Paint {
+    std::optional<uint32_t> fill;
+    double fillAlpha = 1;
+    std::optional<uint32_t> outline;
+    double outlineWidth = 1, outlineAlpha = 1;
+};
+
+using ShapeDraw = void (*)(const Obj& o, const std::string& kind, Graphics& g);
+
+void drawRectShape(const Obj& o, const std::string& kind, Graphics& g) {
+    auto r = readNumbers(o, kind, 4);
+    if (r[2] < 0 || r[3] < 0) o.fail(kind, "width and height must not be negative");
+    double radius = o.number("radius", 0, 0, 1e6);
+    if (radius > 0)
+        g.drawRoundRect(r[0], r[1], r[2], r[3], radius);
+    else
+        g.drawRect(r[0], r[1], r[2], r[3]);
+}
+
+void drawEllipseShape(const Obj& o, const std::string& kind, Graphics& g) {
+    auto r = readNumbers(o, kind, 4);
+    if (r[2] < 0 || r[3] < 0) o.fail(kind, "width and height must not be negative");
+    g.drawEllipse(r[0], r[1], r[2], r[3]);
+}
+
+void drawPolygonShape(const Obj& o, const std::string& kind, Graphics& g) {
+    g.drawPolygon(readPoints(o, kind, 3));
+}
+
+void drawLineShape(const Obj& o, const std::string& kind, Graphics& g) {
+    auto pts = readPoints(o, kind, 2);
+    g.moveTo(pts[0].x, pts[0].y);
+    for (size_t i = 1; i < pts.size(); ++i) g.lineTo(pts[i].x, pts[i].y);
+}
+
+struct ShapeKind {
+    ShapeDraw draw;
+    bool fillable;
+};
+
+const std::map<std::string, ShapeKind, std::less<>> kShapeKinds = {
+    {"rect", {drawRectShape, true}},
+    {"ellipse", {drawEllipseShape, true}},
+    {"polygon", {drawPolygonShape, true}},
+    {"line", {drawLineShape, false}},
+};
+
+ShapeSpan readShape(const json& j, const std::string& path, const Context& ctx, int totalFrames) {
+    Obj o(j, path, ctx,
+          {"rect", "ellipse", "polygon", "line", "radius", "frames", "fill", "fillAlpha", "outline", "outlineWidth",
+           "outlineAlpha"});
+    std::string kindName;
+    for (const auto& [name, kind] : kShapeKinds) {
+        (void)kind;
+        if (!o.has(name)) continue;
+        if (!kindName.empty()) ctx.fail(path, "holds both \"" + kindName + "\" and \"" + name + "\"; one shape each");
+        kindName = name;
+    }
+    if (kindName.empty()) ctx.fail(path, "needs one of \"rect\", \"ellipse\", \"polygon\" or \"line\"");
+    const ShapeKind& kind = kShapeKinds.find(kindName)->second;
+    if (o.has("radius") && kindName != "rect") o.fail("radius", "only a rect has a radius");
+
+    Paint p;
+    p.fill = o.optColour("fill");
+    p.fillAlpha = o.number("fillAlpha", 1, 0, 1);
+    p.outline = o.optColour("outline");
+    p.outlineWidth = o.number("outlineWidth", 1, 0, 1000);
+    p.outlineAlpha = o.number("outlineAlpha", 1, 0, 1);
+    if (p.fill && !kind.fillable) o.fail("fill", "a " + kindName + " has no fill");
+    if (!kind.fillable && !p.outline) p.outline = 0x000000;  // a line is always stroked
+    if (!p.fill && !p.outline) ctx.fail(path, "has neither \"fill\" nor \"outline\", so nothing would show");
+
+    ShapeSpan span;
+    std::tie(span.firstFrame, span.lastFrame) = readSpan(o, totalFrames);
+    Graphics& g = span.graphics;
+    // Each shape sets its own styles, so merged spans do not inherit a neighbour's outline.
+    if (p.outline)
+        g.lineStyle(p.outlineWidth, *p.outline, p.outlineAlpha);
+    else
+        g.lineStyle(0);
+    if (p.fill) g.beginFill(*p.fill, p.fillAlpha);
+    kind.draw(o, kindName, g);
+    if (p.fill) g.endFill();
+    return span;
+}
+
+// --- children ---
+
+const std::map<std::string, TextFormat::Align, std::less<>> kAligns = {
+    {"left", TextFormat::Left}, {"center", TextFormat::Center}, {"right", TextFormat::Right}};
+const std::map<std::string, TextField::AutoSize, std::less<>> kAutoSizes = {{"none", TextField::None},
+                                                                            {"left", TextField::AutoLeft},
+                                                                            {"center", TextField::AutoCenter},
+                                                                            {"right", TextField::AutoRight}};
+
+TextField readText(const json& j, const std::string& path, const Context& ctx) {
+    Obj o(j, path, ctx,
+          {"text", "font", "size", "color", "bold", "align", "wrap", "multiline", "autoSize", "box", "selectable"});
+    TextField t;
+    t.text = o.string("text", "");
+    t.format.font = o.string("font", t.format.font);
+    t.format.size = o.number("size", t.format.size, 1, 1000);
+    t.format.rgb = o.optColour("color").value_or(t.format.rgb);
+    t.format.bold = o.boolean("bold", false);
+    t.format.align = o.choice("align", kAligns, TextFormat::Left);
+    t.wordWrap = o.boolean("wrap", false);
+    t.multiline = o.boolean("multiline", false);
+    t.selectable = o.boolean("selectable", false);
+    t.autoSize = o.choice("autoSize", kAutoSizes, TextField::None);
+    if (o.has("box")) {
+        auto box = readNumbers(o, "box", 2);
+        if (box[0] < 0 || box[1] < 0) o.fail("box", "width and height must not be negative");
+        t.width = box[0];
+        t.height = box[1];
+    }
+    return t;
+}
+
+void checkInstanceName(const Obj& o, const std::string& name) {
+    for (std::string_view bad : kForbiddenNameChars)
+        if (name.find(bad) != std::string::npos)
+            o.fail("name", "\"" + name + "\" holds \"" + std::string(bad) +
+                               "\", which saved paths use as a separator");
+}
+
+PlacementKey readKey(const json& j, const std::string& path, const Context& ctx, int first, int last) {
+    Obj o(j, path, ctx, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"});
+    PlacementKey k;
+    auto frame = o.optInteger("frame", 1, 1 << 30);
+    if (!frame) o.fail("frame", "is missing");
+    if (*frame < first || *frame > last)
+        o.fail("frame", "frame " + std::to_string(*frame) + " lies outside the child's frames " +
+                            std::to_string(first) + " to " + std::to_string(last));
+    k.frame = *frame;
+    k.x = o.optNumber("x");
+    k.y = o.optNumber("y");
+    k.scaleX = o.optNumber("scaleX");
+    k.scaleY = o.optNumber("scaleY");
+    k.rotation = o.optNumber("rotation");
+    if (o.has("alpha")) k.alpha = o.number("alpha", 1, 0, 1);
+    k.visible = o.optBool("visible");
+    return k;
+}
+
+ChildPlacement readChild(const json& j, const std::string& path, const Context& ctx, int totalFrames) {
+    Obj o(j, path, ctx,
+          {"name", "symbol", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "keys"});
+    ChildPlacement c;
+    c.name = o.string("name", "");
+    checkInstanceName(o, c.name);
+    bool isSymbol = o.has("symbol"), isText = o.has("text");
+    if (isSymbol == isText) ctx.fail(path, "needs exactly one of \"symbol\" and \"text\"");
+    if (isSymbol) {
+        c.symbol = o.requiredString("symbol");
+        if (c.symbol.empty()) o.fail("symbol", "is empty");
+    } else {
+        c.isText = true;
+        c.text = readText(*o.get("text"), o.field("text"), ctx);
+    }
+    std::tie(c.firstFrame, c.lastFrame) = readSpan(o, totalFrames);
+    c.x = o.number("x", 0);
+    c.y = o.number("y", 0);
+    c.scaleX = o.number("scaleX", 1);
+    c.scaleY = o.number("scaleY", 1);
+    c.rotation = o.number("rotation", 0);
+    c.alpha = o.number("alpha", 1, 0, 1);
+    c.visible = o.boolean("visible", true);
+    const json& keys = o.list("keys");
+    std::set<int> keyFrames;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        std::string kp = indexed(o.field("keys"), i);
+        PlacementKey k = readKey(keys[i], kp, ctx, c.firstFrame, c.lastFrame);
+        if (!keyFrames.insert(k.frame).second)
+            ctx.fail(kp + ".frame", "a second key on frame " + std::to_string(k.frame));
+        c.keys.push_back(k);
+    }
+    std::sort(c.keys.begin(), c.keys.end(), [](const PlacementKey& a, const PlacementKey& b) { return a.frame < b.frame; });
+    return c;
+}
+
+// --- symbols ---
+
+constexpr int kMaxFrames = 100000;
+
+SymbolDef readSymbol(const json& j, const std::string& path, Context& ctx) {
+    // The name first, so that every later message names the symbol.
+    if (j.is_object()) {
+        auto it = j.find("name");
+        if (it != j.end() && it->is_string()) ctx.symbol = it->get<std::string>();
+    }
+    Obj o(j, "", ctx, {"name", "class", "frames", "labels", "scenes", "shapes", "children"});
+    SymbolDef s;
+    s.name = o.optString("name").value_or("");
+    if (s.name.empty()) ctx.fail(path + ".name", "a symbol needs a name");
+    s.className = o.string("class", "");
+
+    // Scenes split the timeline into consecutive runs of frames.
+    const json& scenes = o.list("scenes");
+    int sceneFrames = 0;
+    std::set<std::string> sceneNames;
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        std::string sp = indexed("scenes", i);
+        Obj so(scenes[i], sp, ctx, {"name", "frames"});
+        TimelineScene sc;
+        sc.name = so.requiredString("name");
+        if (sc.name.empty()) so.fail("name", "is empty");
+        if (!sceneNames.insert(sc.name).second) so.fail("name", "a second scene named \"" + sc.name + "\"");
+        auto n = so.optInteger("frames", 1, kMaxFrames);
+        if (!n) so.fail("frames", "is missing");
+        sc.firstFrame = sceneFrames + 1;
+        sc.lastFrame = sceneFrames + *n;
+        sceneFrames += *n;
+        s.scenes.push_back(sc);
+    }
+    auto frames = o.optInteger("frames", 1, kMaxFrames);
+    if (frames && !scenes.empty() && *frames != sceneFrames)
+        o.fail("frames", std::to_string(*frames) + " frames, but the scenes hold " + std::to_string(sceneFrames));
+    s.totalFrames = frames.value_or(scenes.empty() ? 1 : sceneFrames);
+
+    const json& labels = o.list("labels");
+    for (size_t i = 0; i < labels.size(); ++i) {
+        std::string lp = indexed("labels", i);
+        Obj lo(labels[i], lp, ctx, {"name", "frame"});
+        FrameLabel l;
+        l.name = lo.requiredString("name");
+        if (l.name.empty()) lo.fail("name", "is empty");
+        auto f = lo.optInteger("frame", 1, 1 << 30);
+        if (!f) lo.fail("frame", "is missing");
+        if (*f > s.totalFrames)
+            lo.fail("frame", "label \"" + l.name + "\" is on frame " + std::to_string(*f) + ", past the last frame " +
+                                 std::to_string(s.totalFrames));
+        l.frame = *f;
+        if (s.findLabel(l.name)) lo.fail("name", "a second label \"" + l.name + "\"");
+        s.labels.push_back(l);
+    }
+
+    const json& shapes = o.list("shapes");
+    for (size_t i = 0; i < shapes.size(); ++i)
+        s.shapes.push_back(readShape(shapes[i], indexed("shapes", i), ctx, s.totalFrames));
+
+    const json& children = o.list("children");
+    for (size_t i = 0; i < children.size(); ++i) {
+        std::string cp = indexed("children", i);
+        ChildPlacement c = readChild(children[i], cp, ctx, s.totalFrames);
+        // Two siblings of one name on a common frame would make look-ups by name ambiguous.
+        if (!c.name.empty()) {
+            for (size_t k = 0; k < s.children.size(); ++k) {
+                const ChildPlacement& other = s.children[k];
+                if (other.name == c.name && other.firstFrame <= c.lastFrame && c.firstFrame <= other.lastFrame)
+                    ctx.fail(cp + ".name", "\"" + c.name + "\" is also the name of " + indexed("children", k) +
+                                               " on frames " + std::to_string(std::max(c.firstFrame, other.firstFrame)) +
+                                               " to " + std::to_string(std::min(c.lastFrame, other.lastFrame)));
+            }
+        }
+        s.children.push_back(std::move(c));
+    }
+    return s;
+}
+
+// What one file contributes, kept apart until the whole document checks out.
+struct FileSymbols {
+    std::string file;
+    std::vector<SymbolDef> symbols;
+};
+
+struct DocumentHeader {
+    std::string root, rootFile, stageFile;
+    double width = 800, height = 600, frameRate = 24;
+    uint32_t background = 0xFFFFFF;
+};
+
+std::pair<int, int> lineAndColumn(const std::string& text, size_t byte) {
+    int line = 1, col = 1;
+    for (size_t i = 0; i < text.size() && i + 1 < byte; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return {line, col};
+}
+
+FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header) {
+    Context ctx{src.fileName, ""};
+    json doc;
+    try {
+        doc = json::parse(src.text);
+    } catch (const json::parse_error& e) {
+        auto [line, col] = lineAndColumn(src.text, e.byte);
+        std::string reason = e.what();
+        // Keep the parser's reason, without its own prefix and position.
+        size_t colon = reason.find(": ");
+        if (colon != std::string::npos) reason = reason.substr(colon + 2);
+        throw LoadError{src.fileName + ":" + std::to_string(line) + ":" + std::to_string(col) +
+                        ": bad JSON: " + reason};
+    }
+    Obj top(doc, "", ctx, {"root", "stage", "symbols"});
+    if (auto root = top.optString("root")) {
+        if (!header.rootFile.empty())
+            top.fail("root", "the root is already named in " + header.rootFile);
+        if (root->empty()) top.fail("root", "is empty");
+        header.root = *root;
+        header.rootFile = src.fileName;
+    }
+    if (const json* st = top.get("stage")) {
+        if (!header.stageFile.empty()) top.fail("stage", "the stage is already set in " + header.stageFile);
+        Obj so(*st, "stage", ctx, {"width", "height", "frameRate", "background"});
+        header.width = so.number("width", header.width, 1, 10000);
+        header.height = so.number("height", header.height, 1, 10000);
+        header.frameRate = so.number("frameRate", header.frameRate, 1, 250);
+        header.background = so.optColour("background").value_or(header.background);
+        header.stageFile = src.fileName;
+    }
+    FileSymbols out{src.fileName, {}};
+    const json& symbols = top.list("symbols");
+    for (size_t i = 0; i < symbols.size(); ++i) {
+        ctx.symbol.clear();
+        out.symbols.push_back(readSymbol(symbols[i], indexed("symbols", i), ctx));
+    }
+    return out;
+}
+
+// Checks that hold across files: unique names, known child symbols, no symbol inside itself.
+void checkDocument(const std::vector<FileSymbols>& files, const DocumentHeader& header, const SymbolLibrary& library,
+                   const std::string& firstFile) {
+    std::map<std::string, std::pair<const SymbolDef*, const std::string*>> all;
+    for (const FileSymbols& f : files) {
+        for (const SymbolDef& s : f.symbols) {
+            Context ctx{f.file, s.name};
+            auto [it, added] = all.emplace(s.name, std::make_pair(&s, &f.file));
+            if (!added) ctx.fail("name", "a second symbol of this name (the first is in " + *it->second.second + ")");
+            if (library.has(s.name)) ctx.fail("name", "a symbol of this name is already loaded");
+        }
+    }
+    auto known = [&](const std::string& name) { return all.count(name) || library.has(name); };
+    for (const FileSymbols& f : files) {
+        for (const SymbolDef& s : f.symbols) {
+            Context ctx{f.file, s.name};
+            for (size_t i = 0; i < s.children.size(); ++i) {
+                const ChildPlacement& c = s.children[i];
+                if (!c.isText && !known(c.symbol))
+                    ctx.fail(indexed("children", i) + ".symbol", "no symbol \"" + c.symbol + "\"");
+            }
+        }
+    }
+    if (header.root.empty()) throw LoadError{firstFile + ": root: no file of the document names the root symbol"};
+    if (!known(header.root)) Context{header.rootFile, ""}.fail("root", "no symbol \"" + header.root + "\"");
+
+    // A symbol that contains itself would build instances without end.
+    std::map<std::string, int> state;  // 1 on the current path, 2 done
+    std::vector<std::string> trail;
+    std::function<void(const SymbolDef&, const std::string&)> visit = [&](const SymbolDef& s, const std::string& file) {
+        state[s.name] = 1;
+        trail.push_back(s.name);
+        for (const ChildPlacement& c : s.children) {
+            if (c.isText) continue;
+            auto it = all.find(c.symbol);
+            if (it == all.end()) continue;  // already in the library, checked when it was loaded
+            int st = state[c.symbol];
+            if (st == 1) {
+                std::string chain;
+                auto from = std::find(trail.begin(), trail.end(), c.symbol);
+                for (auto t = from; t != trail.end(); ++t) chain += *t + " > ";
+                Context{file, s.name}.fail("children", "the symbol contains itself: " + chain + c.symbol);
+            }
+            if (st == 0) visit(*it->second.first, *it->second.second);
+        }
+        trail.pop_back();
+        state[s.name] = 2;
+    };
+    for (const auto& [name, entry] : all)
+        if (state[name] == 0) visit(*entry.first, *entry.second);
+}
+
+std::vector<fs::path> expandPaths(const std::vector<fs::path>& paths) {
+    std::vector<fs::path> files;
+    for (const fs::path& p : paths) {
+        std::error_code ec;
+        if (fs::is_directory(p, ec)) {
+            std::vector<fs::path> inFolder;
+            for (const auto& entry : fs::directory_iterator(p, ec))
+                if (entry.path().extension() == ".json" && !fs::is_directory(entry.path(), ec))
+                    inFolder.push_back(entry.path());
+            if (ec) throw LoadError{p.string() + ": cannot read the folder: " + ec.message()};
+            if (inFolder.empty()) throw LoadError{p.string() + ": the folder holds no .json file"};
+            std::sort(inFolder.begin(), inFolder.end());
+            files.insert(files.end(), inFolder.begin(), inFolder.end());
+        } else if (fs::exists(p, ec)) {
+            files.push_back(p);
+        } else {
+            throw LoadError{p.string() + ": no such file or folder"};
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
+bool ContentDocument::load(const fs::path& path, SymbolLibrary& library) {
+    return load(std::vector<fs::path>{path}, library);
+}
+
+bool ContentDocument::load(const std::vector<fs::path>& paths, SymbolLibrary& library) {
+    std::vector<Source> sources;
+    try {
+        if (paths.empty()) throw LoadError{"no content document given"};
+        for (const fs::path& file : expandPaths(paths)) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            if (!in) throw LoadError{file.string() + ": cannot read the file"};
+            sources.push_back({file.string(), text.str()});
+        }
+    } catch (const LoadError& e) {
+        error_ = e.message;
+        return false;
+    } catch (const std::exception& e) {
+        error_ = std::string("cannot read the content document: ") + e.what();
+        return false;
+    }
+    return loadSources(sources, library);
+}
+
+bool ContentDocument::loadSources(const std::vector<Source>& sources, SymbolLibrary& library) {
+    error_.clear();
+    try {
+        if (sources.empty()) throw LoadError{"no content document given"};
+        DocumentHeader header;
+        std::vector<FileSymbols> files;
+        for (const Source& src : sources) {
+            try {
+                files.push_back(readFile(src, header));
+            } catch (const nlohmann::json::exception& e) {
+                // Every access is type-checked first; this is a last guard, never a crash.
+                throw LoadError{src.fileName + ": " + e.what()};
+            }
+        }
+        checkDocument(files, header, library, sources.front().fileName);
+        for (FileSymbols& f : files)
+            for (SymbolDef& s : f.symbols) library.add(std::move(s));
+        rootSymbol = header.root;
+        stageWidth = header.width;
+        stageHeight = header.height;
+        frameRate = header.frameRate;
+        background = header.background;
+        return true;
+    } catch (const LoadError& e) {
+        error_ = e.message;
+        return false;
+    }
+}
+
+}  // namespace wag
