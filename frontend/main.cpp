@@ -1,9 +1,43 @@
 // Entry point of the game: parses the command line and starts the window or the headless runner.
-#include <cstdio>
+#include <iostream>
+#include <string_view>
+
+#include "core/CommandLine.h"
+#include "core/HeadlessRunner.h"
+
+#if __has_include("core/ToolsCommand.h")
+#include "core/ToolsCommand.h"
+#define WAG_HAVE_TOOLS 1
+#endif
+
+#if defined(WAG_HAVE_WINDOW) && __has_include("sdl/Window.h")
+#include "sdl/Window.h"
+#define WAG_WINDOW_READY 1
+#endif
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::puts("wagbert " WAG_VERSION);
-    return 0;
+#ifdef WAG_HAVE_TOOLS
+    if (argc >= 2 && std::string_view(argv[1]) == "tools") return wag::runToolsCommand(argc - 2, argv + 2);
+#endif
+    wag::CommandLineResult cl = wag::parseCommandLine(argc, argv);
+    if (!cl.ok()) {
+        std::cerr << "wagbert: " << cl.error << "\n" << wag::usageText();
+        return 2;
+    }
+    const wag::Options& options = cl.options;
+    if (options.help) {
+        std::cout << wag::usageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "wagbert " WAG_VERSION "\n";
+        return 0;
+    }
+    if (options.headless) return wag::HeadlessRunner(options).run(std::cerr);
+#ifdef WAG_WINDOW_READY
+    return wag::runWindow(options);
+#else
+    std::cerr << "wagbert: no window support in this build; use --headless\n";
+    return 1;
+#endif
 }

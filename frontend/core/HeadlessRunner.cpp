@@ -1,0 +1,118 @@
+#include "core/HeadlessRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "core/Paths.h"
+
+namespace wag {
+
+HeadlessRunner::HeadlessRunner(Options options) : options_(std::move(options)), dataFolder_(wag::dataFolder(options_)) {}
+
+std::string HeadlessRunner::start() {
+    std::string err = startSession(options_, session_);
+    if (err.empty()) framesShown_ = 1;
+    return err;
+}
+
+void HeadlessRunner::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        session_.stage->step();
+        ++framesShown_;
+    }
+}
+
+std::string HeadlessRunner::writePng(const std::string& file) {
+    Stage& s = *session_.stage;
+    if (!renderer_)
+        renderer_ = std::make_unique<Renderer>(static_cast<int>(std::lround(s.width())),
+                                               static_cast<int>(std::lround(s.height())));
+    renderer_->render(s, session_.background);
+    if (!renderer_->writePng(file)) return "cannot write the image '" + file + "'";
+    return "";
+}
+
+// Input actions are queued and delivered at the start of the frame they step; so a click's down
+// and up arrive on one frame, and each action takes exactly one frame.
+std::string HeadlessRunner::play(const std::vector<ScriptAction>& actions, const std::string& scriptName) {
+    Stage& s = *session_.stage;
+    for (const ScriptAction& a : actions) {
+        switch (a.kind) {
+            case ScriptAction::Wait:
+                step(a.count);
+                break;
+            case ScriptAction::Click:
+                s.queueMouseDown(a.x, a.y);
+                s.queueMouseUp(a.x, a.y);
+                step();
+                break;
+            case ScriptAction::Down:
+                s.queueMouseDown(a.x, a.y);
+                step();
+                break;
+            case ScriptAction::Up:
+                s.queueMouseUp(a.x, a.y);
+                step();
+                break;
+            case ScriptAction::Move:
+                s.queueMouseMove(a.x, a.y);
+                step();
+                break;
+            case ScriptAction::Key:
+                s.queueKeyDown(a.count);
+                s.queueKeyUp(a.count);
+                step();
+                break;
+            case ScriptAction::Back:
+                s.queueBack();
+                step();
+                break;
+            case ScriptAction::Png:
+                if (std::string err = writePng(a.file); !err.empty())
+                    return scriptName + ":" + std::to_string(a.line) + ": " + err;
+                break;
+        }
+    }
+    return "";
+}
+
+int HeadlessRunner::run(std::ostream& err) {
+    // The script is read and checked before anything starts, so a bad line costs no run.
+    std::vector<ScriptAction> actions;
+    if (!options_.script.empty()) {
+        std::ifstream in(options_.script, std::ios::binary);
+        if (!in) {
+            err << "wagbert: cannot read the script '" << options_.script << "'\n";
+            return 1;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        ScriptParse parsed = parseScript(text.str(), options_.script);
+        if (!parsed.ok()) {
+            err << parsed.error << "\n";
+            return 1;
+        }
+        actions = std::move(parsed.actions);
+    }
+    if (std::string e = start(); !e.empty()) {
+        err << e << "\n";
+        return 1;
+    }
+    if (std::string e = play(actions, options_.script); !e.empty()) {
+        err << e << "\n";
+        return 1;
+    }
+    int total = options_.frames.value_or(1);
+    if (framesShown_ < total) step(total - framesShown_);
+    if (!options_.png.empty()) {
+        if (std::string e = writePng(options_.png); !e.empty()) {
+            err << "wagbert: " << e << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace wag

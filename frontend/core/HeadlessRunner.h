@@ -1,0 +1,45 @@
+#pragma once
+// Runs the game without a window, frame by frame as fast as it can: starts the session, plays a
+// script of player actions frame-exactly, steps the remaining frames and writes the last image.
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CommandLine.h"
+#include "core/Script.h"
+#include "core/Session.h"
+#include "platform/Renderer.h"
+
+namespace wag {
+
+class HeadlessRunner {
+public:
+    explicit HeadlessRunner(Options options);
+
+    // The whole run; answers the exit status (0, or 1 after writing one line to `err`).
+    int run(std::ostream& err);
+
+    // The steps of run(), for tests and the game's start-up.
+    std::string start();  // "" or why the session could not start
+    // Plays the actions in order; "" or "<script>:<line>: <reason>".
+    std::string play(const std::vector<ScriptAction>& actions, const std::string& scriptName);
+    void step(int frames = 1);
+    std::string writePng(const std::string& file);  // "" or why not
+
+    Session& session() { return session_; }
+    Stage& stage() { return *session_.stage; }
+    // Frames shown so far; the start shows the first.
+    int framesShown() const { return framesShown_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+private:
+    Options options_;
+    Session session_;
+    std::unique_ptr<Renderer> renderer_;
+    std::filesystem::path dataFolder_;
+    int framesShown_ = 0;
+};
+
+}  // namespace wag

@@ -1,0 +1,28 @@
+#pragma once
+// The running document: its symbols and the stage that shows its root. Shared by the headless
+// runner and the window; the game's own start-up will take the place of startSession.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/CommandLine.h"
+#include "platform/ContentDocument.h"
+#include "platform/Stage.h"
+#include "platform/Symbol.h"
+
+namespace wag {
+
+struct Session {
+    // Declared before the stage: clips point into the library, so it must outlive them.
+    SymbolLibrary library;
+    ContentDocument document;
+    std::unique_ptr<Stage> stage;
+    uint32_t background = 0xFFFFFF;
+};
+
+// Loads the content document that the options name (or the test document) and puts its root on
+// a new stage, on frame 1 with the frame-1 scripts run: the first frame shown. Answers "" or one
+// line saying why it could not.
+std::string startSession(const Options& options, Session& session);
+
+}  // namespace wag
