@@ -3,103 +3,104 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 
 namespace wag {
 
 namespace {
 
-enum class NodeState : std::uint8_t { Unseen, Open, Closed };
+// Search state of a cell. The search works on a copy of the map with a border of blocked cells
+// around it, so that a neighbour needs one look-up and no bounds tests.
+enum class NodeState : std::uint8_t { Unseen, Open, Closed, Blocked };
 
 struct Node {
-    int Cost = 0;       // from the start
-    int Estimate = 0;   // to the goal
-    int Parent = -1;    // cell index it was reached from
-    int Sequence = 0;   // when it was first opened: decides among equal totals
-    NodeState State = NodeState::Unseen;
+    int Cost = 0;     // from the start
+    int Estimate = 0; // to the goal
+    int Parent = -1;  // padded index it was reached from
+    int Sequence = 0; // order of first opening: decides among equal totals
 };
 
-// A heap entry; entries left behind by a cost update are skipped when they come up (their total
-// is higher than the node's current one, or the node is closed).
-struct OpenEntry {
-    int Total;
-    int Sequence;
-    int CellIndex;
-};
-
-// std heap functions keep the greatest on top; "greater" here means chosen later.
-bool ChosenLater(const OpenEntry& a, const OpenEntry& b) {
-    if (a.Total != b.Total) return a.Total > b.Total;
-    return a.Sequence > b.Sequence;
+// The open list is a binary min-heap of keys (total << 32 | sequence): the least total first and,
+// among equal totals, the cell opened first, as a scan of the open list in opening order would
+// choose. A cost update pushes a new key with the node's old sequence; the key it replaces comes
+// up later and is skipped, as is any key of a closed node.
+std::uint64_t OpenKey(int total, int sequence) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(total)) << 32) | static_cast<std::uint32_t>(sequence);
 }
-
-struct Step {
-    int DRow, DCol, Cost;
-};
-
-constexpr Step kSteps[8] = {
-    {-1, -1, kDiagonalStepCost}, {-1, 0, kStraightStepCost}, {-1, 1, kDiagonalStepCost},
-    {0, -1, kStraightStepCost},  {0, 1, kStraightStepCost},  {1, -1, kDiagonalStepCost},
-    {1, 0, kStraightStepCost},   {1, 1, kDiagonalStepCost},
-};
+int SequenceOf(std::uint64_t key) { return static_cast<int>(key & 0xffffffffu); }
 
 } // namespace
 
 std::optional<std::vector<Cell>> FindPath(const WalkGrid& map, int startRow, int startCol, int goalRow,
                                           int goalCol, bool noTerrain) {
-    auto walkable = [&](int row, int col) { return noTerrain ? map.Contains(row, col) : map.IsWalkable(row, col); };
+    const auto walkable = [&](int row, int col) { return noTerrain ? map.Contains(row, col) : map.IsWalkable(row, col); };
     // A goal outside the grid is never reached; a start outside it has no cell to leave from.
     if (!walkable(goalRow, goalCol) || !map.Contains(startRow, startCol)) return std::nullopt;
 
-    const int cols = map.Cols();
-    const auto indexOf = [cols](int row, int col) { return row * cols + col; };
-    std::vector<Node> nodes(static_cast<std::size_t>(map.Rows()) * cols);
-    std::vector<OpenEntry> open;
-    int nextSequence = 0;
+    const int width = map.Cols() + 2;
+    const std::size_t size = static_cast<std::size_t>(map.Rows() + 2) * width;
+    const auto padded = [width](int row, int col) { return (row + 1) * width + col + 1; };
+    std::vector<NodeState> state(size, NodeState::Blocked);
+    for (int r = 0; r < map.Rows(); ++r)
+        for (int c = 0; c < map.Cols(); ++c)
+            if (walkable(r, c)) state[padded(r, c)] = NodeState::Unseen;
 
-    const int startIndex = indexOf(startRow, startCol);
-    const int goalIndex = indexOf(goalRow, goalCol);
-    nodes[startIndex].State = NodeState::Open;
-    nodes[startIndex].Sequence = nextSequence++;
-    open.push_back({0, nodes[startIndex].Sequence, startIndex});
+    // Neighbours in visiting order: row above (left, middle, right), same row (left, right),
+    // row below (left, middle, right).
+    const int offsets[8] = {-width - 1, -width, -width + 1, -1, 1, width - 1, width, width + 1};
+    const int stepCosts[8] = {kDiagonalStepCost, kStraightStepCost, kDiagonalStepCost, kStraightStepCost,
+                              kStraightStepCost, kDiagonalStepCost, kStraightStepCost, kDiagonalStepCost};
 
-    while (!open.empty() && nodes[goalIndex].State != NodeState::Closed) {
-        std::pop_heap(open.begin(), open.end(), ChosenLater);
-        const OpenEntry entry = open.back();
+    std::vector<Node> nodes(size);
+    std::vector<int> cellOfSequence; // the padded index opened at each sequence number
+    std::vector<std::uint64_t> open;
+    const std::greater<std::uint64_t> chosenLater; // std heaps keep the greatest on top
+    const auto push = [&](int total, int sequence) {
+        open.push_back(OpenKey(total, sequence));
+        std::push_heap(open.begin(), open.end(), chosenLater);
+    };
+
+    const int startIndex = padded(startRow, startCol);
+    const int goalIndex = padded(goalRow, goalCol);
+    state[startIndex] = NodeState::Open; // the start is not tested: a walker may stand on its base
+    cellOfSequence.push_back(startIndex);
+    push(0, 0);
+
+    while (!open.empty() && state[goalIndex] != NodeState::Closed) {
+        std::pop_heap(open.begin(), open.end(), chosenLater);
+        const std::uint64_t key = open.back();
         open.pop_back();
-        Node& chosen = nodes[entry.CellIndex];
-        if (chosen.State != NodeState::Open || entry.Total != chosen.Cost + chosen.Estimate) continue;
-        chosen.State = NodeState::Closed;
+        const int chosenIndex = cellOfSequence[SequenceOf(key)];
+        const Node chosen = nodes[chosenIndex];
+        if (state[chosenIndex] != NodeState::Open || key != OpenKey(chosen.Cost + chosen.Estimate, chosen.Sequence))
+            continue;
+        state[chosenIndex] = NodeState::Closed;
 
-        const int row = entry.CellIndex / cols;
-        const int col = entry.CellIndex % cols;
-        for (const Step& step : kSteps) {
-            const int r = row + step.DRow;
-            const int c = col + step.DCol;
-            if (!walkable(r, c)) continue;
-            const int index = indexOf(r, c);
+        for (int k = 0; k < 8; ++k) {
+            const int index = chosenIndex + offsets[k];
+            const NodeState seen = state[index];
+            if (seen == NodeState::Blocked || seen == NodeState::Closed) continue;
             Node& next = nodes[index];
-            if (next.State == NodeState::Closed) continue;
-            const int cost = chosen.Cost + step.Cost;
-            if (next.State == NodeState::Open) {
-                if (cost >= next.Cost) continue;
+            const int cost = chosen.Cost + stepCosts[k];
+            if (seen == NodeState::Unseen) {
+                const int row = index / width - 1, col = index % width - 1;
+                next = {cost, (std::abs(row - goalRow) + std::abs(col - goalCol)) * kEstimatePerCell, chosenIndex,
+                        static_cast<int>(cellOfSequence.size())};
+                state[index] = NodeState::Open;
+                cellOfSequence.push_back(index);
+                push(cost + next.Estimate, next.Sequence);
+            } else if (cost < next.Cost) {
                 next.Cost = cost;
-                next.Parent = entry.CellIndex;
-            } else {
-                next.State = NodeState::Open;
-                next.Cost = cost;
-                next.Estimate = (std::abs(r - goalRow) + std::abs(c - goalCol)) * kEstimatePerCell;
-                next.Parent = entry.CellIndex;
-                next.Sequence = nextSequence++;
+                next.Parent = chosenIndex;
+                push(cost + next.Estimate, next.Sequence);
             }
-            open.push_back({next.Cost + next.Estimate, next.Sequence, index});
-            std::push_heap(open.begin(), open.end(), ChosenLater);
         }
     }
 
-    if (nodes[goalIndex].State != NodeState::Closed) return std::nullopt;
+    if (state[goalIndex] != NodeState::Closed) return std::nullopt;
     std::vector<Cell> path;
     for (int index = goalIndex; index != startIndex; index = nodes[index].Parent)
-        path.push_back({index / cols, index % cols});
+        path.push_back({index / width - 1, index % width - 1});
     path.push_back({startRow, startCol});
     return path;
 }
