@@ -1,0 +1,135 @@
+#include "core/ToolsCommand.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "world/PathSearch.h"
+#include "world/WalkMap.h"
+
+namespace wag {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+struct ToolArgs {
+    std::vector<std::string_view> Args;
+    std::ostream& Out;
+    std::ostream& Err;
+};
+
+// Reads a walk map file: one row a line, '1' walkable, '0' blocked. Trailing blank lines and
+// carriage returns are ignored. On error, writes the one-line reason to err.
+std::optional<WalkGrid> ReadWalkMapFile(const std::string& path, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read walk map " + path;
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    if (lines.empty()) {
+        error = "walk map " + path + " has no rows";
+        return std::nullopt;
+    }
+    const int cols = static_cast<int>(lines[0].size());
+    WalkGrid grid(static_cast<int>(lines.size()), cols);
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const std::string& line = lines[row];
+        const std::string where = "walk map " + path + " line " + std::to_string(row + 1);
+        if (static_cast<int>(line.size()) != cols) {
+            error = where + " has " + std::to_string(line.size()) + " cells, the first line " + std::to_string(cols);
+            return std::nullopt;
+        }
+        for (int col = 0; col < cols; ++col) {
+            const char c = line[col];
+            if (c != '0' && c != '1') {
+                error = where + ": cells are 0 or 1, found '" + std::string(1, c) + "'";
+                return std::nullopt;
+            }
+            grid.Set(static_cast<int>(row), col, c == '1');
+        }
+    }
+    return grid;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// path MAP R1 C1 R2 C2: the path from (R1, C1) to (R2, C2), goal first, or "none".
+int PathTool(const ToolArgs& t) {
+    const auto fail = [&](const std::string& message) {
+        t.Err << "wagbert tools path: " << message << '\n';
+        return kUsageError;
+    };
+    if (t.Args.size() != 5) return fail("usage: wagbert tools path MAP R1 C1 R2 C2");
+    int coords[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto value = ParseInt(t.Args[i + 1]);
+        if (!value) return fail("not a whole number: " + std::string(t.Args[i + 1]));
+        coords[i] = *value;
+    }
+    std::string error;
+    const auto grid = ReadWalkMapFile(std::string(t.Args[0]), error);
+    if (!grid) return fail(error);
+    for (int i = 0; i < 4; i += 2) {
+        if (!grid->Contains(coords[i], coords[i + 1]))
+            return fail("cell " + std::to_string(coords[i]) + "," + std::to_string(coords[i + 1]) +
+                        " is outside the map of " + std::to_string(grid->Rows()) + " rows and " +
+                        std::to_string(grid->Cols()) + " columns");
+    }
+
+    const auto path = FindPath(*grid, coords[0], coords[1], coords[2], coords[3]);
+    if (!path) {
+        t.Out << "none\n";
+        return 0;
+    }
+    for (std::size_t i = 0; i < path->size(); ++i)
+        t.Out << (i ? " " : "") << (*path)[i].Row << ',' << (*path)[i].Col;
+    t.Out << '\n';
+    return 0;
+}
+
+struct Tool {
+    std::string_view Name;
+    int (*Run)(const ToolArgs&);
+};
+
+constexpr Tool kTools[] = {
+    {"path", PathTool},
+};
+
+} // namespace
+
+int runToolsCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    std::string names;
+    for (const Tool& tool : kTools) names += (names.empty() ? "" : ", ") + std::string(tool.Name);
+    if (argc < 1) {
+        err << "wagbert tools: name a tool (" << names << ")\n";
+        return kUsageError;
+    }
+    const std::string_view name = argv[0];
+    for (const Tool& tool : kTools) {
+        if (tool.Name == name) return tool.Run({std::vector<std::string_view>(argv + 1, argv + argc), out, err});
+    }
+    err << "wagbert tools: unknown tool " << name << " (" << names << ")\n";
+    return kUsageError;
+}
+
+int runToolsCommand(int argc, char** argv) { return runToolsCommand(argc, argv, std::cout, std::cerr); }
+
+} // namespace wag
