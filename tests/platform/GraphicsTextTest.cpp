@@ -1,0 +1,161 @@
+// Drawing bounds and fill hit tests; text measurement and the auto-sized box.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/Graphics.h"
+#include "platform/Symbol.h"
+#include "platform/TextField.h"
+
+namespace wag {
+namespace {
+
+TEST(Graphics, BoundsAndFillHits) {
+    struct Case {
+        const char* name;
+        std::function<void(Graphics&)> draw;
+        Rect bounds;
+        Point inside, outside;
+    };
+    const Case cases[] = {
+        {"rect", [](Graphics& g) { g.beginFill(0); g.drawRect(10, 20, 30, 40); g.endFill(); },
+         {10, 20, 30, 40}, {11, 59}, {41, 30}},
+        {"outlined rect adds half the line", [](Graphics& g) { g.lineStyle(4); g.beginFill(0); g.drawRect(0, 0, 10, 10); },
+         {-2, -2, 14, 14}, {5, 5}, {11, 5}},
+        {"ellipse", [](Graphics& g) { g.beginFill(0); g.drawEllipse(0, 0, 40, 20); g.endFill(); },
+         {0, 0, 40, 20}, {20, 10}, {2, 2}},
+        {"circle", [](Graphics& g) { g.beginFill(0); g.drawCircle(50, 50, 10); },
+         {40, 40, 20, 20}, {55, 55}, {41, 41}},
+        {"triangle polygon", [](Graphics& g) { g.beginFill(0); g.drawPolygon({{0, 0}, {20, 0}, {0, 20}}); },
+         {0, 0, 20, 20}, {4, 4}, {15, 15}},
+        {"path from the pen start", [](Graphics& g) { g.beginFill(0); g.lineTo(10, 0); g.lineTo(10, 10); g.endFill(); },
+         {0, 0, 10, 10}, {8, 2}, {2, 8}},
+        {"curve bulges out", [](Graphics& g) { g.beginFill(0); g.moveTo(0, 0); g.curveTo(10, 20, 20, 0); g.endFill(); },
+         {0, 0, 20, 10}, {10, 8}, {10, 11}},
+        {"round rect corners", [](Graphics& g) { g.beginFill(0); g.drawRoundRect(0, 0, 40, 40, 10); },
+         {0, 0, 40, 40}, {20, 1}, {0.5, 0.5}},
+        {"ring by even-odd", [](Graphics& g) { g.beginFill(0); g.drawRect(0, 0, 30, 30); g.drawRect(10, 10, 10, 10); },
+         {0, 0, 30, 30}, {5, 5}, {15, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphics g;
+        c.draw(g);
+        Rect b = g.bounds();
+        EXPECT_NEAR(b.x, c.bounds.x, 1e-6);
+        EXPECT_NEAR(b.y, c.bounds.y, 1e-6);
+        EXPECT_NEAR(b.width, c.bounds.width, 1e-6);
+        EXPECT_NEAR(b.height, c.bounds.height, 1e-6);
+        EXPECT_TRUE(g.hitTest(c.inside));
+        EXPECT_FALSE(g.hitTest(c.outside));
+    }
+}
+
+TEST(Graphics, OutlinesAloneHaveBoundsButNoFill) {
+    Graphics g;
+    EXPECT_TRUE(g.bounds().isEmpty());
+    g.lineStyle(2);
+    g.moveTo(0, 0);
+    g.lineTo(10, 0);
+    Rect b = g.bounds();
+    EXPECT_NEAR(b.width, 12, 1e-9);
+    EXPECT_NEAR(b.height, 2, 1e-9);
+    EXPECT_FALSE(g.hitTest({5, 0}));
+    g.clear();
+    g.drawRect(0, 0, 10, 10);  // no fill, no line: nothing is drawn
+    EXPECT_EQ(g.bounds().width, 0);
+}
+
+TEST(Symbols, ShapesOfOverlappingSpansAreMerged) {
+    SymbolDef s;
+    s.totalFrames = 3;
+    ShapeSpan a{1, 2, {}};
+    a.graphics.beginFill(0);
+    a.graphics.drawRect(0, 0, 10, 10);
+    ShapeSpan b{2, 3, {}};
+    b.graphics.beginFill(0);
+    b.graphics.drawRect(20, 0, 10, 10);
+    s.shapes = {a, b};
+    EXPECT_NEAR(s.shapesAt(1)->bounds().width, 10, 1e-9);
+    EXPECT_NEAR(s.shapesAt(2)->bounds().width, 30, 1e-9);
+    EXPECT_TRUE(s.shapesAt(2)->hitTest({25, 5}));
+    EXPECT_TRUE(s.shapesAt(2)->hitTest({5, 5}));
+    EXPECT_NEAR(s.shapesAt(3)->bounds().x, 20, 1e-9);
+    s.shapes.pop_back();
+    s.totalFrames = 1;
+    EXPECT_EQ(s.shapesAt(3), nullptr);
+}
+
+TEST(Symbols, LibraryKeepsAddressesAndLinksItsSymbols) {
+    SymbolLibrary lib;
+    SymbolDef a;
+    a.name = "A";
+    const SymbolDef* first = &lib.add(a);
+    for (int i = 0; i < 100; ++i) {
+        SymbolDef s;
+        s.name = "S" + std::to_string(i);
+        lib.add(s);
+    }
+    EXPECT_EQ(lib.find("A"), first);
+    EXPECT_EQ(first->library, &lib);
+    EXPECT_EQ(lib.find("nope"), nullptr);
+    EXPECT_EQ(lib.size(), 101u);
+}
+
+TEST(TextField, MeasuresWithoutADisplay) {
+    TextField t;
+    t.text = "Hola";
+    double w1 = t.textWidth();
+    EXPECT_GT(w1, 10);
+    EXPECT_GT(t.textHeight(), 10);
+    EXPECT_EQ(t.numLines(), 1);
+    t.text = "Hola Hola";
+    EXPECT_GT(t.textWidth(), w1 * 1.8);  // re-measured when the text changes
+    t.format.size = 32;
+    EXPECT_GT(t.textHeight(), 30);
+    t.text = "Привет, мир";  // Cyrillic shapes with the default font
+    EXPECT_GT(t.textWidth(), 50);
+    t.text = "";
+    EXPECT_EQ(t.textWidth(), 0);
+}
+
+TEST(TextField, WordWrapAddsLines) {
+    TextField t;
+    t.text = "una frase bastante larga para partirse en varias lineas";
+    t.width = 80;
+    EXPECT_EQ(t.numLines(), 1);
+    t.wordWrap = true;
+    EXPECT_GT(t.numLines(), 2);
+    EXPECT_LE(t.textWidth(), 80 - 2 * TextField::kGutter);
+    t.text = "uno\ndos";
+    t.wordWrap = false;
+    EXPECT_EQ(t.numLines(), 2);
+}
+
+TEST(TextField, AutoSizeBox) {
+    TextField t;
+    t.text = "A somewhat wider text";
+    t.width = 40;
+    t.height = 10;
+    EXPECT_EQ(t.boxWidth(), 40);
+    EXPECT_EQ(t.boxX(), 0);
+    double grown = t.textWidth() + 2 * TextField::kGutter;
+    struct Case {
+        TextField::AutoSize mode;
+        double x;
+    };
+    for (Case c : {Case{TextField::AutoLeft, 0}, Case{TextField::AutoCenter, -(grown - 40) / 2},
+                   Case{TextField::AutoRight, -(grown - 40)}}) {
+        t.autoSize = c.mode;
+        EXPECT_NEAR(t.boxWidth(), grown, 1e-9);
+        EXPECT_NEAR(t.boxX(), c.x, 1e-9);
+        EXPECT_NEAR(t.boxHeight(), t.textHeight() + 2 * TextField::kGutter, 1e-9);
+    }
+    t.wordWrap = true;  // a wrapped field keeps its width and grows downwards
+    EXPECT_EQ(t.boxWidth(), 40);
+    EXPECT_EQ(t.boxX(), 0);
+    EXPECT_GT(t.boxHeight(), 20);
+}
+
+}  // namespace
+}  // namespace wag

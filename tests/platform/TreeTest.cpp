@@ -1,0 +1,144 @@
+// Child lists, handles, the property table and typed extension data.
+#include <gtest/gtest.h>
+
+#include "platform/Clip.h"
+#include "platform/Diagnostics.h"
+#include "platform/Stage.h"
+
+namespace wag {
+namespace {
+
+std::string names(const Clip& c) {
+    std::string out;
+    for (int i = 0; i < c.numChildren(); ++i) out += (i ? "," : "") + c.getChildAt(i)->name;
+    return out;
+}
+
+TEST(Tree, ChildListOperations) {
+    ClipPtr p = Clip::create("p");
+    Clip* a = p->addChild(Clip::create("a"));
+    Clip* b = p->addChild(Clip::create("b"));
+    Clip* a2 = p->addChildAt(Clip::create("a"), 0);
+    EXPECT_EQ(names(*p), "a,a,b");
+    EXPECT_EQ(p->getChildByName("a"), a2);  // first match in child order
+    EXPECT_EQ(p->getChildByName("zzz"), nullptr);
+    EXPECT_EQ(p->getChildIndex(b), 2);
+    EXPECT_EQ(p->getChildAt(3), nullptr);
+    EXPECT_EQ(p->getChildAt(-1), nullptr);
+
+    p->addChild(a2->shared());  // re-adding moves it on top
+    EXPECT_EQ(names(*p), "a,b,a");
+    EXPECT_EQ(p->getChildByName("a"), a);
+    EXPECT_TRUE(p->setChildIndex(b, 0));
+    EXPECT_EQ(p->getChildAt(0), b);
+    EXPECT_TRUE(p->swapChildren(b, a2));
+    EXPECT_EQ(p->getChildAt(0), a2);
+    EXPECT_EQ(p->getChildAt(2), b);
+    EXPECT_FALSE(p->swapChildrenAt(0, 5));
+    EXPECT_TRUE(p->addChildAt(Clip::create("c"), 99));  // a far index means on top
+    EXPECT_EQ(p->getChildAt(3)->name, "c");
+
+    ClipPtr owned = p->removeChild(b);
+    ASSERT_EQ(owned.get(), b);
+    EXPECT_EQ(b->parent(), nullptr);
+    EXPECT_EQ(p->removeChild(b), nullptr);
+    EXPECT_EQ(p->numChildren(), 3);
+}
+
+TEST(Tree, AddingMovesFromTheOldParentAndRefusesCycles) {
+    ClipPtr p = Clip::create("p");
+    ClipPtr q = Clip::create("q");
+    Clip* kid = p->addChild(Clip::create("kid"));
+    Clip* grandkid = kid->addChild(Clip::create("grandkid"));
+    q->addChild(kid->shared());
+    EXPECT_EQ(p->numChildren(), 0);
+    EXPECT_EQ(kid->parent(), q.get());
+    EXPECT_TRUE(q->contains(grandkid));
+    EXPECT_FALSE(p->contains(grandkid));
+
+    std::vector<std::string> warnings;
+    auto old = setPlatformWarningHandler([&](const std::string& m) { warnings.push_back(m); });
+    EXPECT_EQ(grandkid->addChild(q), nullptr);  // q holds grandkid: refused
+    EXPECT_EQ(kid->addChild(kid->shared()), nullptr);
+    setPlatformWarningHandler(std::move(old));
+    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(kid->parent(), q.get());
+    EXPECT_EQ(q->parent(), nullptr);
+}
+
+TEST(Tree, StageIsFoundThroughTheTopClip) {
+    Stage stage(800, 600);
+    ClipPtr root = Clip::create("root");
+    Clip* kid = root->addChild(Clip::create("kid"));
+    EXPECT_EQ(kid->stage(), nullptr);
+    stage.setRoot(root);
+    EXPECT_EQ(stage.root(), root.get());
+    EXPECT_EQ(kid->stage(), &stage);
+    EXPECT_EQ(root->parent(), &stage.top());
+    ClipPtr other = Clip::create("other");
+    stage.setRoot(other);
+    EXPECT_EQ(kid->stage(), nullptr);
+    EXPECT_EQ(stage.top().numChildren(), 1);
+}
+
+TEST(Handles, ReportDestroyedClipsAsMissing) {
+    ClipPtr p = Clip::create("p");
+    ClipRef kid = p->addChild(Clip::create("kid"))->ref();
+    ClipRef none;
+    EXPECT_TRUE(kid);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(kid->name, "kid");
+
+    ClipPtr held = p->removeChild(kid.get());
+    EXPECT_TRUE(kid);  // still owned by `held`
+    held.reset();
+    EXPECT_FALSE(kid);
+    EXPECT_EQ(kid.get(), nullptr);
+    EXPECT_EQ(kid.lock(), nullptr);
+
+    // A child outliving its parent is left parentless, not pointing at freed memory.
+    ClipPtr survivor;
+    {
+        ClipPtr q = Clip::create("q");
+        survivor = q->addChild(Clip::create("s"))->shared();
+    }
+    EXPECT_EQ(survivor->parent(), nullptr);
+    EXPECT_EQ(ClipRef(static_cast<Clip*>(nullptr)).get(), nullptr);
+}
+
+TEST(Props, InsertionOrderReplaceAndDelete) {
+    ClipPtr c = Clip::create("c");
+    EXPECT_TRUE(c->getProp("x").isUndefined());
+    c->setProp("zeta", 1);
+    c->setProp("alpha", "two");
+    c->setProp("mid", true);
+    c->setProp("zeta", 3);  // replaced in place
+    c->deleteProp("mid");
+    c->deleteProp("absent");
+    ASSERT_EQ(c->props().size(), 2u);
+    EXPECT_EQ(c->props()[0].first, "zeta");
+    EXPECT_EQ(c->props()[0].second, Value(3));
+    EXPECT_EQ(c->props()[1].first, "alpha");
+    EXPECT_TRUE(c->hasProp("alpha"));
+    EXPECT_FALSE(c->hasProp("mid"));
+}
+
+struct Walker : ClipExtension {
+    int steps = 0;
+};
+struct Other : ClipExtension {
+    std::string tag;
+};
+
+TEST(Ext, OneTypedObjectPerType) {
+    ClipPtr c = Clip::create("c");
+    EXPECT_EQ(c->findExt<Walker>(), nullptr);
+    c->ext<Walker>().steps = 4;
+    c->ext<Other>().tag = "t";
+    EXPECT_EQ(c->ext<Walker>().steps, 4);
+    ASSERT_NE(c->findExt<Other>(), nullptr);
+    EXPECT_EQ(c->findExt<Other>()->tag, "t");
+}
+
+}  // namespace
+}  // namespace wag
