@@ -1,8 +1,11 @@
 #pragma once
 // A walk grid of a scene: rows by columns of cells that are either set (1: walkable, or floor)
 // or empty. Scenes keep two of them, the walk map and the terrain map.
+#include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "platform/Geometry.h"
 
 namespace wag {
 
@@ -39,6 +42,30 @@ private:
     int rows_ = 0;
     int cols_ = 0;
     std::vector<std::uint8_t> cells_;
+};
+
+// Where a grid lies in the scene clip: the walk range's top-left corner and the cell size.
+struct WalkGeometry {
+    double Left = 0;
+    double Top = 0;
+    double CellWidth = 7;
+    double CellHeight = 5;
+
+    // Cells across an extent of the walk range (from its first to its last unit, both included),
+    // rounded to the nearest whole number, halves up: 700 units wide make 100 columns.
+    static int CellCount(double first, double last, double cellSize) {
+        return static_cast<int>(std::floor((last - first + 1) / cellSize + 0.5));
+    }
+
+    // The cell under a point; points left of or above the walk range give negative numbers.
+    Cell PointToCell(double x, double y) const {
+        return {static_cast<int>(std::floor((y - Top) / CellHeight)), static_cast<int>(std::floor((x - Left) / CellWidth))};
+    }
+
+    // The centre of a cell; fractional rows and columns (half-way points) fall between centres.
+    Point CellToPoint(double row, double col) const {
+        return {col * CellWidth + Left + CellWidth / 2, row * CellHeight + Top + CellHeight / 2};
+    }
 };
 
 } // namespace wag
