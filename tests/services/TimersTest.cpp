@@ -97,6 +97,20 @@ TEST_F(TimersFixture, DroppedTimerNeverCallsBack) {
     EXPECT_EQ(timers.runningCount(), 0);
 }
 
+TEST(Timers, TimerOutlivingItsServiceStaysInert) {
+    HeadlessClock clock;
+    TimerPtr t;
+    {
+        Timers timers(clock);
+        t = timers.create(10, 0);
+        t->start();
+    }
+    EXPECT_FALSE(t->running());
+    t->start();
+    EXPECT_FALSE(t->running());
+    t->reset();
+}
+
 TEST_F(TimersFixture, HandlerCanStopATimerDueInTheSameFrame) {
     std::vector<std::string> order;
     auto first = timers.create(10, 0);

@@ -9,16 +9,16 @@ namespace {
 double validDelay(double ms) { return ms > 0 && std::isfinite(ms) ? ms : 0; }
 }  // namespace
 
-Timer::Timer(Timers& timers, double delayMs, int repeatCount)
-    : timers_(timers), delay_(validDelay(delayMs)), repeatCount_(repeatCount < 0 ? 0 : repeatCount) {}
+Timer::Timer(Key, Timers& timers, double delayMs, int repeatCount)
+    : timers_(&timers), delay_(validDelay(delayMs)), repeatCount_(repeatCount < 0 ? 0 : repeatCount) {}
 
 void Timer::setDelayMs(double ms) { delay_ = validDelay(ms); }
 
 void Timer::start() {
-    if (running_) return;
+    if (running_ || !timers_) return;
     running_ = true;
-    due_ = timers_.clock_.nowMs() + delay_;
-    armSerial_ = timers_.nextSerial_++;
+    due_ = timers_->clock_.nowMs() + delay_;
+    armSerial_ = timers_->nextSerial_++;
 }
 
 void Timer::stop() { running_ = false; }
@@ -28,8 +28,16 @@ void Timer::reset() {
     count_ = 0;
 }
 
+Timers::~Timers() {
+    for (auto& w : timers_)
+        if (auto t = w.lock()) {
+            t->timers_ = nullptr;
+            t->running_ = false;
+        }
+}
+
 TimerPtr Timers::create(double delayMs, int repeatCount) {
-    auto t = std::make_shared<Timer>(*this, delayMs, repeatCount);
+    auto t = std::make_shared<Timer>(Timer::Key(), *this, delayMs, repeatCount);
     timers_.push_back(t);
     return t;
 }

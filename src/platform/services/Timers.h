@@ -3,7 +3,8 @@
 // passed, at most once per frame; with a repeat count it completes after that many ticks.
 //
 // Ownership: Timers::create() hands out shared pointers and keeps only weak ones, so a timer
-// that its owner drops is gone and never calls back into a destroyed owner.
+// that its owner drops is gone and never calls back into a destroyed owner. A timer that
+// outlives its Timers stays a valid object that never runs again.
 //
 // Timing rules:
 // - start() arms the timer for now + delay (now: the clock at the call). A running timer is not
@@ -29,8 +30,13 @@ class Timer {
 public:
     using Handler = std::function<void(Timer&)>;
 
+    // Only Timers makes timers (create()): a timer nobody registered would never tick.
+    class Key {
+        friend class Timers;
+        Key() = default;
+    };
     // repeatCount 0 repeats until stopped. delayMs below 0 counts as 0 (ticks every frame).
-    Timer(Timers& timers, double delayMs, int repeatCount);
+    Timer(Key, Timers& timers, double delayMs, int repeatCount);
 
     double delayMs() const { return delay_; }
     void setDelayMs(double ms);  // takes effect when next armed
@@ -52,7 +58,7 @@ public:
 
 private:
     friend class Timers;
-    Timers& timers_;
+    Timers* timers_;  // null once the Timers is gone
     double delay_;
     int repeatCount_;
     int count_ = 0;
@@ -67,6 +73,9 @@ using TimerPtr = std::shared_ptr<Timer>;
 class Timers : public FrameService {
 public:
     explicit Timers(const Clock& clock) : clock_(clock) {}
+    ~Timers() override;
+    Timers(const Timers&) = delete;
+    Timers& operator=(const Timers&) = delete;
 
     TimerPtr create(double delayMs, int repeatCount = 0);
     // Convenience: a started one-shot timer calling `done` once.
