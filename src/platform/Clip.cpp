@@ -369,10 +369,10 @@ void Clip::setFrame(int frame, bool runScript) {
 // otherwise (a jump from code) they run before the jump returns.
 void Clip::enterFrameScripts() {
     std::vector<EnteredFrame> order;
-    std::vector<ClipPtr> kids = children_;
-    for (const ClipPtr& c : kids) c->collectUnstarted(order);
+    for (const ClipPtr& c : children_) c->collectUnstarted(order);  // collects only, runs nothing
     started_ = true;
-    order.push_back({ClipRef(this), currentFrame_});
+    if (script_) order.push_back({ClipRef(this), currentFrame_});
+    if (order.empty()) return;
     Stage* st = stage();
     if (st && st->inTimelinePhase()) {
         for (const EnteredFrame& e : order)
@@ -390,7 +390,7 @@ void Clip::collectUnstarted(std::vector<EnteredFrame>& out) {
     for (const ClipPtr& c : children_) c->collectUnstarted(out);
     if (started_) return;
     started_ = true;
-    out.push_back({ClipRef(this), currentFrame_});
+    if (script_) out.push_back({ClipRef(this), currentFrame_});
 }
 
 void Clip::runOwnScript() {
