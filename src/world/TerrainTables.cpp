@@ -93,4 +93,15 @@ std::string ZipFootprint(const Footprint& cells) {
     return text;
 }
 
+void BlockFootprint(WalkGrid& walk, const Footprint& cells) {
+    const std::size_t n = std::min(cells.Rows.size(), cells.Cols.size());
+    for (std::size_t i = 0; i < n; ++i) walk.Set(cells.Rows[i], cells.Cols[i], false);
+}
+
+void FreeFootprint(WalkGrid& walk, const WalkGrid& terrain, const Footprint& cells) {
+    const std::size_t n = std::min(cells.Rows.size(), cells.Cols.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (terrain.IsWalkable(cells.Rows[i], cells.Cols[i])) walk.Set(cells.Rows[i], cells.Cols[i], true);
+}
+
 } // namespace wag

@@ -39,4 +39,9 @@ bool UnzipFootprint(std::string_view text, Footprint& cells);
 // list order; the empty text for no cells.
 std::string ZipFootprint(const Footprint& cells);
 
+// A footprint's cells closed in the walk map (its item stands there) and opened again (it left):
+// freeing opens a cell only where the terrain map has floor. Cells outside the grid are ignored.
+void BlockFootprint(WalkGrid& walk, const Footprint& cells);
+void FreeFootprint(WalkGrid& walk, const WalkGrid& terrain, const Footprint& cells);
+
 } // namespace wag

@@ -152,3 +152,36 @@ TEST(Footprint, ZipSplitsRunsAtGapsAndRowChanges) {
 
 } // namespace
 } // namespace wag
+
+namespace wag {
+namespace {
+
+// A footprint laid on a room: closed where its item stands, reopened only on floor.
+TEST(Footprint, BlocksAndFreesWalkCellsOnFloorOnly) {
+    const WalkGrid terrain = test::GridFromPicture({"11110", "01111", "11111"});
+    WalkGrid walk = terrain;
+    Footprint cells;
+    ASSERT_TRUE(UnzipFootprint("0;2;3|1;0;2|2;4;3", cells)); // runs over the floor's edge and the grid's
+    BlockFootprint(walk, cells);
+    EXPECT_EQ(test::PictureOf(walk), (std::vector<std::string>{"11000", "00111", "11110"}));
+    FreeFootprint(walk, terrain, cells);
+    EXPECT_EQ(walk, terrain); // (0,4) and (1,0) are not floor and stay blocked
+}
+
+TEST(Footprint, FreeingOneOfTwoOverlappingBasesReopensTheSharedCells) {
+    const WalkGrid terrain = test::GridFromPicture({"1111", "1111"});
+    WalkGrid walk = terrain;
+    Footprint table, chair;
+    ASSERT_TRUE(UnzipFootprint("0;0;3", table));
+    ASSERT_TRUE(UnzipFootprint("0;2;2|1;2;2", chair));
+    BlockFootprint(walk, table);
+    BlockFootprint(walk, chair);
+    FreeFootprint(walk, terrain, chair);
+    // The chair's cell (0,2) under the table is open again: the table must be blocked anew.
+    EXPECT_EQ(test::PictureOf(walk), (std::vector<std::string>{"0011", "1111"}));
+    BlockFootprint(walk, table);
+    EXPECT_EQ(test::PictureOf(walk), (std::vector<std::string>{"0001", "1111"}));
+}
+
+} // namespace
+} // namespace wag
