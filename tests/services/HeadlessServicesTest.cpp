@@ -114,6 +114,8 @@ TEST(Random, IntAtTheEdgesOfTheUnitRange) {
         {0.5, 0, 1, 1},
         {0.0, INT_MIN, INT_MAX, INT_MIN},
         {0.9999999999999999, INT_MIN, INT_MAX, INT_MAX},
+        {1.0, 1, 6, 6},  // a careless injected source
+        {-0.5, 1, 6, 1},
     };
     for (const auto& c : cases) {
         Fixed f(c.v);

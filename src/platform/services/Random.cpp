@@ -9,7 +9,9 @@ int Random::nextInt(int lo, int hi) {
     // The span can exceed int (lo = INT_MIN, hi = INT_MAX); work in 64 bits.
     int64_t span = static_cast<int64_t>(hi) - lo + 1;
     int64_t pick = static_cast<int64_t>(next() * static_cast<double>(span));
-    if (pick >= span) pick = span - 1;  // guards the rounding of next() close to 1
+    // Guards the rounding of next() close to 1, and injected sources that stray outside [0, 1).
+    if (pick >= span) pick = span - 1;
+    if (pick < 0) pick = 0;
     return static_cast<int>(lo + pick);
 }
 
