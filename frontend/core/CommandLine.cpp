@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <sstream>
 
 namespace wag {
 
@@ -33,9 +34,11 @@ std::string parseWhole(const std::string& v, int min, int max, int& out) {
 std::string parseNumber(const std::string& v, double min, double max, double& out) {
     double d = 0;
     auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
-    if (v.empty() || ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d) || d < min || d > max)
-        return "must be a number from " + std::to_string(static_cast<int>(min)) + " to " +
-               std::to_string(static_cast<int>(max));
+    if (v.empty() || ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d) || d < min || d > max) {
+        std::ostringstream s;
+        s << "must be a number from " << min << " to " << max;
+        return s.str();
+    }
     out = d;
     return "";
 }

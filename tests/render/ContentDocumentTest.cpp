@@ -1,0 +1,265 @@
+// Loading the content document: refused documents and their messages, and what a good one builds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Clip.h"
+#include "platform/ContentDocument.h"
+#include "platform/Stage.h"
+#include "render/TempFolder.h"
+
+namespace wag {
+namespace {
+
+using test::TempFolder;
+
+// A root with one child symbol; `rootExtra` is spliced into the root symbol, `extraSymbols` after it.
+std::string doc(const std::string& rootExtra, const std::string& extraSymbols = "") {
+    return R"({"root": "R", "symbols": [{"name": "R", "frames": 2)" + rootExtra + "}" + extraSymbols +
+           R"(, {"name": "P"}]})";
+}
+
+struct BrokenCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    // The message names the file, then (when there is one) the symbol and the field.
+    std::string file;
+    std::vector<std::string> mentions;
+};
+
+class BrokenDocumentTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenDocumentTest, IsRefusedWithOneLineNamingFileSymbolAndField) {
+    const BrokenCase& c = GetParam();
+    TempFolder dir;
+    for (const auto& [name, text] : c.files) dir.write(name, text);
+    SymbolLibrary library;
+    library.add(SymbolDef{.name = "Old"});
+    ContentDocument d;
+    EXPECT_FALSE(d.load(dir.path(), library)) << c.what;
+    const std::string& msg = d.error();
+    std::string file = (dir.path() / c.file).string();
+    EXPECT_EQ(msg.rfind(file, 0), 0u) << "message should start with the file: " << msg;
+    EXPECT_EQ(msg.find('\n'), std::string::npos) << msg;
+    for (const std::string& m : c.mentions) EXPECT_NE(msg.find(m), std::string::npos) << "'" << m << "' not in: " << msg;
+    // Nothing of a refused document reaches the library.
+    EXPECT_EQ(library.size(), 1u);
+}
+
+const char* kCycle = R"({"root": "A", "symbols": [
+  {"name": "A", "children": [{"symbol": "B"}]},
+  {"name": "B", "children": [{"name": "mcC", "symbol": "C"}]},
+  {"name": "C", "children": [{"symbol": "A"}]}]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenDocumentTest,
+    ::testing::Values(
+        BrokenCase{"bad JSON", {{"a.json", "{\"root\": \"R\",\n  \"symbols\": [,]}"}}, "a.json", {"a.json:2:", "bad JSON"}},
+        BrokenCase{"not UTF-8", {{"a.json", "{\"root\": \"\xff\"}"}}, "a.json", {"bad JSON"}},
+        BrokenCase{"missing child symbol",
+                   {{"a.json", doc(R"(, "children": [{"name": "mcX", "symbol": "Nope"}])")}},
+                   "a.json",
+                   {"symbol \"R\"", "children[0].symbol", "no symbol \"Nope\""}},
+        BrokenCase{"missing root symbol", {{"a.json", R"({"root": "Gone", "symbols": []})"}}, "a.json",
+                   {"root", "no symbol \"Gone\""}},
+        BrokenCase{"label past the last frame", {{"a.json", doc(R"(, "labels": [{"name": "End", "frame": 3}])")}},
+                   "a.json", {"symbol \"R\"", "labels[0].frame", "\"End\"", "past the last frame 2"}},
+        BrokenCase{"duplicate label",
+                   {{"a.json", doc(R"(, "labels": [{"name": "A", "frame": 1}, {"name": "A", "frame": 2}])")}},
+                   "a.json", {"symbol \"R\"", "labels[1].name", "second label \"A\""}},
+        BrokenCase{"siblings of one name on overlapping spans",
+                   {{"a.json", doc(R"(, "children": [{"name": "mcA", "symbol": "P", "frames": [1, 2]},
+                                                     {"name": "mcA", "symbol": "P", "frames": 2}])")}},
+                   "a.json", {"symbol \"R\"", "children[1].name", "\"mcA\"", "children[0]", "frames 2 to 2"}},
+        BrokenCase{"text and clip siblings of one name",
+                   {{"a.json", doc(R"(, "children": [{"name": "txtA", "text": {}}, {"name": "txtA", "symbol": "P"}])")}},
+                   "a.json", {"children[1].name", "\"txtA\""}},
+        BrokenCase{"name with a dot", {{"a.json", doc(R"(, "children": [{"name": "mc.A", "symbol": "P"}])")}}, "a.json",
+                   {"children[0].name", "\"mc.A\"", "\".\""}},
+        BrokenCase{"name with a bar", {{"a.json", doc(R"(, "children": [{"name": "mc|A", "symbol": "P"}])")}}, "a.json",
+                   {"children[0].name", "\"|\""}},
+        BrokenCase{"name with a percent sign", {{"a.json", doc(R"(, "children": [{"name": "mc%A", "symbol": "P"}])")}}, "a.json",
+                   {"children[0].name", "\"%\""}},
+        BrokenCase{"name with an at sign", {{"a.json", doc(R"(, "children": [{"name": "mc@A", "symbol": "P"}])")}}, "a.json",
+                   {"children[0].name", "\"@\""}},
+        BrokenCase{"name with a dollar sign", {{"a.json", doc(R"(, "children": [{"name": "$A", "symbol": "P"}])")}}, "a.json",
+                   {"children[0].name", "\"$\""}},
+        BrokenCase{"name with a degree sign", {{"a.json", doc(R"(, "children": [{"name": "mc°A", "text": {}}])")}},
+                   "a.json", {"children[0].name", "\"°\""}},
+        BrokenCase{"one symbol in two files",
+                   {{"a.json", doc("")}, {"b.json", R"({"symbols": [{"name": "P", "frames": 3}]})"}},
+                   "b.json", {"symbol \"P\"", "second symbol", "a.json"}},
+        BrokenCase{"symbol already in the library", {{"a.json", doc("", R"(, {"name": "Old"})")}}, "a.json",
+                   {"symbol \"Old\"", "already loaded"}},
+        BrokenCase{"symbol inside itself", {{"a.json", kCycle}}, "a.json", {"contains itself", "A > B > C > A"}},
+        BrokenCase{"number given as text", {{"a.json", doc(R"(, "children": [{"symbol": "P", "x": "ten"}])")}},
+                   "a.json", {"symbol \"R\"", "children[0].x", "must be a number"}},
+        BrokenCase{"misspelt field", {{"a.json", doc(R"(, "shapes": [{"rect": [0, 0, 1, 1], "colour": "#fff"}])")}},
+                   "a.json", {"shapes[0].colour", "unknown field"}},
+        BrokenCase{"bad colour", {{"a.json", doc(R"(, "shapes": [{"rect": [0, 0, 1, 1], "fill": "red"}])")}}, "a.json",
+                   {"shapes[0].fill", "colour"}},
+        BrokenCase{"shape of two kinds",
+                   {{"a.json", doc(R"(, "shapes": [{"rect": [0, 0, 1, 1], "ellipse": [0, 0, 1, 1], "fill": 0}])")}},
+                   "a.json", {"shapes[0]", "\"ellipse\"", "\"rect\""}},
+        BrokenCase{"shape span past the end", {{"a.json", doc(R"(, "shapes": [{"rect": [0, 0, 1, 1], "fill": 0, "frames": [1, 5]}])")}},
+                   "a.json", {"shapes[0].frames[1]", "between 1 and 2"}},
+        BrokenCase{"polygon of two points", {{"a.json", doc(R"(, "shapes": [{"polygon": [[0, 0], [1, 1]], "fill": 0}])")}},
+                   "a.json", {"shapes[0].polygon", "at least 3 points"}},
+        BrokenCase{"key outside the child's frames",
+                   {{"a.json", doc(R"(, "children": [{"symbol": "P", "frames": 1, "keys": [{"frame": 2, "x": 1}]}])")}},
+                   "a.json", {"children[0].keys[0].frame", "outside the child's frames 1 to 1"}},
+        BrokenCase{"child of both kinds", {{"a.json", doc(R"(, "children": [{"symbol": "P", "text": {}}])")}}, "a.json",
+                   {"children[0]", "exactly one of"}},
+        BrokenCase{"unknown alignment", {{"a.json", doc(R"(, "children": [{"text": {"align": "middle"}}])")}}, "a.json",
+                   {"children[0].text.align", "\"middle\"", "center"}},
+        BrokenCase{"scenes that do not add up",
+                   {{"a.json", doc(R"(, "scenes": [{"name": "S1", "frames": 1}, {"name": "S2", "frames": 2}])")}},
+                   "a.json", {"symbol \"R\"", "frames", "scenes hold 3"}},
+        BrokenCase{"no root named", {{"a.json", R"({"symbols": [{"name": "P"}]})"}}, "a.json", {"root"}},
+        BrokenCase{"root named twice", {{"a.json", doc("")}, {"b.json", R"({"root": "P"})"}}, "b.json",
+                   {"root", "already named in", "a.json"}},
+        BrokenCase{"symbol without a name", {{"a.json", R"({"root": "R", "symbols": [{"frames": 2}]})"}}, "a.json",
+                   {"symbols[0].name"}},
+        BrokenCase{"top level not an object", {{"a.json", "[1, 2]"}}, "a.json", {"must be an object"}}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) {
+        std::string n;
+        for (char ch : std::string(info.param.what)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return n;
+    });
+
+TEST(ContentDocumentTest, MissingPathAndEmptyFolderAreRefused) {
+    TempFolder dir;
+    SymbolLibrary library;
+    ContentDocument d;
+    EXPECT_FALSE(d.load(dir.path() / "nowhere", library));
+    EXPECT_NE(d.error().find("nowhere: no such file or folder"), std::string::npos) << d.error();
+    dir.write("notes.txt", "not part of the document");
+    EXPECT_FALSE(d.load(dir.path(), library));
+    EXPECT_NE(d.error().find("holds no .json file"), std::string::npos) << d.error();
+}
+
+TEST(ContentDocumentTest, FolderFilesAndListsFormOneDocument) {
+    TempFolder a, b;
+    a.write("1_root.json", R"({"root": "R", "stage": {"width": 320, "height": 200, "frameRate": 30, "background": "#102030"},
+                              "symbols": [{"name": "R", "children": [{"name": "mcP", "symbol": "P"}, {"name": "mcQ", "symbol": "Q"}]}]})");
+    a.write("2_props.json", R"({"symbols": [{"name": "P"}]})");
+    a.write("readme.txt", "{ not json");  // only .json files belong to the document
+    b.write("more.json", R"({"symbols": [{"name": "Q", "class": "Quux"}]})");
+    SymbolLibrary library;
+    ContentDocument d;
+    ASSERT_TRUE(d.load({a.path(), b.path() / "more.json"}, library)) << d.error();
+    EXPECT_EQ(library.names(), (std::vector<std::string>{"P", "Q", "R"}));
+    EXPECT_EQ(d.rootSymbol, "R");
+    EXPECT_EQ(d.stageWidth, 320);
+    EXPECT_EQ(d.stageHeight, 200);
+    EXPECT_EQ(d.frameRate, 30);
+    EXPECT_EQ(d.background, 0x102030u);
+    EXPECT_EQ(library.find("Q")->className, "Quux");
+}
+
+TEST(ContentDocumentTest, TheSameNameOnDisjointSpansIsAllowed) {
+    SymbolLibrary library;
+    ContentDocument d;
+    ASSERT_TRUE(d.loadSources({{"a.json", doc(R"(, "children": [{"name": "mcA", "symbol": "P", "frames": 1},
+                                                                {"name": "mcA", "text": {"text": "x"}, "frames": 2}])")}},
+                              library))
+        << d.error();
+}
+
+// A document built into clips: labels, scenes, keyframe spans, keys and shapes per frame.
+class LoadedTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ContentDocument d;
+        ASSERT_TRUE(d.loadSources({{"tree.json", R"({
+          "root": "Root",
+          "symbols": [
+            {"name": "Root", "class": "",
+             "scenes": [{"name": "Scene1", "frames": 3}, {"name": "Scene2", "frames": 1}],
+             "labels": [{"name": "Start", "frame": 1}, {"name": "Ganaste", "frame": 4}],
+             "shapes": [{"rect": [0, 0, 10, 10], "fill": "#ff0000", "frames": [1, 2]},
+                        {"ellipse": [0, 0, 10, 10], "outline": 255, "frames": 4}],
+             "children": [
+               {"name": "mcBox", "symbol": "Box", "frames": [2, 3], "x": 5, "y": 6, "scaleX": -1,
+                "keys": [{"frame": 3, "x": 50, "alpha": 0.5}]},
+               {"name": "txtHello", "frames": 4,
+                "text": {"text": "Привет", "size": 20, "color": "#00ff00", "align": "right", "wrap": true,
+                         "multiline": true, "autoSize": "center", "box": [120, 40]}}]},
+            {"name": "Box", "frames": 2, "shapes": [{"rect": [0, 0, 4, 4], "fill": 0}]}]})"}},
+                                  library_))
+            << d.error();
+        root_ = Clip::fromSymbol(*library_.find("Root"), "root");
+    }
+    SymbolLibrary library_;
+    ClipPtr root_;
+};
+
+TEST_F(LoadedTreeTest, LabelsAndScenesReachTheTimeline) {
+    EXPECT_EQ(root_->totalFrames(), 4);
+    EXPECT_TRUE(root_->gotoAndStop("Ganaste"));
+    EXPECT_EQ(root_->currentFrame(), 4);
+    EXPECT_EQ(root_->currentSceneName(), "Scene2");
+    root_->gotoAndStop(2);
+    EXPECT_EQ(root_->currentLabel(), "Start");
+    EXPECT_EQ(root_->currentSceneName(), "Scene1");
+}
+
+TEST_F(LoadedTreeTest, ChildrenFollowTheirSpansAndKeys) {
+    EXPECT_EQ(root_->getChildByName("mcBox"), nullptr);
+    root_->gotoAndStop(2);
+    Clip* box = root_->getChildByName("mcBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->x, 5);
+    EXPECT_EQ(box->y, 6);
+    EXPECT_EQ(box->scaleX, -1);
+    EXPECT_EQ(box->totalFrames(), 2);
+    root_->gotoAndStop(3);
+    EXPECT_EQ(root_->getChildByName("mcBox"), box);  // the same object across its span
+    EXPECT_EQ(box->x, 50);
+    EXPECT_EQ(box->alpha, 0.5);
+    EXPECT_EQ(box->y, 6);  // a key leaves what it does not name
+    root_->gotoAndStop(4);
+    EXPECT_EQ(root_->getChildByName("mcBox"), nullptr);
+    Clip* text = root_->getChildByName("txtHello");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->textField(), nullptr);
+    const TextField& tf = *text->textField();
+    EXPECT_EQ(tf.text, "Привет");
+    EXPECT_EQ(tf.format.size, 20);
+    EXPECT_EQ(tf.format.rgb, 0x00ff00u);
+    EXPECT_EQ(tf.format.align, TextFormat::Right);
+    EXPECT_TRUE(tf.wordWrap);
+    EXPECT_TRUE(tf.multiline);
+    EXPECT_EQ(tf.autoSize, TextField::AutoCenter);
+    EXPECT_EQ(tf.width, 120);
+    EXPECT_EQ(tf.height, 40);
+}
+
+TEST_F(LoadedTreeTest, ShapesShowOnTheirFramesOnly) {
+    const SymbolDef& def = *library_.find("Root");
+    ASSERT_NE(def.shapesAt(1), nullptr);
+    EXPECT_TRUE(def.shapesAt(1)->hitTest({5, 5}));
+    EXPECT_NE(def.shapesAt(2), nullptr);
+    EXPECT_EQ(def.shapesAt(3), nullptr);
+    // An outline without a fill has no area to hit, but has bounds.
+    ASSERT_NE(def.shapesAt(4), nullptr);
+    EXPECT_FALSE(def.shapesAt(4)->hitTest({5, 5}));
+    EXPECT_GT(def.shapesAt(4)->bounds().width, 10);
+}
+
+TEST(ContentDocumentTest, TheTestDocumentLoads) {
+    SymbolLibrary library;
+    ContentDocument d;
+    ASSERT_TRUE(d.load(std::filesystem::path(WAG_SOURCE_DIR) / "content" / "test", library)) << d.error();
+    const SymbolDef* root = library.find(d.rootSymbol);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->totalFrames, 2);
+    ASSERT_EQ(root->scenes.size(), 2u);
+    ASSERT_NE(root->findLabel("Ganaste"), nullptr);
+    EXPECT_EQ(root->findLabel("Ganaste")->frame, 2);
+}
+
+}  // namespace
+}  // namespace wag

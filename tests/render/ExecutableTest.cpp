@@ -1,0 +1,124 @@
+// The wagbert executable: the golden image of the test document and the exit status of bad runs.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "render/TempFolder.h"
+
+namespace wag {
+namespace {
+
+using test::TempFolder;
+
+std::string executable() {
+#ifdef WAG_EXE
+    return WAG_EXE;
+#else
+    // build/<dir>/tests/render/test_render or build/<dir>/tests/test_render: the executable is
+    // build/<dir>/frontend/wagbert.
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    for (std::filesystem::path dir = self.parent_path(); dir != dir.root_path(); dir = dir.parent_path())
+        if (std::filesystem::exists(dir / "frontend" / "wagbert")) return (dir / "frontend" / "wagbert").string();
+    return "wagbert";
+#endif
+}
+
+struct RunResult {
+    int status;
+    std::string out, err;
+};
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+RunResult run(const std::string& args, const TempFolder& dir) {
+    std::string out = (dir.path() / "stdout").string(), err = (dir.path() / "stderr").string();
+    std::string cmd = quote(executable()) + " " + args + " >" + quote(out) + " 2>" + quote(err);
+    int raw = std::system(cmd.c_str());
+    auto slurp = [](const std::string& p) {
+        std::ifstream in(p);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+// Share of pixels whose channels differ by more than `tolerance`; 1 when the sizes differ.
+double differingShare(cairo_surface_t* a, cairo_surface_t* b, int tolerance) {
+    int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b) || w == 0) return 1;
+    const unsigned char* pa = cairo_image_surface_get_data(a);
+    const unsigned char* pb = cairo_image_surface_get_data(b);
+    int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+    long differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int ch = 0; ch < 4; ++ch)
+                if (std::abs(pa[y * sa + x * 4 + ch] - pb[y * sb + x * 4 + ch]) > tolerance) {
+                    ++differing;
+                    break;
+                }
+    return double(differing) / (double(w) * h);
+}
+
+TEST(ExecutableTest, TestDocumentMatchesTheGoldenImage) {
+    TempFolder dir;
+    std::string png = (dir.path() / "out.png").string();
+    RunResult r = run("--headless --frames 2 --png " + quote(png), dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string golden = std::string(WAG_TEST_DIR) + "/golden/test_document.png";
+    cairo_surface_t* got = cairo_image_surface_create_from_png(png.c_str());
+    cairo_surface_t* want = cairo_image_surface_create_from_png(golden.c_str());
+    ASSERT_EQ(cairo_surface_status(got), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_surface_status(want), CAIRO_STATUS_SUCCESS) << golden;
+    // Font rasterisation differs a little between machines; shapes must not.
+    double share = differingShare(got, want, 48);
+    cairo_surface_destroy(got);
+    cairo_surface_destroy(want);
+    EXPECT_LT(share, 0.01) << "the image differs from " << golden << " in " << share * 100 << "% of its pixels; see "
+                           << png;
+    if (share >= 0.01) std::filesystem::copy_file(png, golden + ".actual.png", std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(ExecutableTest, BadRunsExitWithTheirStatusAndOneLine) {
+    TempFolder dir;
+    std::string d = dir.path().string();
+    dir.write("bad.txt", "wait 1\nwiggle\n");
+    dir.write("doc/a.json", R"({"root": "R", "symbols": [{"name": "R", "children": [{"name": "mc@", "symbol": "R"}]}]})");
+    struct Case {
+        std::string args;
+        int status;
+        std::string errStart;
+    };
+    const Case cases[] = {
+        {"--bogus", 2, "wagbert: unknown option '--bogus'\nusage: wagbert"},
+        {"--headless --frames -3", 2, "wagbert: bad value '-3' for --frames"},
+        {"--headless --script " + quote(d + "/bad.txt"), 1, d + "/bad.txt:2: unknown action 'wiggle'\n"},
+        {"--headless --content " + quote(d + "/doc"), 1, d + "/doc/a.json: symbol \"R\": children[0].name"},
+        {"--headless --content " + quote(d + "/none"), 1, d + "/none: no such file or folder\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.args, dir);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_EQ(r.err.rfind(c.errStart, 0), 0u) << c.args << " gave: " << r.err;
+    }
+    RunResult v = run("--version", dir);
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, "wagbert " WAG_VERSION "\n");
+    RunResult h = run("--help", dir);
+    EXPECT_EQ(h.status, 0);
+    EXPECT_NE(h.out.find("--script FILE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wag
