@@ -450,6 +450,10 @@ ClipPtr Clip::buildPlacement(const ChildPlacement& p, int frame) {
 void Clip::syncTimelineChildren(int frame) {
     if (!symbol_) return;
     const auto& placements = symbol_->children;
+    if (placed_.size() != placements.size()) {  // the library replaced the symbol since
+        placed_.resize(placements.size());
+        spanBuilt_.resize(placements.size(), 0);
+    }
     for (size_t i = 0; i < placements.size(); ++i) {
         const ChildPlacement& p = placements[i];
         bool inSpan = frame >= p.firstFrame && frame <= p.lastFrame;

@@ -164,6 +164,8 @@ public:
     const Graphics* symbolShapes(int frame) const;  // the symbol's shapes on a frame (may be null)
 
     // --- events ---
+    // EnterFrame/ExitFrame listeners are called by Stage::step for every living clip that has
+    // one, on the stage or not, in the order they were added across all clips.
     ListenerId addEventListener(EventType type, Listener fn);
     void removeEventListener(ListenerId id);
     void removeEventListeners(EventType type);

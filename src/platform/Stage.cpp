@@ -146,11 +146,13 @@ Clip* Stage::pick(Clip* c, const Matrix& m, Point p) {
     if (!c->visible) return nullptr;
     if (Clip* mk = c->mask.get(); mk && !mk->shapeHitAt(mk->concatenatedMatrix(), p, false)) return nullptr;
     if (!c->mouseChildren) return c->mouseEnabled && c->shapeHitAt(m, p, true) ? c : nullptr;
+    std::vector<const Clip*> masks;
+    if (Clip* mk = c->mask.get()) masks.push_back(mk);
+    for (const ClipPtr& s : c->children_)
+        if (Clip* mk = s->mask.get()) masks.push_back(mk);
     for (int i = c->numChildren() - 1; i >= 0; --i) {
         Clip* ch = c->children_[i].get();
-        bool isMask = false;
-        for (const ClipPtr& s : c->children_) isMask = isMask || s->mask.get() == ch;
-        if (isMask || c->mask.get() == ch) continue;
+        if (std::find(masks.begin(), masks.end(), ch) != masks.end()) continue;
         if (Clip* t = pick(ch, m * ch->localMatrix(), p)) return t;
     }
     if (c->mouseEnabled && c->ownContentHit(m, p)) return c;

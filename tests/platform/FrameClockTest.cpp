@@ -28,14 +28,20 @@ TEST_F(FrameClockTest, OneStepRunsInputServicesEnterScriptsExitInThatOrder) {
     });
     LoggingService service;
     stage.addService(&service);
+    struct Second : FrameService {
+        void onFrame(uint64_t) override { eventLog().push_back("second"); }
+    } second;
+    stage.addService(&second);
+    stage.addService(&service);  // already there: stays first
 
     stage.queueKeyDown(32);
     EXPECT_EQ(takeLog(), Log{});  // queued, not delivered
     stage.step();
-    EXPECT_EQ(takeLog(), (Log{"key:32", "service:1", "enter:off", "enter:main", "main:1", "exit:main", "exit:off"}));
+    EXPECT_EQ(takeLog(), (Log{"key:32", "service:1", "second", "enter:off", "enter:main", "main:1", "exit:main", "exit:off"}));
     stage.step();
-    EXPECT_EQ(takeLog(), (Log{"service:2", "enter:off", "enter:main", "main:2", "exit:main", "exit:off"}));
+    EXPECT_EQ(takeLog(), (Log{"service:2", "second", "enter:off", "enter:main", "main:2", "exit:main", "exit:off"}));
     stage.removeService(&service);
+    stage.removeService(&second);
     stage.step();
     stage.step();  // plays on past the last frame back to frame 1
     EXPECT_EQ(takeLog(), (Log{"enter:off", "enter:main", "main:3", "exit:main", "exit:off", "enter:off",
@@ -172,6 +178,23 @@ TEST_F(FrameClockTest, ClipCreatedByCodeRunsItsFirstFrameOnceOnTheNextStep) {
     other->runFirstFrame();
     other->runFirstFrame();
     EXPECT_EQ(takeLog(), Log{"other:1"});
+}
+
+TEST_F(FrameClockTest, OnlyTimelinesOnTheStageAdvance) {
+    lib.add(symbolDef("Prop", 5));
+    Stage stage(800, 600);
+    stage.setRoot(Clip::create("main"));
+    Clip* prop = stage.root()->addChild(Clip::fromSymbol(*lib.find("Prop"), "prop"));
+    stage.step();
+    stage.step();
+    EXPECT_EQ(prop->currentFrame(), 2);
+    ClipPtr held = stage.root()->removeChild(prop);
+    stage.step();
+    EXPECT_EQ(prop->currentFrame(), 2);
+    stage.root()->addChild(held);
+    stage.step();
+    EXPECT_EQ(prop->currentFrame(), 3);
+    EXPECT_EQ(takeLog(), (Log{"prop:1", "prop:2", "prop:3"}));
 }
 
 }  // namespace
