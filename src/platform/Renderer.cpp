@@ -16,6 +16,9 @@ namespace wag {
 
 namespace {
 
+// Control-point distance of a cubic that follows a quarter circle of radius 1.
+constexpr double kQuarterArc = 0.5522847498;
+
 void setColour(cairo_t* cr, uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
                           std::clamp(alpha, 0.0, 1.0));
@@ -180,14 +183,15 @@ private:
         if (c.kind == DrawCommand::Rectangle) {
             cairo_rectangle(cr_, c.x, c.y, c.w, c.h);
         } else if (c.kind == DrawCommand::Ellipse) {
-            if (c.w == 0 || c.h == 0) return;
-            cairo_save(cr_);
-            cairo_translate(cr_, c.x + c.w / 2, c.y + c.h / 2);
-            cairo_scale(cr_, c.w / 2, c.h / 2);
-            cairo_new_sub_path(cr_);
-            cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+            // Four cubic quarters: much cheaper for cairo than an arc under a scaled matrix.
+            double rx = c.w / 2, ry = c.h / 2, cx = c.x + rx, cy = c.y + ry;
+            double kx = rx * kQuarterArc, ky = ry * kQuarterArc;
+            cairo_move_to(cr_, cx + rx, cy);
+            cairo_curve_to(cr_, cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
+            cairo_curve_to(cr_, cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
+            cairo_curve_to(cr_, cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
+            cairo_curve_to(cr_, cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
             cairo_close_path(cr_);
-            cairo_restore(cr_);
         } else {
             double r = std::min({std::abs(c.r), std::abs(c.w) / 2, std::abs(c.h) / 2});
             double l = std::min(c.x, c.x + c.w), t = std::min(c.y, c.y + c.h);

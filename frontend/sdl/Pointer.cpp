@@ -1,0 +1,37 @@
+#include "sdl/Pointer.h"
+
+namespace wag::sdl {
+
+void PointerTracker::setView(const Letterbox& box, double stageW, double stageH) {
+    box_ = box;
+    stageW_ = stageW;
+    stageH_ = stageH;
+}
+
+std::optional<PointerAction> PointerTracker::press(int64_t source, double px, double py) {
+    if (holder_) return std::nullopt;
+    auto at = box_.toStage(px, py, stageW_, stageH_);
+    if (!at) return std::nullopt;
+    holder_ = source;
+    return PointerAction{PointerKind::Down, *at};
+}
+
+std::optional<PointerAction> PointerTracker::release(int64_t source, double px, double py) {
+    if (holder_ != source) return std::nullopt;
+    holder_.reset();
+    return PointerAction{PointerKind::Up, box_.toStageClamped(px, py, stageW_, stageH_)};
+}
+
+std::optional<PointerAction> PointerTracker::move(int64_t source, double px, double py) {
+    if (holder_) {
+        if (*holder_ != source) return std::nullopt;
+        return PointerAction{PointerKind::Move, box_.toStageClamped(px, py, stageW_, stageH_)};
+    }
+    // Hovering: only the mouse hovers, and only over the stage itself.
+    if (source != kMouse) return std::nullopt;
+    auto at = box_.toStage(px, py, stageW_, stageH_);
+    if (!at) return std::nullopt;
+    return PointerAction{PointerKind::Move, *at};
+}
+
+}  // namespace wag::sdl

@@ -1,0 +1,39 @@
+#pragma once
+// One pointer for the stage, fed by the mouse and by touch: window positions become stage
+// positions through the letterbox. A press on the bars is ignored (and so are that press's
+// moves and release); while a press is held, moves and the release off the stage are pulled onto
+// its edge, so a drag never loses its end. Only one source holds the pointer at a time: a second
+// finger, or the mouse during a touch, is ignored until the first lets go.
+#include <cstdint>
+#include <optional>
+
+#include "sdl/Letterbox.h"
+
+namespace wag::sdl {
+
+enum class PointerKind { Down, Up, Move };
+
+struct PointerAction {
+    PointerKind kind;
+    StagePoint at;
+};
+
+class PointerTracker {
+public:
+    static constexpr int64_t kMouse = -1;  // source id of the mouse; touch fingers use their own
+
+    void setView(const Letterbox& box, double stageW, double stageH);
+
+    std::optional<PointerAction> press(int64_t source, double px, double py);
+    std::optional<PointerAction> release(int64_t source, double px, double py);
+    std::optional<PointerAction> move(int64_t source, double px, double py);
+
+    bool pressed() const { return holder_.has_value(); }
+
+private:
+    Letterbox box_;
+    double stageW_ = 0, stageH_ = 0;
+    std::optional<int64_t> holder_;  // source whose press the stage took
+};
+
+}  // namespace wag::sdl

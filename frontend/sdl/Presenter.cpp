@@ -1,0 +1,43 @@
+#include "sdl/Presenter.h"
+
+#include <cairo.h>
+
+#include "platform/Stage.h"
+
+namespace wag::sdl {
+
+static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "ARGB8888 matches Cairo's ARGB32 only on little-endian");
+
+Presenter::Presenter(SDL_Renderer* sdl, int stageW, int stageH, uint32_t background)
+    : sdl_(sdl), renderer_(stageW, stageH), background_(background) {
+    texture_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 stageW, stageH);
+}
+
+Presenter::~Presenter() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+void Presenter::draw(const Stage& stage) {
+    renderer_.render(stage, background_);
+    cairo_surface_flush(renderer_.surface());
+    if (texture_) SDL_UpdateTexture(texture_, nullptr, renderer_.pixels(), renderer_.stride());
+}
+
+void Presenter::show(const Letterbox& box) {
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    if (texture_ && !box.empty()) {
+        SDL_Rect dst{box.x, box.y, box.w, box.h};
+        SDL_RenderCopy(sdl_, texture_, nullptr, &dst);
+    }
+    SDL_RenderPresent(sdl_);
+}
+
+Letterbox Presenter::outputBox() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return Letterbox::fit(renderer_.width(), renderer_.height(), w, h);
+}
+
+}  // namespace wag::sdl

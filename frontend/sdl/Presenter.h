@@ -1,0 +1,44 @@
+#pragma once
+// Shows the stage in an SDL renderer: the stage is drawn by wag::Renderer into an image, the
+// image goes into a streaming texture of the stage's size, and the texture is copied into the
+// letterbox with black bars around it. Cairo's premultiplied ARGB32 is SDL's ARGB8888 on a
+// little-endian machine; the stage background is opaque, so premultiplication changes nothing.
+#include <SDL_render.h>
+
+#include <cstdint>
+
+#include "platform/Renderer.h"
+#include "sdl/Letterbox.h"
+
+namespace wag {
+class Stage;
+}
+
+namespace wag::sdl {
+
+class Presenter {
+public:
+    // `sdl` must outlive the presenter. Fails (ok() false) when the texture cannot be made.
+    Presenter(SDL_Renderer* sdl, int stageW, int stageH, uint32_t background);
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    bool ok() const { return texture_ != nullptr; }
+    // Draws the stage and uploads the image.
+    void draw(const Stage& stage);
+    // Clears the output to black and copies the last image into `box` (output pixels).
+    void show(const Letterbox& box);
+    // The letterbox for the renderer's output size now.
+    Letterbox outputBox() const;
+
+    const Renderer& renderer() const { return renderer_; }
+
+private:
+    SDL_Renderer* sdl_;
+    SDL_Texture* texture_ = nullptr;
+    Renderer renderer_;
+    uint32_t background_;
+};
+
+}  // namespace wag::sdl

@@ -1,0 +1,161 @@
+#include "sdl/Window.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "core/Paths.h"
+#include "core/Session.h"
+#include "platform/Diagnostics.h"
+#include "sdl/Cursor.h"
+#include "sdl/FramePacer.h"
+#include "sdl/InputRouter.h"
+#include "sdl/InputTrace.h"
+#include "sdl/Presenter.h"
+#include "sdl/WindowServices.h"
+
+namespace wag {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sound folder: "sounds" beside the document's folder (content/test -> content/sounds), else
+// the source tree's.
+fs::path soundFolder(const Options& options) {
+    std::error_code ec;
+    for (const fs::path& p : contentPaths(options)) {
+        fs::path folder = fs::is_directory(p, ec) ? p : p.parent_path();
+        fs::path candidate = folder.parent_path() / "sounds";
+        if (fs::is_directory(candidate, ec)) return candidate;
+    }
+    return fs::path(WAG_SOURCE_DIR) / "content" / "sounds";
+}
+
+SoundLibrary loadSounds(const fs::path& folder) {
+    std::string error;
+    fs::path file = folder / "sounds.json";
+    if (auto lib = SoundLibrary::load(file.string(), &error)) return std::move(*lib);
+    platformWarning("no sound library: " + error);
+    return {};
+}
+
+// SDL objects of the window, released in reverse order.
+struct SdlWindow {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~SdlWindow() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+bool openWindow(const Options& options, const Stage& stage, SdlWindow& w) {
+    double scale = options.scale > 0 ? options.scale : 1;
+    int width = static_cast<int>(std::lround(stage.width() * scale));
+    int height = static_cast<int>(std::lround(stage.height() * scale));
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w.window = SDL_CreateWindow("Wagbert", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, flags);
+    if (!w.window) return false;
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    return w.renderer != nullptr;
+}
+
+void toggleFullscreen(SDL_Window* window) {
+    bool on = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// Everything that lives while the window is open; the session (and its stage) outlives the rest.
+int play(const Options& options, Session& session) {
+    Stage& stage = *session.stage;
+    fs::path sounds = soundFolder(options);
+    sdl::WindowServices services(loadSounds(sounds), sounds.string(), dataFolder(options).string());
+    if (!options.lang.empty()) services.application.parameters["Language"] = options.lang;
+    services.attach(stage);
+    auto trace = sdl::InputTrace::fromEnvironment(stage);
+
+    SdlWindow w;
+    if (!openWindow(options, stage, w)) {
+        std::cerr << "wagbert: cannot open a window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    sdl::Presenter presenter(w.renderer, static_cast<int>(std::lround(stage.width())),
+                             static_cast<int>(std::lround(stage.height())), session.background);
+    if (!presenter.ok()) {
+        std::cerr << "wagbert: cannot show the stage: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    sdl::InputRouter input(stage);
+    int winW = 0, winH = 0;
+    SDL_GetWindowSize(w.window, &winW, &winH);
+    input.setWindowSize(winW, winH);
+    sdl::CursorControl cursor;
+    bool keepAwake = false;
+    SDL_EnableScreenSaver();
+
+    presenter.draw(stage);  // the first frame is already on the stage
+    bool redraw = true;
+    sdl::FramePacer pacer(services.clock.nowMs());
+    for (;;) {
+        double wait = pacer.msUntilNext(services.clock.nowMs(), stage.frameRate());
+        SDL_Event e;
+        bool got = wait >= 1 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait)) : SDL_PollEvent(&e);
+        for (; got; got = SDL_PollEvent(&e)) {
+            switch (input.handle(e)) {
+                case sdl::WindowRequest::Close:
+                    // The game hears that it is closing; closing the window ends the program even
+                    // when the game prevents the default, as a phone application may.
+                    stage.lifecycle(EventType::Exiting);
+                    return 0;
+                case sdl::WindowRequest::ToggleFullscreen: toggleFullscreen(w.window); break;
+                case sdl::WindowRequest::Redraw: redraw = true; break;
+                case sdl::WindowRequest::None: break;
+            }
+        }
+        int steps = pacer.stepsDue(services.clock.nowMs(), stage.frameRate());
+        for (int i = 0; i < steps; ++i) stage.step();
+        if (steps > 0) presenter.draw(stage);
+        if (steps > 0 || redraw) {
+            cursor.apply(stage.cursor);
+            presenter.show(presenter.outputBox());
+            redraw = false;
+        }
+        if (services.application.keepAwake() != keepAwake) {
+            keepAwake = services.application.keepAwake();
+            keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
+        if (services.application.exitRequested()) return 0;
+    }
+}
+
+}  // namespace
+
+int runWindow(const Options& options) {
+    Session session;
+    if (std::string err = startSession(options, session); !err.empty()) {
+        std::cerr << "wagbert: " << err << "\n";
+        return 1;
+    }
+    // Touch is read from the finger events; SDL must not also turn it into mouse events.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "wagbert: cannot open a window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    int status = play(options, session);
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace wag

@@ -1,0 +1,105 @@
+// Story flags and the list of walking characters.
+#include "engine/Engine.h"
+#include "shell/Main.h"
+
+namespace wag {
+
+namespace {
+
+void RefreshAfterFlagChange() {
+    EngineState& e = Engine::S();
+    if (!e.curScene) return;
+    Engine::Services().RefreshDisguises(*e.curScene, "SCENE");
+    Engine::Services().RefreshSceneDisguises();
+}
+
+std::vector<std::string> SplitNames(const std::string& list) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t p = list.find(';', start);
+        out.push_back(list.substr(start, p == std::string::npos ? std::string::npos : p - start));
+        if (p == std::string::npos) break;
+        start = p + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Engine::HaveAction(const std::string& name) {
+    if (name.empty()) return false;
+    for (const auto& a : S().Actions)
+        if (a == name) return true;
+    return false;
+}
+
+bool Engine::ProcessEventTaskAction(const std::string& name) {
+    for (Scene* scene : S().EventScenes) {
+        for (Task* t : scene->EventTasks) {
+            if (!t->EnableAction.empty() && t->EnableAction == name) {
+                t->HasEnableAction = true;
+                return true;
+            }
+            if (!t->DisableAction.empty() && t->DisableAction == name) {
+                t->HasDisableAction = true;
+                Services().DisableEventTask(*t);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Engine::AddAction(const std::string& name) {
+    EngineState& e = S();
+    if (HaveAction(name)) return;
+    if (!ProcessEventTaskAction(name)) {
+        e.Actions.push_back(name);
+        e.nActions = static_cast<int>(e.Actions.size());
+    }
+    RefreshAfterFlagChange();
+}
+
+void Engine::RemoveAction(const std::string& name) {
+    EngineState& e = S();
+    for (auto it = e.Actions.begin(); it != e.Actions.end(); ++it) {
+        if (*it == name) {
+            e.Actions.erase(it);
+            break;
+        }
+    }
+    e.nActions = static_cast<int>(e.Actions.size());
+    RefreshAfterFlagChange();
+}
+
+void Engine::AddActions(const std::string& list) {
+    for (const auto& n : SplitNames(list)) AddAction(n);
+}
+
+void Engine::RemoveActions(const std::string& list) {
+    for (const auto& n : SplitNames(list)) RemoveAction(n);
+}
+
+void Engine::AddWalkingCharacter(MovieCharacter* character) {
+    EngineState& e = S();
+    if (!character) return;
+    for (MovieCharacter* c : e.WalkingMovieCharacters)
+        if (c->MovieName == character->MovieName) return;
+    e.WalkingMovieCharacters.Add(character);
+    e.nWalkingMovieCharacters = e.WalkingMovieCharacters.count();
+}
+
+void Engine::RemoveWalkingCharacter(MovieCharacter* character, const std::string&) {
+    EngineState& e = S();
+    if (!character) return;
+    for (int n = 1; n <= e.WalkingMovieCharacters.count(); ++n) {
+        if (e.WalkingMovieCharacters[n]->MovieName == character->MovieName) {
+            e.WalkingMovieCharacters.RemoveAt(n);
+            break;
+        }
+    }
+    e.nWalkingMovieCharacters = e.WalkingMovieCharacters.count();
+}
+
+}  // namespace wag

@@ -1,0 +1,49 @@
+#include "engine/Engine.h"
+
+#include "shell/Main.h"
+
+namespace wag {
+
+namespace {
+std::unique_ptr<EngineState> g_state;
+
+void Detach(std::vector<EngineState::Attached>& list) {
+    for (auto& a : list)
+        if (Clip* c = a.clip.get()) c->removeEventListener(a.id);
+    list.clear();
+}
+}  // namespace
+
+EngineState& Engine::S() {
+    if (!g_state) g_state = std::make_unique<EngineState>();
+    return *g_state;
+}
+
+EngineServices& Engine::Services() { return S().Services; }
+
+void Engine::Reset() {
+    if (g_state) {
+        Detach(g_state->FrameHandlers);
+        Detach(g_state->MouseHandlers);
+    }
+    g_state = std::make_unique<EngineState>();
+    Main::Reset();
+}
+
+std::unique_ptr<Task> Engine::MakeNullTask() {
+    return std::make_unique<Task>("NULL_TASK", "NULL_TASK", "", Value(""), nullptr, "");
+}
+
+void Engine::StopEngine() { Services().StopEngine(); }
+
+void Engine::StopEngineLeast() {
+    EngineState& e = S();
+    e.GameOver = true;
+    e.MouseBlocked = true;
+    Detach(e.FrameHandlers);
+    Detach(e.MouseHandlers);
+}
+
+void Engine::SetVolume(double volume) { S().RootVolume = volume; }
+
+}  // namespace wag

@@ -1,0 +1,67 @@
+#include "engine/EngineServices.h"
+
+#include "engine/Engine.h"
+#include "shell/Main.h"
+
+namespace wag {
+
+namespace {
+template <class... A>
+std::function<void(A...)> Nothing() {
+    return [](A...) {};
+}
+}  // namespace
+
+EngineServices::EngineServices() {
+    DefineScenes = DefineCharacters = DefineTerrains = DefineBlocks = Nothing<>();
+    BeforePerform = AfterPerform = Nothing<>();
+
+    StartAudioCheck = KeyInit = Nothing<>();
+    OnRootMouseDown = OnRootMouseMove = Nothing<Event&>();
+    OnRootMouseUp = Nothing<Event&>();
+
+    PlaceStartCharacters = [] {
+        EngineState& e = Engine::S();
+        if (e.StartSceneName.empty()) {
+            const Value v = Main::RootSetting("StartSceneName");
+            if (v.isString()) e.StartSceneName = v.toString();
+        }
+    };
+    InitMovieCharacters = StartDisguises = InitInventoryBoxes = Nothing<>();
+    InitPopUp = [](Clip& popup) { popup.visible = false; };
+    InitDialogWindow = Nothing<>();
+    SetupMenuInvOption = [](Clip&, int, int, int) {};
+    SetupMenuSceneButton = Nothing<Clip&>();
+    LoadingFinished = [] { Engine::LoadingFinishedLeast(); };
+    StartGame = RestartGame = Nothing<>();
+
+    CollectSortCharacters = EnableMarkedClips = CollectGraphItems = Nothing<Scene&>();
+    HideBlockWalks = ApplyTerrainRuns = Nothing<Scene&>();
+    InitMap = [](Scene& s) { s.Mapped = true; };
+    AddMouseEvents = [](Item&, bool) {};
+    ScanFrontBlocks = Nothing<Clip&>();
+    UnzipBaseCache = [](Item& item, const std::string& cache) { item.BaseCacheText = cache; };
+    RefreshGraphItems = [](Scene&) { return 0; };
+    ShowMap = Nothing<bool>();
+    RefreshDisguises = [](Scene&, const std::string&) {};
+    RefreshSceneDisguises = Nothing<>();
+    IncrementCounter = Nothing<const std::string&>();
+
+    LoadGame = [](const std::string&) { return 0; };
+    AbortLoadAndExit = [] { Engine::StopEngine(); };
+    SaveLog = Nothing<>();
+
+    CheckAppDeactivate = Nothing<>();
+    ControlBackPressedMobile = [] { return 0; };
+    HandleBackPressed = Nothing<>();
+    CreateDialogManager = DialogCancel = DialogTimerTick = ProcessDialogManager = Nothing<>();
+    ProcessMinigames = ProcessWalking = ProcessCursor = ProcessFlows = Nothing<>();
+    ProcessPopUpTimeout = ProcessTips = RefreshHeads = CheckVisibility = Nothing<>();
+    KeyIsDown = [](int) { return false; };
+
+    Perform = Nothing<Task&>();
+    DisableEventTask = [](Task& t) { t.Waiting = false; };
+    StopEngine = [] { Engine::StopEngineLeast(); };
+}
+
+}  // namespace wag

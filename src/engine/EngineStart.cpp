@@ -1,0 +1,111 @@
+// The engine start: display layers, the idle task, language, pointer handlers and the main loop.
+#include "dialogue/Languages.h"
+#include "engine/Engine.h"
+#include "shell/Main.h"
+
+namespace wag {
+
+namespace {
+
+Clip* RootChild(const char* name) {
+    Clip* root = Main::Root();
+    return root ? root->getChildByName(name) : nullptr;
+}
+
+void Hide(const char* name) {
+    if (Clip* c = RootChild(name)) c->visible = false;
+}
+
+void ShowIf(const char* name, bool show) {
+    if (Clip* c = RootChild(name)) c->visible = show;
+}
+
+std::optional<double> TextFieldWidth(const char* popup) {
+    Clip* p = RootChild(popup);
+    Clip* t = p ? p->getChildByName("txtPopUp") : nullptr;
+    if (!t) return std::nullopt;
+    return t->textField() ? t->textField()->width : t->width();
+}
+
+}  // namespace
+
+void Engine::InitEngine() {
+    EngineState& e = S();
+    MainState& m = Main::S();
+    Clip* root = Main::Root();
+
+    e.GameFrameRate = m.InitialFrameRate;
+    Main::Log("GameFrameRate=" + Value(m.InitialFrameRate).toString());
+    m.UseVisibleBounds = Main::RootSetting("UseVisibleBounds").toBool();
+    if (e.SaveSupported && Main::RootSetting("SkipPresentation").toBool()) e.LocalStorageEnabled = true;
+    Hide("mcOrvaneFiles");
+
+    // Test controls show only in test builds.
+    const bool test = m.TestVersion;
+    for (const char* b : {"btnShowActions", "btnShowMap", "btnShowVis", "btnFPS1", "btnAbortFlow"}) ShowIf(b, test);
+    ShowIf("btnPauseGame", test);
+    Hide("btnContinueGame");
+    ShowIf("btnFastPanel", test && e.FastPanel);
+    ShowIf("btnNormalPanel", test && !e.FastPanel);
+    Hide("btnNormalTesting");
+    ShowIf("btnFastTesting", test && !Main::RootSetting("FastTesting").toBool());
+
+    if (Clip* w = RootChild("mcDialogWindow")) e.DialogWindow = w->ref();
+
+    if (root) {
+        for (const char* layer : {"mcPopUp2", "mcPopUp", "mcGameLoader", "mcStageLoader", "mcExit"})
+            if (Clip* c = root->getChildByName(layer)) root->setChildIndex(c, root->numChildren() - 1);
+    }
+
+    e.NullTask = e.Tasks.Add(MakeNullTask());
+
+    const Value language = Main::RootSetting("Language");
+    if (Clip* w = e.DialogWindow.get())
+        if (Clip* help = w->getChildByName("mcDialogHelp"); help && language.isString()) help->gotoAndStop(language.toString());
+    Hide("mcCuartoTemplate");
+
+    if (!Main::RootSetting("SoundDisabled").toBool())
+        Services().StartAudioCheck();
+    else
+        e.AudioDetected = false;
+
+    if (e.nLanguages() == 0) Languages::InitLanguages();
+    Languages::SetLanguage();
+    Services().KeyInit();
+    e.PopUpTextWidth = TextFieldWidth("mcPopUp");
+    e.PopUp2TextWidth = TextFieldWidth("mcPopUp2");
+    AddMouseListeners();
+    Hide("mcGlobalDrag");
+    e.curDelayTextoFreeFlow = e.curDelayFreeFlow + 1;
+    e.curDelayTexto = e.curDelay + 1;
+
+    if (Clip* loop = RootChild("mcMain")) {
+        e.FrameHandlers.push_back({loop->ref(), loop->addEventListener(EventType::EnterFrame, [](Event&) { OnEnterFrame(); })});
+        e.FrameHandlers.push_back({loop->ref(), loop->addEventListener(EventType::ExitFrame, [](Event&) { OnExitFrame(); })});
+    }
+    e.Started = true;
+}
+
+void Engine::AddMouseListeners() {
+    EngineState& e = S();
+    Clip* root = Main::Root();
+    if (!root) return;
+    if (!e.ContinueGame)
+        e.MouseHandlers.push_back(
+            {root->ref(), root->addEventListener(EventType::MouseDown, [](Event& ev) { Services().OnRootMouseDown(ev); })});
+    e.MouseHandlers.push_back(
+        {root->ref(), root->addEventListener(EventType::MouseUp, [](Event& ev) { Services().OnRootMouseUp(ev); })});
+    e.MouseHandlers.push_back(
+        {root->ref(), root->addEventListener(EventType::MouseMove, [](Event& ev) { Services().OnRootMouseMove(ev); })});
+}
+
+void Engine::SetLoadBar(Clip* bar) {
+    EngineState& e = S();
+    e.LoadBarClip = bar ? bar->ref() : ClipRef();
+    Clip* inner = bar ? bar->getChildByName("mcBar") : nullptr;
+    e.LoadBarWidth = inner ? inner->width() : 0;
+}
+
+void Engine::SetStartButton(Clip* button) { S().StartButtonClip = button ? button->ref() : ClipRef(); }
+
+}  // namespace wag

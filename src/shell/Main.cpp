@@ -1,0 +1,60 @@
+#include "shell/Main.h"
+
+#include "shell/DebugFlags.h"
+#include "shell/DebugLog.h"
+
+namespace wag {
+
+namespace {
+MainState g_main;
+}
+
+MainState& Main::S() { return g_main; }
+
+void Main::Reset() {
+    g_main = MainState{};
+    DebugLog::Reset();
+    DebugFlags::Reset();
+}
+
+Value Main::RootSetting(const std::string& name) {
+    Clip* root = Root();
+    return root ? root->getProp(name) : Value();
+}
+
+void Main::Log(const Value& text, bool withDate, bool skipRepeat, std::source_location caller) {
+    if (!S().LogEnabled) return;
+    DebugLog::Log(text, withDate, skipRepeat, caller);
+}
+
+void Main::getURL(const std::string& url, const std::string& window) {
+    if (!S().OpenUrl) return;
+    try {
+        S().OpenUrl(url, window);
+    } catch (...) {
+        // A link that cannot open is not worth interrupting play for.
+    }
+}
+
+void Main::GotoLanguageFrame(Clip& clip, const std::string& source) {
+    const std::string language = RootSetting("Language").isString() ? RootSetting("Language").toString() : "";
+    if (clip.symbol() && clip.symbol()->findLabel(language)) {
+        clip.gotoAndStop(language);
+        return;
+    }
+    Clip* parent = clip.parent();
+    Clip* grand = parent ? parent->parent() : nullptr;
+    Log("FATAL ERROR: No se pudo encontrar la etiqueta: " + language + " en el movie: " + clip.name +
+        " SOURCE: " + source + " !!!!!!!!!!!!!!!!!!!!");
+    Log("Mov.parent.name=" + (parent ? parent->name : std::string()));
+    Log("Mov.parent.parent.name=" + (grand ? grand->name : std::string()));
+    clip.gotoAndStop("English");
+}
+
+MovieCharacter* Main::FindMovieCharacter(const std::string& movieName) {
+    for (MovieCharacter* c : Engine::S().MovieCharacters)
+        if (c->MovieName == movieName) return c;
+    return nullptr;
+}
+
+}  // namespace wag

@@ -1,0 +1,63 @@
+#pragma once
+// The document class of the root clip: the settings and switches the engine reads, the debug
+// log, clip paths, and the forwarders that the room scripts and the root's tables call.
+#include <functional>
+#include <map>
+#include <optional>
+#include <source_location>
+#include <string>
+
+#include "engine/Engine.h"
+#include "platform/Clip.h"
+#include "platform/Value.h"
+#include "shell/PathEval.h"
+
+namespace wag {
+
+struct MainState {
+    ClipRef Root;
+    double InitialFrameRate = 24;
+    bool IsApp = true;
+    bool TestVersion = false;
+    bool UseVisibleBounds = false;
+    bool ShowAds = false;
+    bool LogEnabled = false;
+    bool SaveLog = false;
+    // Operations of the root clip by name (a room without a script class runs the root's
+    // operation of the class name instead).
+    std::map<std::string, std::function<void()>> RootOperations;
+    // Opens an address in a browser window; failures are ignored. Null: nothing opens.
+    std::function<void(const std::string& url, const std::string& window)> OpenUrl;
+};
+
+class Main {
+public:
+    static MainState& S();
+    static void Reset();
+
+    static Clip* Root() { return S().Root.get(); }
+    // A setting held on the root clip (undefined when the root or the setting is missing).
+    static Value RootSetting(const std::string& name);
+
+    static void Log(const Value& text, bool withDate = false, bool skipRepeat = false,
+                    std::source_location caller = std::source_location::current());
+    static Thing eval(Clip* base, const Value& path) { return PathEval::eval(base, path); }
+    static void getURL(const std::string& url, const std::string& window = "_blank");
+    static bool isLocal() { return false; }
+    // Shows the frame labelled with the current language, else "English" (three log lines).
+    static void GotoLanguageFrame(Clip& clip, const std::string& source = "");
+
+    // Forwarders of the engine for the room scripts and the root's tables.
+    static Item* AddItem(ClipOrName clip, const std::string& id, const std::string& letter,
+                         const std::optional<std::string>& info = std::nullopt) {
+        return Engine::AddItem(std::move(clip), id, letter, info);
+    }
+    static Scene* AddScene(const std::string& id, Clip* clip, const std::string& sound) {
+        return Engine::AddScene(id, clip, sound);
+    }
+    static Scene* FindScene(const std::string& id) { return Engine::FindScene(id); }
+    static Scene*& curScene() { return Engine::S().curScene; }
+    static MovieCharacter* FindMovieCharacter(const std::string& movieName);
+};
+
+}  // namespace wag

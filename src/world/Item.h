@@ -1,0 +1,91 @@
+#pragma once
+// An item of a scene: a prop or character wrapping a named clip, the floor, or one of the
+// invisible holders of the scene's flows. The fields the engine core needs; the item subsystem
+// adds the rest to the same tables.
+#include <string>
+#include <vector>
+
+#include "engine/FieldTable.h"
+#include "platform/Clip.h"
+#include "tasks/TaskRecords.h"
+#include "world/ItemRoomFields.h"
+
+namespace wag {
+
+class Friend;
+class Scene;
+
+using FriendList = std::vector<Friend*>;
+using FriendLinkList = std::vector<FriendLink>;
+using TextsByLanguage = std::vector<std::string>;
+
+// Saved fields, in the relative order of the item's saved section.
+#define WAG_ITEM_SAVED_FIELDS(X)               \
+    X(TextsByLanguage, Messages, {""})         \
+    X(int, nMessages, 0)                       \
+    X(bool, AlwaysWalkable, false)             \
+    X(::wag::Scene*, Scene, nullptr)           \
+    X(std::string, Tipo, "")                   \
+    X(bool, PerformBaseCache, false)           \
+    X(bool, BaseCached, false)                 \
+    X(bool, BaseBlocked, false)                \
+    X(int, InitialFrame, 0)                    \
+    WAG_ITEM_ROOM_SAVED_FIELDS(X)
+
+#define WAG_ITEM_OTHER_FIELDS(X)                    \
+    X(int, Index, 0)                                \
+    X(std::string, ID, "")                          \
+    X(ClipRef, Movie, {})                           \
+    X(FriendList, Friends, {})                      \
+    X(int, nFriends, 0)                             \
+    X(::wag::Friend*, MouseFriend, nullptr)         \
+    X(::wag::Friend*, InventoryFriend, nullptr)     \
+    X(bool, HasAnyFriend, false)                    \
+    X(FriendLinkList, FriendLinks, {})              \
+    X(std::string, FamilyName, "")                  \
+    X(bool, BlocksWalk, true)                       \
+    X(bool, MouseEventsRemoved, false)              \
+    X(std::string, BaseCacheText, "")               \
+    WAG_ITEM_ROOM_OTHER_FIELDS(X)
+
+class Item {
+public:
+    Item(ClipRef clip, std::string id, std::string letter);
+    Item(const Item&) = delete;
+    Item& operator=(const Item&) = delete;
+
+    WAG_DECLARE_FIELDS(Item, WAG_ITEM_SAVED_FIELDS, WAG_ITEM_OTHER_FIELDS)
+
+    // Adds a flow for a trigger; null when refused ("MOUSE" before the scene's mouse item).
+    ::wag::Friend* AddFriend(const std::string& name, const std::string& label = "",
+                             const std::string& invLabel = "");
+    void AddMessage(const std::string& text);
+    // The hover text in the current language (Spanish when not translated).
+    std::string InfoText() const;
+
+    // Start-up passes over the item's flows.
+    void InitFriends();
+    void LinkFriends();
+    int PrepareFriends();
+
+    // --- the clip on screen (world/ItemClip.cpp, ItemInput.cpp, ItemFront.cpp) ---
+    // Wraps the clip: start state, graphic look, pointer-free helpers (once per item).
+    void SetupClip();
+    // The graphic: mcGraph, or mcBlock for a character without one; null when none.
+    Clip* Graph() const;
+    int UpdateGraphRect();  // -2 on a fatal error
+    void RestoreStart();
+    void AddMouseEvents(bool force = false);
+    void RemoveMouseEvents(bool force = false);
+    void OnMouseOver(Event& ev);
+    void OnMouseOut(Event& ev);
+    void OnClick(Event& ev);
+    void OnTerrainMouseDown(Event& ev);
+    void HideHelperMovies();
+    void ScanFrontBlocks();
+    void ComputeFrontLine();
+    bool IsInFront(Clip* block, const Rect& blockRect, bool noLine = false);
+    bool HitFrontBlocks(Clip* clip);
+};
+
+}  // namespace wag

@@ -1,0 +1,85 @@
+#pragma once
+// A room: its clip, its items (1-based), its event tasks, its controlled character and the data
+// its walk grid is built from. The fields the engine core needs; the scene subsystem adds the
+// rest to the same tables.
+#include <string>
+#include <vector>
+
+#include "engine/FieldTable.h"
+#include "engine/Registry.h"
+#include "platform/Clip.h"
+#include "world/WalkMap.h"
+
+namespace wag {
+
+class Item;
+class Task;
+class Friend;
+
+// Saved fields, in the order of the scene's saved section.
+#define WAG_SCENE_SAVED_FIELDS(X)              \
+    X(bool, Mapped, false)                     \
+    X(int, nVisibleChars, 0)                   \
+    X(bool, MaxDepth, false)                   \
+    X(std::string, AmbientalSound, "")         \
+    X(Value, mcBlockWalk, {})                  \
+    X(int, nEventTasks, 0)                     \
+    X(RefList<::wag::Task*>, EventTasks, {})   \
+    X(double, CurrentY, 0)                     \
+    X(double, CurrentX, 0)                     \
+    X(double, CurrentXScale, 1)                \
+    X(double, CurrentYScale, 1)                \
+    X(bool, InZoom, false)                     \
+    X(::wag::Item*, CurCharacterItem, nullptr) \
+    X(ClipRef, Personaje, {})                  \
+    X(int, nCols, 0)                           \
+    X(int, nRows, 0)                           \
+    X(std::string, CurCharacter, "")           \
+    X(Value, PrevCharacter, {})                \
+    X(int, NewVersionSube, 0)                  \
+    X(bool, TunedSorted, false)
+
+#define WAG_SCENE_OTHER_FIELDS(X)                   \
+    X(std::string, Name, "")                        \
+    X(int, Index, 0)                                \
+    X(ClipRef, Movie, {})                           \
+    X(std::string, SceneFamily, "")                 \
+    X(RefList<::wag::Item*>, Items, {})             \
+    X(::wag::Item*, MouseItem, nullptr)             \
+    X(::wag::Item*, InventoryItem, nullptr)         \
+    X(bool, HasSceneFlow, false)                    \
+    X(::wag::Friend*, SceneFlow, nullptr)           \
+    X(bool, SortOnGameStart, true)                  \
+    X(bool, MultiCharacterScene, false)             \
+    X(int, CellWidth, 0)                            \
+    X(int, CellHeight, 0)                           \
+    X(std::vector<int>, WalkRuns, {})               \
+    X(std::vector<int>, TerrainRuns, {})            \
+    X(int, curMapItem, 0)                           \
+    X(bool, ReleaseNearBases, true)                 \
+    X(bool, FreeTargetPointIfBlocked, true)         \
+    X(double, ProximityPercent, 15)                 \
+    X(WalkGrid, WalkMap, {})                        \
+    X(WalkGrid, TerrainMap, {})
+
+class Scene {
+public:
+    // Gives the clip a back-reference to the scene.
+    Scene(std::string id, ClipRef movie, std::string sound);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    WAG_DECLARE_FIELDS(Scene, WAG_SCENE_SAVED_FIELDS, WAG_SCENE_OTHER_FIELDS)
+
+    int nItems() const { return Items.count(); }
+    void AddItem(::wag::Item* item) { Items.Add(item); }
+    // True, with a warning, when an item of the scene has a clip of that name or that ID.
+    bool ItemAlreadyAdded(const Clip* clip, const std::string& id) const;
+    // The scene's item of that ID, or null.
+    ::wag::Item* FindItem(const std::string& id) const;
+    // Makes that item's character the one the player controls here.
+    void ChangeCharacter(const std::string& itemId, bool keepScene, bool releaseBase = true,
+                         bool skipSettings = false);
+};
+
+}  // namespace wag

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "sdl/FramePacer.h"
+#include "sdl/Lifecycle.h"
+
+using namespace wag::sdl;
+
+namespace {
+
+// Steps run over `ms` of wall time polled every `pollMs`, at a fixed rate.
+int stepsOver(FramePacer& pacer, double& now, double ms, double pollMs, double fps) {
+    int steps = 0;
+    for (double end = now + ms; now < end;) {
+        now += pollMs;
+        steps += pacer.stepsDue(now, fps);
+    }
+    return steps;
+}
+
+TEST(FramePacer, KeepsTheGameRateWhateverThePollRate) {
+    const struct { double fps, pollMs; } cases[] = {
+        {24, 1}, {24, 16.667}, {24, 7}, {60, 16.667}, {30, 3}, {1, 16.667},
+    };
+    for (auto c : cases) {
+        double now = 0;
+        FramePacer pacer(now);
+        int steps = stepsOver(pacer, now, 10000, c.pollMs, c.fps);
+        EXPECT_NEAR(steps, 10 * c.fps, 1) << c.fps << " fps polled every " << c.pollMs << " ms";
+    }
+}
+
+TEST(FramePacer, CatchesUpAtMostThreeFramesAndDropsTheRest) {
+    const struct { double stallMs; int steps; } cases[] = {
+        {0, 0},
+        {41, 0},     // not yet one frame at 24 fps
+        {42, 1},
+        {125, 3},
+        {167, 4},    // the late frame plus three skipped
+        {1000, 4},   // long stall: backlog dropped
+    };
+    for (auto c : cases) {
+        FramePacer pacer(0);
+        EXPECT_EQ(pacer.stepsDue(c.stallMs, 24), c.steps) << c.stallMs;
+    }
+    // After a dropped backlog the clock runs on from the stall, not from the old schedule.
+    FramePacer pacer(0);
+    ASSERT_EQ(pacer.stepsDue(1000, 24), 4);
+    EXPECT_EQ(pacer.stepsDue(1020, 24), 0);
+    EXPECT_EQ(pacer.stepsDue(1042, 24), 1);
+}
+
+TEST(FramePacer, RateChangesTakeEffectAtOnce) {
+    double now = 0;
+    FramePacer pacer(now);
+    stepsOver(pacer, now, 1000, 5, 24);
+    // Paused at 1 fps: about one step a second.
+    EXPECT_NEAR(stepsOver(pacer, now, 3000, 5, 1), 3, 1);
+    // Resumed mid-second: the next step comes one 24 fps frame later, with no burst of backlog.
+    now += 500;
+    EXPECT_LE(pacer.stepsDue(now, 24), 1);
+    EXPECT_EQ(pacer.stepsDue(now + 1, 24), 0);
+    EXPECT_NEAR(stepsOver(pacer, now, 1000, 5, 24), 24, 1);
+    EXPECT_LE(pacer.msUntilNext(now, 24), 1000.0 / 24);
+}
+
+TEST(ActivityTracker, OneEventPerChangeOfState) {
+    using wag::EventType;
+    ActivityTracker tracker;
+    const struct { bool active; std::optional<EventType> expected; } steps[] = {
+        {true, std::nullopt},  // starts active: the first focus says nothing
+        {false, EventType::Deactivate},
+        {false, std::nullopt},  // focus lost, then minimised
+        {true, EventType::Activate},
+        {true, std::nullopt},
+        {false, EventType::Deactivate},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i)
+        EXPECT_EQ(tracker.setActive(steps[i].active), steps[i].expected) << "step " << i;
+}
+
+}  // namespace

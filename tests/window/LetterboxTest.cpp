@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "sdl/Letterbox.h"
+#include "sdl/Pointer.h"
+
+using namespace wag::sdl;
+
+namespace {
+
+struct FitCase {
+    const char* what;
+    int winW, winH;
+    Letterbox expected;
+};
+
+TEST(Letterbox, FitsTheStageWithItsAspectKept) {
+    const FitCase cases[] = {
+        {"same size", 640, 480, {0, 0, 640, 480}},
+        {"double size", 1280, 960, {0, 0, 1280, 960}},
+        {"wide window: bars left and right", 1000, 480, {180, 0, 640, 480}},
+        {"tall window: bars above and below", 640, 800, {0, 160, 640, 480}},
+        {"odd leftover split", 641, 480, {0, 0, 640, 480}},
+        {"shrunk", 320, 300, {0, 30, 320, 240}},
+        {"no window", 0, 0, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Letterbox box = Letterbox::fit(640, 480, c.winW, c.winH);
+        EXPECT_EQ(box.x, c.expected.x) << c.what;
+        EXPECT_EQ(box.y, c.expected.y) << c.what;
+        EXPECT_EQ(box.w, c.expected.w) << c.what;
+        EXPECT_EQ(box.h, c.expected.h) << c.what;
+    }
+}
+
+struct MapCase {
+    const char* what;
+    int winW, winH;
+    double px, py;
+    bool onStage;
+    double sx, sy;
+};
+
+TEST(Letterbox, MapsWindowPositionsToStagePositions) {
+    const MapCase cases[] = {
+        {"scale 1, top left", 640, 480, 0, 0, true, 0, 0},
+        {"scale 1", 640, 480, 100, 50, true, 100, 50},
+        {"scale 2", 1280, 960, 200, 100, true, 100, 50},
+        {"half scale", 320, 240, 50, 25, true, 100, 50},
+        {"wide window, inside", 1000, 480, 280, 50, true, 100, 50},
+        {"wide window, left bar", 1000, 480, 179, 50, false, 0, 0},
+        {"wide window, right bar", 1000, 480, 820, 50, false, 0, 0},
+        {"wide window, last stage column", 1000, 480, 819, 50, true, 639, 50},
+        {"tall window, top bar", 640, 800, 100, 159, false, 0, 0},
+        {"tall window, bottom bar", 640, 800, 100, 640, false, 0, 0},
+        {"tall window, inside", 640, 800, 100, 210, true, 100, 50},
+        {"outside the window", 640, 480, -5, 10, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Letterbox box = Letterbox::fit(640, 480, c.winW, c.winH);
+        auto at = box.toStage(c.px, c.py, 640, 480);
+        ASSERT_EQ(at.has_value(), c.onStage) << c.what;
+        if (!at) continue;
+        EXPECT_DOUBLE_EQ(at->x, c.sx) << c.what;
+        EXPECT_DOUBLE_EQ(at->y, c.sy) << c.what;
+    }
+}
+
+TEST(Letterbox, ClampedMappingStaysOnTheStage) {
+    Letterbox box = Letterbox::fit(640, 480, 1000, 480);
+    auto left = box.toStageClamped(0, -20, 640, 480);
+    auto right = box.toStageClamped(999, 700, 640, 480);
+    EXPECT_DOUBLE_EQ(left.x, 0);
+    EXPECT_DOUBLE_EQ(left.y, 0);
+    EXPECT_LT(right.x, 640);
+    EXPECT_LT(right.y, 480);
+    EXPECT_GE(right.x, 639);
+}
+
+// The pointer as the stage sees it: presses on the bars never start anything, a held press ends
+// even off the stage, and one source at a time.
+class PointerTrackerTest : public ::testing::Test {
+protected:
+    void SetUp() override { tracker.setView(Letterbox::fit(640, 480, 1000, 480), 640, 480); }
+    PointerTracker tracker;
+    static constexpr int64_t mouse = PointerTracker::kMouse;
+};
+
+TEST_F(PointerTrackerTest, PressOnABarIsIgnoredWithItsMovesAndRelease) {
+    EXPECT_FALSE(tracker.press(mouse, 10, 100));
+    EXPECT_FALSE(tracker.pressed());
+    EXPECT_FALSE(tracker.move(mouse, 5, 100));  // hovering on the bar
+    EXPECT_FALSE(tracker.release(mouse, 300, 100));  // release over the stage of a bar press
+}
+
+TEST_F(PointerTrackerTest, HeldPressEndsOnTheStageEdgeWhenReleasedOnABar) {
+    auto down = tracker.press(mouse, 280, 100);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->kind, PointerKind::Down);
+    EXPECT_DOUBLE_EQ(down->at.x, 100);
+    auto drag = tracker.move(mouse, 10, 100);
+    ASSERT_TRUE(drag);
+    EXPECT_DOUBLE_EQ(drag->at.x, 0);
+    auto up = tracker.release(mouse, 990, 100);
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->kind, PointerKind::Up);
+    EXPECT_GE(up->at.x, 639);
+    EXPECT_FALSE(tracker.pressed());
+}
+
+TEST_F(PointerTrackerTest, SecondFingerIsIgnoredUntilTheFirstLetsGo) {
+    ASSERT_TRUE(tracker.press(7, 300, 100));
+    EXPECT_FALSE(tracker.press(8, 400, 100));
+    EXPECT_FALSE(tracker.press(mouse, 400, 100));
+    EXPECT_FALSE(tracker.move(8, 410, 100));
+    EXPECT_FALSE(tracker.release(8, 410, 100));
+    ASSERT_TRUE(tracker.move(7, 310, 100));
+    ASSERT_TRUE(tracker.release(7, 310, 100));
+    auto next = tracker.press(8, 400, 100);
+    ASSERT_TRUE(next);
+    EXPECT_DOUBLE_EQ(next->at.x, 220);
+}
+
+TEST_F(PointerTrackerTest, OnlyTheMouseHovers) {
+    EXPECT_TRUE(tracker.move(mouse, 300, 100));
+    EXPECT_FALSE(tracker.move(3, 300, 100));
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/Diagnostics.h"
+#include "platform/services/Clock.h"
+#include "sdl/SdlMixer.h"
+
+using namespace wag;
+using namespace wag::sdl;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A mono 16-bit WAV of a tone, `ms` long.
+void writeTone(const fs::path& path, int ms, int rate = 22050) {
+    uint32_t samples = rate * ms / 1000, dataBytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + dataBytes);
+    out << "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    out << "data";
+    u32(dataBytes);
+    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 20 % 2) ? 8000 : -8000));
+}
+
+class SdlMixerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        dir = fs::temp_directory_path() / ("wag_mixer_" + std::to_string(getpid()));
+        fs::create_directories(dir);
+        writeTone(dir / "beep.wav", 100);
+        writeTone(dir / "other_name.wav", 100);
+        library.add({"beep", "", 999});  // found by name; its real length wins
+        library.add({"named", "other_name.wav", 999});
+        library.add({"silent", "", 80});
+        library.add({"lost", "nowhere.wav", 60});  // named file missing: silence of 60 ms
+        oldHandler = setPlatformWarningHandler([this](const std::string& m) { warnings.push_back(m); });
+        mixer = std::make_unique<SdlMixer>(library, dir.string(), clock);
+    }
+    void TearDown() override {
+        mixer.reset();
+        setPlatformWarningHandler(oldHandler);
+        fs::remove_all(dir);
+    }
+
+    // Runs frames every 5 ms until the channel completes; the wall time it took, or -1.
+    double msToCompletion(const SoundChannelPtr& ch, double limitMs = 2000) {
+        bool done = false;
+        ch->onComplete([&](SoundChannel&) { done = true; });
+        double start = clock.nowMs();
+        for (uint64_t frame = 1; !done && clock.nowMs() - start < limitMs; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            mixer->onFrame(frame);
+        }
+        return done ? clock.nowMs() - start : -1;
+    }
+
+    fs::path dir;
+    SoundLibrary library;
+    SystemClock clock;
+    std::vector<std::string> warnings;
+    PlatformWarningHandler oldHandler;
+    std::unique_ptr<SdlMixer> mixer;
+};
+
+TEST_F(SdlMixerTest, GeneratedSoundPlaysThroughTheDeviceToItsCompletion) {
+    ASSERT_TRUE(mixer->audioOpen()) << "the dummy audio driver should open";
+    EXPECT_NEAR(*mixer->soundLength("beep"), 100, 1);
+    auto ch = mixer->play("beep");
+    ASSERT_TRUE(ch);
+    EXPECT_TRUE(ch->playing());
+    EXPECT_EQ(mixer->playingCount(), 1);
+    double took = msToCompletion(ch);
+    ASSERT_GE(took, 0) << "no completion";
+    EXPECT_GE(took, 80);  // played, not dropped at once
+    EXPECT_FALSE(ch->playing());
+    EXPECT_NEAR(ch->position(), 100, 1);
+    EXPECT_EQ(mixer->playingCount(), 0);
+}
+
+TEST_F(SdlMixerTest, CompletionTimeFollowsStartAndLoops) {
+    const struct { const char* name; double start; int loops; double lo, hi; } cases[] = {
+        {"beep", 0, 1, 80, 400},
+        {"beep", 60, 1, 20, 300},    // only the last 40 ms
+        {"beep", 0, 3, 270, 700},    // three passes
+        {"named", 0, 1, 80, 400},    // the library's file name
+        {"silent", 0, 1, 75, 300},   // no file: its library length
+        {"silent", 40, 2, 75, 300},  // two passes of the last 40 ms
+        {"lost", 0, 1, 55, 300},
+        {"beep", 150, 1, 0, 60},     // starting past the end: completes at the next frame
+    };
+    for (const auto& c : cases) {
+        auto ch = mixer->play(c.name, c.start, c.loops);
+        ASSERT_TRUE(ch) << c.name;
+        double took = msToCompletion(ch);
+        EXPECT_GE(took, c.lo) << c.name << " from " << c.start << " x" << c.loops;
+        EXPECT_LE(took, c.hi) << c.name << " from " << c.start << " x" << c.loops;
+    }
+    ASSERT_EQ(warnings.size(), 1u);  // the missing named file, reported once
+    EXPECT_NE(warnings[0].find("nowhere.wav"), std::string::npos);
+}
+
+TEST_F(SdlMixerTest, StoppedChannelsNeverComplete) {
+    auto a = mixer->play("beep");
+    auto b = mixer->play("silent");
+    auto c = mixer->play("beep");
+    int completions = 0;
+    for (auto& ch : {a, b, c}) ch->onComplete([&](SoundChannel&) { ++completions; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    a->stop();
+    double stoppedAt = a->position();
+    EXPECT_GT(stoppedAt, 0);
+    EXPECT_LT(stoppedAt, 100);
+    mixer->stopAll();
+    EXPECT_EQ(mixer->playingCount(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    for (uint64_t f = 1; f < 4; ++f) mixer->onFrame(f);
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(b->playing());
+    EXPECT_DOUBLE_EQ(a->position(), stoppedAt);  // keeps its last position
+}
+
+TEST_F(SdlMixerTest, UnknownSoundsAndFullChannelsGiveNoChannel) {
+    EXPECT_EQ(mixer->play("nothing"), nullptr);
+    EXPECT_FALSE(mixer->soundLength("nothing"));
+    std::vector<SoundChannelPtr> held;
+    for (int i = 0; i < SdlMixer::kMixChannels; ++i) held.push_back(mixer->play("beep", 0, 50));
+    for (auto& ch : held) ASSERT_TRUE(ch);
+    EXPECT_EQ(mixer->play("beep"), nullptr);  // every device channel busy
+    EXPECT_TRUE(mixer->play("silent"));       // silence needs none
+    held[5]->stop();
+    EXPECT_TRUE(mixer->play("beep"));  // a stopped channel is free again at once
+}
+
+TEST_F(SdlMixerTest, MasterVolumeScalesPlayingChannels) {
+    auto ch = mixer->play("beep", 0, 20, 0.5);
+    ASSERT_TRUE(ch);
+    auto level = [] {
+        // The one device channel in use reports the level it plays at.
+        for (int i = 0; i < SdlMixer::kMixChannels; ++i)
+            if (Mix_Playing(i)) return Mix_Volume(i, -1);
+        return -1;
+    };
+    EXPECT_EQ(level(), 64);
+    mixer->setMasterVolume(0.5);
+    EXPECT_EQ(level(), 32);
+    ch->setVolume(1);
+    EXPECT_EQ(level(), 64);
+    mixer->setMasterVolume(7);  // clamped
+    EXPECT_DOUBLE_EQ(mixer->masterVolume(), 1);
+    EXPECT_EQ(level(), 128);
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "window/XvfbSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <cairo.h>
+#include <signal.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+extern char** environ;
+
+namespace wagtest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+Display* dpy(void* d) { return static_cast<Display*>(d); }
+
+// Starts a program with extra environment entries; its pid or -1.
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+            bool quiet) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<char*> a, v;
+    for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+    for (auto& s : env) v.push_back(const_cast<char*>(s.c_str()));
+    a.push_back(nullptr);
+    v.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (quiet) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, a[0], &actions, nullptr, a.data(), v.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Runs a program to its end; true when it exits 0.
+bool run(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
+    pid_t pid = spawn(argv, extraEnv, true);
+    if (pid < 0) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The top-level window of a process, found by the pid SDL puts on it.
+Window findWindow(Display* d, pid_t pid) {
+    Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
+    if (pidAtom == None) return 0;
+    Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (!XQueryTree(d, root, &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        Atom type;
+        int format;
+        unsigned long n, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &n, &after, &data) == Success && data) {
+            XWindowAttributes attrs;
+            if (n == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid &&
+                XGetWindowAttributes(d, children[i], &attrs) && attrs.map_state == IsViewable)
+                found = children[i];
+            XFree(data);
+        }
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+}  // namespace
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string p = path ? path : "";
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t end = p.find(':', start);
+        if (end == std::string::npos) end = p.size();
+        fs::path candidate = fs::path(p.substr(start, end - start)) / program;
+        if (access(candidate.c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+Xvfb::Xvfb() {
+    for (int n = 70; n < 120 && !display_; ++n) {
+        // A lock file or socket means the display is taken (by another test run, say).
+        std::error_code ec;
+        if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock", ec) ||
+            fs::exists("/tmp/.X11-unix/X" + std::to_string(n), ec))
+            continue;
+        std::string name = ":" + std::to_string(n);
+        pid_ = spawn({"Xvfb", name, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"}, {}, true);
+        if (pid_ < 0) return;
+        for (auto t = Clock::now(); msSince(t) < 5000; sleepMs(20)) {
+            int status;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) break;  // lost a race for the display
+            if (Display* d = XOpenDisplay(name.c_str())) {
+                display_ = d;
+                name_ = name;
+                break;
+            }
+        }
+        if (!display_ && pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+}
+
+Xvfb::~Xvfb() {
+    if (display_) XCloseDisplay(dpy(display_));
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+GameProcess::GameProcess(const Xvfb& x, std::vector<std::string> args) : x_(x) {
+    static int serial = 0;
+    dir_ = (fs::temp_directory_path() /
+            ("wag_window_" + std::to_string(getpid()) + "_" + std::to_string(++serial)))
+               .string();
+    fs::create_directories(dir_);
+    trace_ = dir_ + "/trace.txt";
+    std::vector<std::string> argv{WAGBERT_EXE, "--windowed", "--data", dir_ + "/data"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_ = spawn(argv,
+                 {"DISPLAY=" + x.name(), "SDL_AUDIODRIVER=dummy", "WAGBERT_TRACE_INPUT=" + trace_,
+                  "ASAN_OPTIONS=detect_leaks=0"},
+                 false);
+    if (pid_ < 0) return;
+    for (auto t = Clock::now(); msSince(t) < 15000 && !window_; sleepMs(30)) {
+        int status;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return;
+        }
+        window_ = findWindow(dpy(x_.display()), pid_);
+    }
+}
+
+GameProcess::~GameProcess() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
+std::pair<int, int> GameProcess::size() const {
+    XWindowAttributes attrs{};
+    if (!window_ || !XGetWindowAttributes(dpy(x_.display()), window_, &attrs)) return {0, 0};
+    return {attrs.width, attrs.height};
+}
+
+bool GameProcess::resize(int w, int h) {
+    XResizeWindow(dpy(x_.display()), window_, w, h);
+    XSync(dpy(x_.display()), False);
+    for (auto t = Clock::now(); msSince(t) < 3000; sleepMs(20))
+        if (size() == std::make_pair(w, h)) {
+            sleepMs(200);  // the game redraws on its next pass
+            return true;
+        }
+    return false;
+}
+
+bool GameProcess::click(int x, int y) {
+    return run({"xdotool", "mousemove", "--window", std::to_string(window_), std::to_string(x),
+                std::to_string(y), "click", "1"},
+               {"DISPLAY=" + x_.name()});
+}
+
+std::vector<std::string> GameProcess::traceLines(size_t lines, double timeoutMs) const {
+    std::vector<std::string> out;
+    for (auto t = Clock::now();; sleepMs(20)) {
+        out.clear();
+        std::ifstream in(trace_);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        if (out.size() >= lines || msSince(t) > timeoutMs) return out;
+    }
+}
+
+std::optional<Image> GameProcess::screenshot() const {
+    std::string file = dir_ + "/shot.png";
+    if (!run({"import", "-window", std::to_string(window_), "PNG24:" + file}, {"DISPLAY=" + x_.name()}))
+        return std::nullopt;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return std::nullopt;
+    }
+    cairo_surface_flush(s);
+    Image img;
+    img.width = cairo_image_surface_get_width(s);
+    img.height = cairo_image_surface_get_height(s);
+    int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            img.pixels.push_back(reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x] & 0xFFFFFF);
+    cairo_surface_destroy(s);
+    return img;
+}
+
+void GameProcess::requestClose() {
+    Display* d = dpy(x_.display());
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window_;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, window_, False, NoEventMask, &e);
+    XFlush(d);
+}
+
+std::optional<int> GameProcess::waitExit(double timeoutMs) {
+    for (auto t = Clock::now(); pid_ > 0 && msSince(t) < timeoutMs; sleepMs(20)) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            if (WIFEXITED(status)) return WEXITSTATUS(status);
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace wagtest

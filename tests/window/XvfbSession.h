@@ -1,0 +1,69 @@
+#pragma once
+// Test support: a private X server (Xvfb) on a free display, the game started in a window on it,
+// and the few X requests the window tests need (find the game's window, its size, a screenshot,
+// a click, a close request like a window manager's).
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+
+namespace wagtest {
+
+// Whether a program is found on PATH.
+bool onPath(const std::string& program);
+
+class Xvfb {
+public:
+    // Starts a server on the first free display from :70 on; running() tells if it came up.
+    Xvfb();
+    ~Xvfb();
+    bool running() const { return display_ != nullptr; }
+    const std::string& name() const { return name_; }  // ":71"
+    void* display() const { return display_; }          // the Display* of our own connection
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+    void* display_ = nullptr;
+};
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // 0xRRGGBB, row by row
+    uint32_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+
+// The game in a window on `x`, with its pointer trace going to a file of its own.
+class GameProcess {
+public:
+    GameProcess(const Xvfb& x, std::vector<std::string> args);
+    ~GameProcess();  // kills the process when it is still running
+
+    bool started() const { return window_ != 0; }
+    unsigned long window() const { return window_; }
+    // The window's inner size now.
+    std::pair<int, int> size() const;
+    // Asks the server to resize the window and waits until it has the size.
+    bool resize(int w, int h);
+    // Clicks at a position inside the window (xdotool).
+    bool click(int x, int y);
+    // Waits until the trace has at least `lines` lines; answers them.
+    std::vector<std::string> traceLines(size_t lines, double timeoutMs = 4000) const;
+    // A picture of the window's contents (ImageMagick's import).
+    std::optional<Image> screenshot() const;
+    // Sends the close request that a window manager sends when the player closes the window.
+    void requestClose();
+    // Waits for the process to end: its exit status, or nothing (killed or timed out).
+    std::optional<int> waitExit(double timeoutMs = 8000);
+
+private:
+    const Xvfb& x_;
+    pid_t pid_ = -1;
+    unsigned long window_ = 0;
+    std::string dir_, trace_;
+};
+
+}  // namespace wagtest
