@@ -1,0 +1,98 @@
+// The real executable in a window on a private X server: it draws the stage, maps clicks back to
+// stage coordinates at any window size, ignores presses on the letterbox bars and ends with
+// status 0 when the window is closed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "window/XvfbSession.h"
+
+namespace {
+
+using wagtest::GameProcess;
+using wagtest::Xvfb;
+
+// Colours of the test document's room (stage 640x360): the wall and the floor.
+constexpr uint32_t kWall = 0x5b4a6b;
+constexpr uint32_t kFloor = 0x7a5230;
+
+bool near(uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 6) return false;
+    return true;
+}
+
+struct Press {
+    std::string kind;
+    double x = 0, y = 0;
+};
+
+Press parse(const std::string& line) {
+    char kind[16] = {};
+    Press p;
+    if (std::sscanf(line.c_str(), "%15s %lf %lf", kind, &p.x, &p.y) == 3) p.kind = kind;
+    return p;
+}
+
+class WindowEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool", "import"})
+            if (!wagtest::onPath(tool)) GTEST_SKIP() << tool << " is not installed";
+        x_ = std::make_unique<Xvfb>();
+        if (!x_->running()) GTEST_SKIP() << "no X server could be started";
+    }
+    std::unique_ptr<Xvfb> x_;
+};
+
+TEST_F(WindowEndToEnd, DrawsTheStageMapsClicksAtEverySizeAndClosesWithStatusZero) {
+    GameProcess game(*x_, {"--scale", "1"});
+    ASSERT_TRUE(game.started()) << "the game opened no window";
+    EXPECT_EQ(game.size(), std::make_pair(640, 360));
+
+    // The stage is drawn: wall above, floor below (give the first frames a moment).
+    std::optional<wagtest::Image> shot;
+    for (int i = 0; i < 20; ++i) {
+        shot = game.screenshot();
+        if (shot && shot->width == 640 && near(shot->at(20, 20), kWall)) break;
+        usleep(100000);
+    }
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_TRUE(near(shot->at(20, 20), kWall)) << std::hex << shot->at(20, 20);
+    EXPECT_TRUE(near(shot->at(20, 340), kFloor)) << std::hex << shot->at(20, 340);
+
+    // Each click lands on stage point (100, 50), whatever the window's size; the press on the
+    // bar of a too-wide window reaches nothing.
+    struct Case {
+        int w, h, clickX, clickY;
+    };
+    const Case cases[] = {
+        {640, 360, 100, 50},   // scale 1
+        {1280, 720, 200, 100}, // scale 2
+        {1000, 360, 280, 50},  // bars of 180 on both sides
+    };
+    size_t expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        if (game.size() != std::make_pair(c.w, c.h)) ASSERT_TRUE(game.resize(c.w, c.h));
+        ASSERT_TRUE(game.click(c.clickX, c.clickY));
+        expected += 2;
+        auto lines = game.traceLines(expected);
+        ASSERT_EQ(lines.size(), expected);
+        for (size_t i = expected - 2; i < expected; ++i) {
+            Press p = parse(lines[i]);
+            EXPECT_EQ(p.kind, i == expected - 2 ? "down" : "up");
+            EXPECT_NEAR(p.x, 100, 1.0);
+            EXPECT_NEAR(p.y, 50, 1.0);
+        }
+    }
+    ASSERT_TRUE(game.click(60, 50));  // on the left bar
+    EXPECT_EQ(game.traceLines(expected + 1, 600).size(), expected);
+
+    game.requestClose();
+    EXPECT_EQ(game.waitExit(), std::optional<int>(0));
+}
+
+}  // namespace
