@@ -62,9 +62,7 @@ void BM_PresentFrame(benchmark::State& state) {
             presenter.draw(stage);
             presenter.show(box);
         }
-        state.counters["ms_per_frame"] = benchmark::Counter(
-            static_cast<double>(state.iterations()) / 1000.0,
-            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.SetLabel("time per frame, 1280x720");
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);
