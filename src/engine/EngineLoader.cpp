@@ -293,9 +293,9 @@ bool Engine::WalkGridStep() {
                 result = 2;
             }
             if (result == 2) svc.AbortLoadAndExit();
+            // The bar is already full: the loader steps filled the units of a continued game.
             e.GameState = GAME_STATE_PAUSED;
             e.MapScene = e.nScenes() + 1;
-            LoaderUnit();
             return true;
         }
         FinishLoading();
