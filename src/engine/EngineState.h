@@ -20,6 +20,7 @@
 #include "tasks/Task.h"
 #include "world/Item.h"
 #include "world/Scene.h"
+#include "world/SortRules.h"
 
 namespace wag {
 
@@ -177,6 +178,7 @@ using ItemIndexMap = std::unordered_map<std::string, int>;
     /* registries and shared lists */                             \
     X(Registry<Scene>, Scenes, {})                                \
     X(Registry<Item>, Items, {})                                  \
+    X(Registry<SortRule>, SortRules, {})                          \
     X(int, nMinigames, 0)                                         \
     X(int, nSceneGroups, 0)                                       \
     X(int, nItemGroups, 0)                                        \

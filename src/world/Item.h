@@ -8,6 +8,7 @@
 #include "engine/FieldTable.h"
 #include "platform/Clip.h"
 #include "tasks/TaskRecords.h"
+#include "world/DepthItemFields.h"
 #include "world/ItemRoomFields.h"
 
 namespace wag {
@@ -30,7 +31,8 @@ using TextsByLanguage = std::vector<std::string>;
     X(bool, BaseCached, false)                 \
     X(bool, BaseBlocked, false)                \
     X(int, InitialFrame, 0)                    \
-    WAG_ITEM_ROOM_SAVED_FIELDS(X)
+    WAG_ITEM_ROOM_SAVED_FIELDS(X)              \
+    WAG_ITEM_DEPTH_SAVED_FIELDS(X)
 
 #define WAG_ITEM_OTHER_FIELDS(X)                    \
     X(int, Index, 0)                                \

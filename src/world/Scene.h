@@ -8,6 +8,7 @@
 #include "engine/FieldTable.h"
 #include "engine/Registry.h"
 #include "platform/Clip.h"
+#include "world/DepthSceneFields.h"
 #include "world/WalkMap.h"
 
 namespace wag {
@@ -60,7 +61,8 @@ class Friend;
     X(bool, FreeTargetPointIfBlocked, true)         \
     X(double, ProximityPercent, 15)                 \
     X(WalkGrid, WalkMap, {})                        \
-    X(WalkGrid, TerrainMap, {})
+    X(WalkGrid, TerrainMap, {})                     \
+    WAG_SCENE_DEPTH_FIELDS(X)
 
 class Scene {
 public:
@@ -80,6 +82,14 @@ public:
     // Makes that item's character the one the player controls here.
     void ChangeCharacter(const std::string& itemId, bool keepScene, bool releaseBase = true,
                          bool skipSettings = false);
+
+    // Sort rules (world/SortRules.cpp): a new rule of this scene, registered with the engine; the
+    // scene's first rule of that name, or null.
+    ::wag::SortRule* AddSortRule(const std::string& name);
+    ::wag::SortRule* FindSortRule(const std::string& name) const;
+    int nGraphItems() const { return GraphItems.count(); }
+    int nSortRules() const { return SortRules.count(); }
+    int nSortCharacters() const { return SceneSortCharacters.count(); }
 };
 
 }  // namespace wag
