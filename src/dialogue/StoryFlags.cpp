@@ -73,11 +73,14 @@ void Engine::RemoveAction(const std::string& name) {
     RefreshAfterFlagChange();
 }
 
+// An empty list names no flag (splitting it would give one empty name, stored as a flag).
 void Engine::AddActions(const std::string& list) {
+    if (list.empty()) return;
     for (const auto& n : SplitNames(list)) AddAction(n);
 }
 
 void Engine::RemoveActions(const std::string& list) {
+    if (list.empty()) return;
     for (const auto& n : SplitNames(list)) RemoveAction(n);
 }
 
