@@ -27,7 +27,7 @@ inline std::vector<std::string> LogLines(const std::string& buffer) {
 }
 
 class EngineTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         Engine::Reset();
         root = Clip::create("root");
