@@ -19,6 +19,9 @@ void InstallVariableKinds();
 void InstallSoundKinds();
 void InstallDecisionKinds();
 void InstallEventKinds();
+void InstallMoveKinds();
+void InstallMovieKinds();
+void InstallSceneKinds();
 }  // namespace kinds
 
 namespace {
@@ -34,6 +37,9 @@ struct Table {
         kinds::InstallSoundKinds();
         kinds::InstallDecisionKinds();
         kinds::InstallEventKinds();
+        kinds::InstallMoveKinds();
+        kinds::InstallMovieKinds();
+        kinds::InstallSceneKinds();
         current = nullptr;
     }
     static inline Table* current = nullptr;

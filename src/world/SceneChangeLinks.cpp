@@ -1,0 +1,161 @@
+#include "world/SceneChangeLinks.h"
+
+#include "engine/ClipFields.h"
+#include "engine/Engine.h"
+#include "shell/Main.h"
+#include "tasks/MovieCharacter.h"
+#include "world/Item.h"
+#include "world/Scene.h"
+
+namespace wag {
+
+namespace {
+void SetPointerInput(Clip& c, bool on) {
+    c.mouseEnabled = on;
+    c.mouseChildren = on;
+}
+}  // namespace
+
+void SceneLinks::BlockItemBase(Scene& s, Item& i, bool block, bool nearBases) {
+    if (blockItemBase) blockItemBase(s, i, block, nearBases);
+}
+
+void SceneLinks::ProcessProximity(Clip* clip, bool force) {
+    if (processProximity) processProximity(clip, force);
+}
+
+void SceneLinks::UpdateGraphRect(Item& i) {
+    if (updateGraphRect) {
+        updateGraphRect(i);
+        return;
+    }
+    Clip* c = i.Movie.get();
+    if (!c) return;
+    Clip* graph = c->getChildByName("mcGraph");
+    if (!graph) graph = c->getChildByName("mcBlock");
+    Clip* room = i.Scene && i.Scene->Movie ? i.Scene->Movie.get() : c->parent();
+    if (graph) i.GraphRect = graph->getBounds(room);
+}
+
+void SceneLinks::ComputeFrontLine(Item& i) {
+    if (computeFrontLine) computeFrontLine(i);
+}
+
+bool SceneLinks::IsInFront(Item& i, Clip* block, const Rect& blockRect) {
+    if (isInFront) return isInFront(i, block, blockRect);
+    return i.GraphRect && blockRect.bottom() > i.GraphRect->bottom();
+}
+
+bool SceneLinks::HitFrontBlocks(Item& i, Clip* block) {
+    if (hitFrontBlocks) return hitFrontBlocks(i, block);
+    Clip* c = i.Movie.get();
+    if (!c || !block) return false;
+    for (const ClipRef& zone : i.FrontBlocks)
+        if (Clip* z = zone.get(); z && z->hitTestObject(*block)) return true;
+    Clip* front = c->getChildByName("mcFront");
+    return front && front->hitTestObject(*block);
+}
+
+void SceneLinks::SetCharacterScene(const std::string& movieName, Scene* scene) {
+    if (setCharacterScene) {
+        setCharacterScene(movieName, scene);
+        return;
+    }
+    if (MovieCharacter* mc = Main::FindMovieCharacter(movieName)) mc->CurScene = scene;
+}
+
+Scene* SceneLinks::GetCharacterScene(const std::string& movieName) {
+    if (getCharacterScene) return getCharacterScene(movieName);
+    MovieCharacter* mc = Main::FindMovieCharacter(movieName);
+    return mc ? mc->CurScene : nullptr;
+}
+
+void SceneLinks::StandCharacter(Scene& s, const std::string& facing, Item* item, bool force) {
+    if (standCharacter) {
+        standCharacter(s, facing, item, force);
+        return;
+    }
+    if (!item) item = s.CurCharacterItem;
+    if (Clip* c = item ? item->Movie.get() : nullptr) ClipFieldsOf(*c).Facing = facing;
+}
+
+void SceneLinks::SortCharacters(Scene& s) {
+    if (sortCharacters) sortCharacters(s);
+}
+
+void SceneLinks::SaveView(Scene& s) {
+    if (saveView) {
+        saveView(s);
+        return;
+    }
+    Clip* c = s.Movie.get();
+    if (!c) return;
+    SetPointerInput(*c, false);
+    s.CurrentX = c->x;
+    s.CurrentY = c->y;
+    s.CurrentXScale = c->scaleX;
+    s.CurrentYScale = c->scaleY;
+    s.NewVersionSube = Engine::S().NewVersion;
+}
+
+void SceneLinks::RestoreView(Scene& s) {
+    if (restoreView) {
+        restoreView(s);
+        return;
+    }
+    Clip* c = s.Movie.get();
+    if (!c) return;
+    c->x = s.CurrentX;
+    c->y = s.CurrentY;
+    c->scaleX = s.CurrentXScale;
+    c->scaleY = s.CurrentYScale;
+    s.NewVersionSube = Engine::S().NewVersion;
+    SetPointerInput(*c, true);
+}
+
+void SceneLinks::Start(Scene& s, bool playSound) {
+    if (start) {
+        start(s, playSound);
+        return;
+    }
+    Clip* c = s.Movie.get();
+    if (!c) return;
+    if (s.MaxDepth && c->parent()) c->parent()->setChildIndex(c, c->parent()->numChildren() - 1);
+    c->visible = true;
+}
+
+void SceneLinks::PlayAmbientSoundEx(Scene& s, const std::string& name, bool keep, bool force) {
+    if (playAmbientSoundEx) playAmbientSoundEx(s, name, keep, force);
+}
+
+void SceneLinks::HidePopUp(const std::string& source) {
+    if (hidePopUp) hidePopUp(source);
+}
+
+std::string SceneLinks::GetGroupScene(const std::string& family) {
+    return getGroupScene ? getGroupScene(family) : std::string();
+}
+
+void SceneLinks::RecordGroupScene(const std::string& sceneName) {
+    if (recordGroupScene) recordGroupScene(sceneName);
+}
+
+void SceneLinks::Reset() {
+    blockItemBase = {};
+    processProximity = {};
+    setCharacterScene = {};
+    getCharacterScene = {};
+    sortCharacters = {};
+    standCharacter = {};
+    updateGraphRect = computeFrontLine = {};
+    isInFront = {};
+    hitFrontBlocks = {};
+    saveView = restoreView = {};
+    start = {};
+    playAmbientSoundEx = {};
+    hidePopUp = {};
+    getGroupScene = {};
+    recordGroupScene = {};
+}
+
+}  // namespace wag
