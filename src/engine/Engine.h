@@ -68,6 +68,14 @@ public:
     // --- start-up and loader ---
     static void InitEngine();
     static void AddMouseListeners();
+    // The exit menu: shown when hidden, else its listeners come off and it hides.
+    static void Show();
+    // Root pointer handlers (the press is the dialogue code's), the options button and the
+    // stage's key logger.
+    static void OnRootMouseUp(Event& ev);
+    static void OnRootMouseMove(Event& ev);
+    static void OnSetupGameClick(Event& ev);
+    static void LogKeyDown(Event& ev);
     static int ProcessLoading();  // -2 when a flow is broken
     static void LoadSceneTasksPage();
     static std::string RoomScriptClassName(const std::string& sceneId);

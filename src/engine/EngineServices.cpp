@@ -1,6 +1,7 @@
 #include "engine/EngineServices.h"
 
 #include "engine/Engine.h"
+#include "platform/Clip.h"
 #include "shell/Main.h"
 
 namespace wag {
@@ -17,8 +18,17 @@ EngineServices::EngineServices() {
     BeforePerform = AfterPerform = Nothing<>();
 
     StartAudioCheck = KeyInit = Nothing<>();
-    OnRootMouseDown = OnRootMouseMove = Nothing<Event&>();
-    OnRootMouseUp = Nothing<Event&>();
+    OnRootMouseDown = Nothing<Event&>();
+    OnRootMouseUp = [](Event& ev) { Engine::OnRootMouseUp(ev); };
+    OnRootMouseMove = [](Event& ev) { Engine::OnRootMouseMove(ev); };
+    OnPauseGameClick = OnFastPanelClick = OnNormalPanelClick = OnFastTestingClick = OnNormalTestingClick =
+        OnFPS1Click = OnAbortFlowClick = Nothing<Event&>();
+    OnShowMapClick = OnShowActionsClick = OnShowVisClick = Nothing<Event&>();
+    ExitMenuShow = [] {
+        if (Clip* root = Main::Root())
+            if (Clip* exit = root->getChildByName("mcExit")) exit->visible = true;
+    };
+    ExitMenuRemoveListeners = HideLabels = Nothing<>();
 
     PlaceStartCharacters = [] {
         EngineState& e = Engine::S();

@@ -26,6 +26,13 @@ struct EngineServices {
     std::function<void()> StartAudioCheck;  // plays "detect_audio"; its end sets AudioDetected
     std::function<void()> KeyInit;
     std::function<void(Event&)> OnRootMouseDown, OnRootMouseUp, OnRootMouseMove;
+    // Click handlers of the root's test buttons (attached in test builds) and debug buttons.
+    std::function<void(Event&)> OnPauseGameClick, OnFastPanelClick, OnNormalPanelClick, OnFastTestingClick,
+        OnNormalTestingClick, OnFPS1Click, OnAbortFlowClick;
+    std::function<void(Event&)> OnShowMapClick, OnShowActionsClick, OnShowVisClick;
+    // The exit menu's own operations (least: show it; nothing).
+    std::function<void()> ExitMenuShow, ExitMenuRemoveListeners;
+    std::function<void()> HideLabels;  // the inventory's label popups close
 
     // --- start-up steps of the dialogue, character and inventory code ---
     std::function<void()> PlaceStartCharacters;  // least: StartSceneName from the root when unset

@@ -1,4 +1,7 @@
 // The engine start: display layers, the idle task, language, pointer handlers and the main loop.
+#include <functional>
+#include <utility>
+
 #include "dialogue/Languages.h"
 #include "engine/Engine.h"
 #include "shell/Main.h"
@@ -18,6 +21,18 @@ void Hide(const char* name) {
 
 void ShowIf(const char* name, bool show) {
     if (Clip* c = RootChild(name)) c->visible = show;
+}
+
+// A click on a root button runs that service, looked up when the click comes.
+void AttachClick(const char* name, std::function<void(Event&)> EngineServices::*handler) {
+    if (Clip* b = RootChild(name))
+        Engine::S().MouseHandlers.push_back(
+            {b->ref(), b->addEventListener(EventType::Click, [handler](Event& ev) { (Engine::Services().*handler)(ev); })});
+}
+
+bool ExitMenuShows() {
+    Clip* exit = RootChild("mcExit");
+    return exit && exit->visible;
 }
 
 std::optional<double> TextFieldWidth(const char* popup) {
@@ -40,7 +55,7 @@ void Engine::InitEngine() {
     if (e.SaveSupported && Main::RootSetting("SkipPresentation").toBool()) e.LocalStorageEnabled = true;
     Hide("mcOrvaneFiles");
 
-    // Test controls show only in test builds.
+    // Test controls show, and take clicks, only in test builds.
     const bool test = m.TestVersion;
     for (const char* b : {"btnShowActions", "btnShowMap", "btnShowVis", "btnFPS1", "btnAbortFlow"}) ShowIf(b, test);
     ShowIf("btnPauseGame", test);
@@ -49,6 +64,21 @@ void Engine::InitEngine() {
     ShowIf("btnNormalPanel", test && !e.FastPanel);
     Hide("btnNormalTesting");
     ShowIf("btnFastTesting", test && !Main::RootSetting("FastTesting").toBool());
+    if (test) {
+        using Handler = std::function<void(Event&)> EngineServices::*;
+        // The panel buttons name the mode they show: a click switches to the other one.
+        const std::pair<const char*, Handler> clicks[] = {
+            {"btnPauseGame", &EngineServices::OnPauseGameClick},
+            {"btnContinueGame", &EngineServices::OnPauseGameClick},
+            {"btnFastPanel", &EngineServices::OnNormalPanelClick},
+            {"btnNormalPanel", &EngineServices::OnFastPanelClick},
+            {"btnFastTesting", &EngineServices::OnFastTestingClick},
+            {"btnNormalTesting", &EngineServices::OnNormalTestingClick},
+            {"btnFPS1", &EngineServices::OnFPS1Click},
+            {"btnAbortFlow", &EngineServices::OnAbortFlowClick},
+        };
+        for (const auto& [name, handler] : clicks) AttachClick(name, handler);
+    }
 
     if (Clip* w = RootChild("mcDialogWindow")) e.DialogWindow = w->ref();
 
@@ -90,6 +120,9 @@ void Engine::AddMouseListeners() {
     EngineState& e = S();
     Clip* root = Main::Root();
     if (!root) return;
+    AttachClick("btnShowMap", &EngineServices::OnShowMapClick);
+    AttachClick("btnShowActions", &EngineServices::OnShowActionsClick);
+    AttachClick("btnShowVis", &EngineServices::OnShowVisClick);
     if (!e.ContinueGame)
         e.MouseHandlers.push_back(
             {root->ref(), root->addEventListener(EventType::MouseDown, [](Event& ev) { Services().OnRootMouseDown(ev); })});
@@ -98,6 +131,35 @@ void Engine::AddMouseListeners() {
     e.MouseHandlers.push_back(
         {root->ref(), root->addEventListener(EventType::MouseMove, [](Event& ev) { Services().OnRootMouseMove(ev); })});
 }
+
+void Engine::Show() {
+    Clip* exit = RootChild("mcExit");
+    if (!exit) return;
+    if (!exit->visible) {
+        Services().ExitMenuShow();
+        return;
+    }
+    Services().ExitMenuRemoveListeners();
+    exit->visible = false;
+}
+
+void Engine::OnRootMouseUp(Event&) {
+    if (ExitMenuShows()) return;
+    Services().HideLabels();
+}
+
+// Headless, the display is drawn each frame anyway: nothing to redraw early.
+void Engine::OnRootMouseMove(Event&) {}
+
+void Engine::OnSetupGameClick(Event& ev) {
+    Clip* button = RootChild("mcSetupGame");
+    if (S().ShowingAd || !button || !button->hitTestPoint(ev.stageX, ev.stageY, true)) return;
+    Services().HandleBackPressed();
+    ev.preventDefault();
+    ev.stopImmediatePropagation();
+}
+
+void Engine::LogKeyDown(Event& ev) { Main::Log("Presiona la tecla: " + std::to_string(ev.keyCode)); }
 
 void Engine::SetLoadBar(Clip* bar) {
     EngineState& e = S();
