@@ -50,7 +50,11 @@ double Value::toNumber() const {
 int Value::toInt() const {
     double d = toNumber();
     if (!std::isfinite(d)) return 0;
-    return static_cast<int>(std::trunc(d));
+    // Out-of-range numbers saturate: converting them to int directly is undefined.
+    const double t = std::trunc(d);
+    if (t >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (t <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(t);
 }
 
 std::string Value::toString() const {

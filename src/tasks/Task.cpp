@@ -53,8 +53,7 @@ Task::Task(std::string id, std::string type, std::string subType, Value v, ::wag
     if (text == "POSITIVE" || text == "NEGATIVE") ScaleSign = text;
 
     if (Type == "DELAY") {
-        const double seconds = val.toNumber();
-        DelayFrames = std::isfinite(seconds) ? static_cast<int>(seconds * Engine::S().FRAMES_PER_SECOND) : 0;
+        DelayFrames = Value(val.toNumber() * Engine::S().FRAMES_PER_SECOND).toInt();
         FriendToLunch.clear();
     }
     if (Type == "PANEL") TextDuration = Value(SubType).toInt();
