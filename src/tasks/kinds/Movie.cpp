@@ -59,8 +59,10 @@ void ProcessMovieAlpha(Task& t) {
         t.Finish();
         return;
     }
-    // A fade without a step would never reach its end: it lands there at once.
-    const bool done = step > 0 ? c->alpha + step >= to : (step == 0 || c->alpha + step <= to);
+    // A fade without a step would never reach its end: it lands there at once. Steps are
+    // hundredths, so their sums reach the end within a rounding error.
+    constexpr double eps = 1e-9;
+    const bool done = step > 0 ? c->alpha + step >= to - eps : (step == 0 || c->alpha + step <= to + eps);
     if (done) {
         c->alpha = to;
         t.Finish();
