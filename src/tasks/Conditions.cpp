@@ -222,11 +222,11 @@ void InstallVocabulary(std::unordered_map<std::string, Row>& r) {
     // Characters.
     add("CHARACTER_IN_CURSCENE", [](const std::string& a, const Branch&, Task&) {
         MovieCharacter* mc = Main::FindMovieCharacter(a);
-        return Of(mc && mc->CurScene && mc->CurScene == Cur());
+        return Of(mc && mc->CurrentScene && mc->CurrentScene == Cur());
     });
     add("CHARACTER_NOTIN_CURSCENE", [](const std::string& a, const Branch&, Task&) {
         MovieCharacter* mc = Main::FindMovieCharacter(a);
-        return Of(mc && mc->CurScene && mc->CurScene != Cur());
+        return Of(mc && mc->CurrentScene && mc->CurrentScene != Cur());
     });
     add("CURCHAR_IS", [](const std::string& a, const Branch&, Task&) {
         return Of(Cur() && Cur()->CurCharacterItem && ClipName(Cur()->CurCharacterItem) == a);

@@ -10,6 +10,7 @@
 #include "tasks/TaskRecords.h"
 #include "world/DepthItemFields.h"
 #include "world/ItemRoomFields.h"
+#include "world/WalkItemFields.h"
 
 namespace wag {
 
@@ -32,7 +33,8 @@ using TextsByLanguage = std::vector<std::string>;
     X(bool, BaseBlocked, false)                \
     X(int, InitialFrame, 0)                    \
     WAG_ITEM_ROOM_SAVED_FIELDS(X)              \
-    WAG_ITEM_DEPTH_SAVED_FIELDS(X)
+    WAG_ITEM_DEPTH_SAVED_FIELDS(X)             \
+    WAG_ITEM_WALK_SAVED_FIELDS(X)
 
 #define WAG_ITEM_OTHER_FIELDS(X)                    \
     X(int, Index, 0)                                \
@@ -48,7 +50,8 @@ using TextsByLanguage = std::vector<std::string>;
     X(bool, BlocksWalk, true)                       \
     X(bool, MouseEventsRemoved, false)              \
     X(std::string, BaseCacheText, "")               \
-    WAG_ITEM_ROOM_OTHER_FIELDS(X)
+    WAG_ITEM_ROOM_OTHER_FIELDS(X)                   \
+    WAG_ITEM_WALK_OTHER_FIELDS(X)
 
 class Item {
 public:

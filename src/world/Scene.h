@@ -10,6 +10,7 @@
 #include "platform/Clip.h"
 #include "world/DepthSceneFields.h"
 #include "world/WalkMap.h"
+#include "world/WalkSceneFields.h"
 
 namespace wag {
 
@@ -62,7 +63,8 @@ class Friend;
     X(double, ProximityPercent, 15)                 \
     X(WalkGrid, WalkMap, {})                        \
     X(WalkGrid, TerrainMap, {})                     \
-    WAG_SCENE_DEPTH_FIELDS(X)
+    WAG_SCENE_DEPTH_FIELDS(X)                       \
+    WAG_SCENE_WALK_FIELDS(X)
 
 class Scene {
 public:
