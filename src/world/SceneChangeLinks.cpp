@@ -61,13 +61,13 @@ void SceneLinks::SetCharacterScene(const std::string& movieName, Scene* scene) {
         setCharacterScene(movieName, scene);
         return;
     }
-    if (MovieCharacter* mc = Main::FindMovieCharacter(movieName)) mc->CurScene = scene;
+    if (MovieCharacter* mc = Main::FindMovieCharacter(movieName)) mc->CurrentScene = scene;
 }
 
 Scene* SceneLinks::GetCharacterScene(const std::string& movieName) {
     if (getCharacterScene) return getCharacterScene(movieName);
     MovieCharacter* mc = Main::FindMovieCharacter(movieName);
-    return mc ? mc->CurScene : nullptr;
+    return mc ? mc->CurrentScene : nullptr;
 }
 
 void SceneLinks::StandCharacter(Scene& s, const std::string& facing, Item* item, bool force) {
