@@ -4,7 +4,11 @@
 #include "engine/Engine.h"
 #include "shell/Main.h"
 #include "tasks/MovieCharacter.h"
+#include "world/CharacterRegistry.h"
 #include "world/Item.h"
+#include "world/Perspective.h"
+#include "world/Pose.h"
+#include "world/WalkBases.h"
 #include "world/Scene.h"
 
 namespace wag {
@@ -17,11 +21,17 @@ void SetPointerInput(Clip& c, bool on) {
 }  // namespace
 
 void SceneLinks::BlockItemBase(Scene& s, Item& i, bool block, bool nearBases) {
-    if (blockItemBase) blockItemBase(s, i, block, nearBases);
+    if (blockItemBase)
+        blockItemBase(s, i, block, nearBases);
+    else
+        wag::BlockItemBase(s, i, block, nearBases);
 }
 
 void SceneLinks::ProcessProximity(Clip* clip, bool force) {
-    if (processProximity) processProximity(clip, force);
+    if (processProximity)
+        processProximity(clip, force);
+    else
+        wag::ProcessProximity(clip, force);
 }
 
 void SceneLinks::UpdateGraphRect(Item& i) {
@@ -61,13 +71,12 @@ void SceneLinks::SetCharacterScene(const std::string& movieName, Scene* scene) {
         setCharacterScene(movieName, scene);
         return;
     }
-    if (MovieCharacter* mc = Main::FindMovieCharacter(movieName)) mc->CurrentScene = scene;
+    wag::SetCharacterScene(movieName, scene);
 }
 
 Scene* SceneLinks::GetCharacterScene(const std::string& movieName) {
     if (getCharacterScene) return getCharacterScene(movieName);
-    MovieCharacter* mc = Main::FindMovieCharacter(movieName);
-    return mc ? mc->CurrentScene : nullptr;
+    return wag::GetCharacterScene(movieName);
 }
 
 void SceneLinks::StandCharacter(Scene& s, const std::string& facing, Item* item, bool force) {
@@ -75,8 +84,7 @@ void SceneLinks::StandCharacter(Scene& s, const std::string& facing, Item* item,
         standCharacter(s, facing, item, force);
         return;
     }
-    if (!item) item = s.CurCharacterItem;
-    if (Clip* c = item ? item->Movie.get() : nullptr) ClipFieldsOf(*c).Facing = facing;
+    wag::StandCharacter(s, facing, item, force);
 }
 
 void SceneLinks::SortCharacters(Scene& s) {
