@@ -60,7 +60,6 @@ void Engine::LoaderUnit() {
 std::string Engine::RoomScriptClassName(const std::string& id) {
     // Letters outside A-Z count as one character each.
     auto firstAndLowerRest = [](const std::string& s) {
-        const std::string cap = Capitalize(s);
         if (s.empty()) return s;
         size_t len = 1;
         const unsigned char c = static_cast<unsigned char>(s[0]);

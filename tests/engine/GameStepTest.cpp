@@ -255,7 +255,9 @@ TEST_P(AutoSaveCases, BecomesDueWhenTheWayIsClear) {
     E().NewVersion = 5000;
     E().NewVersionSaved = 0;
     EXPECT_EQ(FramesUntilDue(5000), r.dueAt) << r.what;
-    if (r.dueAt >= 0) EXPECT_EQ(calls.back(), "HandleBackPressed") << r.what;
+    if (r.dueAt >= 0) {
+        EXPECT_EQ(calls.back(), "HandleBackPressed") << r.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

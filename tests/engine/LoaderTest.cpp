@@ -171,6 +171,50 @@ TEST_F(Loader, LoadingBuildsTheWorldLinksFlowsAndStartsInTheStartScene) {
     EXPECT_EQ(door->BaseCacheText, "0;1;2|1;1;2");
 }
 
+TEST_F(Loader, TheLastStepSetsUpTheMenusForTouchOrPointer) {
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "pointer");
+        Engine::Reset();
+        Main::S().Root = root->ref();
+        root->removeChild(root->getChildByName("mcMenuInv"));
+        root->removeChild(root->getChildByName("mcMenuScene"));
+        Clip* menuInv = content::Add(*root, "mcMenuInv");
+        for (const char* c : {"mcOpcion1", "mcOpcion2", "mcOpcion3", "mcOpcion4", "mcTarget"}) content::Add(*menuInv, c);
+        Clip* menuScene = content::Add(*root, "mcMenuScene");
+        for (const char* c : {"mcEye", "mcHand", "mcMouth", "mcTouchEye", "mcTouchHand", "mcTouchMouth", "mcTarget"})
+            content::Add(*menuScene, c);
+        E().TouchMode = touch;
+        std::vector<std::string> setup;
+        content::Install(*root);
+        Engine::Services().SetupMenuInvOption = [&](Clip& option, int over, int out, int number) {
+            setup.push_back(option.name + " " + std::to_string(over) + std::to_string(out) + std::to_string(number));
+        };
+        Engine::Services().SetupMenuSceneButton = [&](Clip& button) { setup.push_back(button.name); };
+        Engine::InitEngine();
+        Frames(16);
+        const std::vector<std::string> verbs =
+            touch ? std::vector<std::string>{"mcTouchEye", "mcTouchHand", "mcTouchMouth"}
+                  : std::vector<std::string>{"mcEye", "mcHand", "mcMouth"};
+        std::vector<std::string> expected{"mcOpcion1 121", "mcOpcion2 122", "mcOpcion3 123", "mcOpcion4 124"};
+        expected.insert(expected.end(), verbs.begin(), verbs.end());
+        EXPECT_EQ(setup, expected);
+        EXPECT_EQ(menuInv->scaleX, touch ? 1.2 : 1.0);
+        EXPECT_EQ(menuInv->scaleY, touch ? 1.2 : 1.0);
+        EXPECT_FALSE(menuInv->getChildByName("mcTarget")->visible);
+        EXPECT_FALSE(menuScene->getChildByName("mcTarget")->visible);
+        for (const char* b : {"mcTouchEye", "mcTouchHand", "mcTouchMouth"}) {
+            Clip* c = menuScene->getChildByName(b);
+            EXPECT_EQ(c->visible, touch) << b;
+            if (touch) {
+                EXPECT_EQ(c->alpha, 0) << b;
+                EXPECT_TRUE(c->buttonMode) << b;
+            }
+        }
+        for (const char* b : {"mcEye", "mcHand", "mcMouth"})
+            EXPECT_EQ(menuScene->getChildByName(b)->mouseEnabled, !touch) << b;
+    }
+}
+
 TEST_F(Loader, WalkGridsComeFromTheTerrainRunsAndBasesBlockByTheirKind) {
     Start();
     Engine::Services().InitMap = [](Scene& s) {
