@@ -47,8 +47,9 @@ class NumberToText : public ::testing::TestWithParam<ToTextRow> {};
 TEST_P(NumberToText, UsesTheShortestFormThatReadsBack) {
     const std::string text = GetParam().value.toString();
     EXPECT_EQ(text, GetParam().text);
-    if (GetParam().value.isNumber() && std::isfinite(GetParam().value.toNumber()))
+    if (GetParam().value.isNumber() && std::isfinite(GetParam().value.toNumber())) {
         EXPECT_EQ(Value(text).toNumber(), GetParam().value.toNumber());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
