@@ -12,6 +12,8 @@
 #include "world/Item.h"
 #include "world/Perspective.h"
 #include "world/Scene.h"
+#include "world/SceneChangeLinks.h"
+#include "world/SortRules.h"
 
 namespace wag {
 
@@ -88,6 +90,7 @@ void StandCharacter(Scene& scene, const std::string& direction, Item* item, bool
     }
     if (record && record->nDisfraces > 0) record->RefreshDisfraces();
     if (target && target == scene.CurCharacterItem) e.curWalkMode = "";
+    if (target) SceneLinks::UpdateGraphRect(*target);
     if (record && record->CurItem)
         if (Clip* own = record->CurItem->Movie.get()) ProcessProximity(own, false);
     e.CheckVisibilityEnterFrame = true;
@@ -128,6 +131,66 @@ void CollectSortCharacters(Scene& scene) {
         if (!IsCharacterItem(*item) && !item->SortAsCharacter) continue;
         scene.SceneSortCharacters.Add(item);
     }
+}
+
+void SortCharacters(Scene& scene) {
+    Clip* sceneClip = scene.Movie.get();
+    if (!sceneClip) return;
+    std::vector<Item*> order(scene.SceneSortCharacters.begin(), scene.SceneSortCharacters.end());
+    const auto y = [](const Item* i) { return i->Movie.get() ? i->Movie.get()->y : 0.0; };
+    for (size_t i = 0; i + 1 < order.size(); ++i) {
+        for (size_t k = i + 1; k < order.size(); ++k) {
+            Item* a = order[i];
+            Item* b = order[k];
+            bool swap;
+            if (a->AlwaysForward != b->AlwaysForward || a->AlwaysBackward != b->AlwaysBackward)
+                swap = b->AlwaysForward || a->AlwaysBackward;
+            else
+                swap = y(b) > y(a);
+            if (swap) std::swap(order[i], order[k]);
+        }
+    }
+    std::vector<Item*> visible;
+    for (Item* item : order)
+        if (Clip* c = item->Movie.get(); c && c->visible) {
+            visible.push_back(item);
+            SceneLinks::UpdateGraphRect(*item);
+        }
+
+    int slot = sceneClip->numChildren() - 1;
+    const auto place = [&](Item* item) {
+        Clip* c = item->Movie.get();
+        if (!c || c->parent() != sceneClip || slot < 0) return;
+        sceneClip->setChildIndex(c, slot--);
+    };
+    size_t next = 0;
+    if (SortRule* rule = scene.DefaultSortRule) {
+        for (Item* item : rule->Items) {
+            Clip* c = item->Movie.get();
+            if (!c || !c->visible) continue;
+            while (next < visible.size()) {
+                Item* character = visible[next];
+                bool before;
+                if (item->AlwaysForward)
+                    before = false;
+                else if (item->AlwaysBackward)
+                    before = true;
+                else if (character->AlwaysForward)
+                    before = true;
+                else if (character->AlwaysBackward)
+                    before = false;
+                else {
+                    Clip* block = character->Movie.get()->getChildByName("mcBlock");
+                    before = block && SceneLinks::IsInFront(*item, block, character->GraphRect.value_or(Rect{}));
+                }
+                if (!before) break;
+                place(character);
+                ++next;
+            }
+            place(item);
+        }
+    }
+    for (; next < visible.size(); ++next) place(visible[next]);
 }
 
 }  // namespace wag

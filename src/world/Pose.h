@@ -21,5 +21,8 @@ void PlaceCharacter(Scene& scene, Item& item, const std::string& head, const std
 
 // The scene's character clips and the items that sort like them, in item order (once).
 void CollectSortCharacters(Scene& scene);
+// Restacks the scene clip's children: the visible characters, front-most first, among the items
+// of the default sort rule, each before the items it stands in front of; the rest below.
+void SortCharacters(Scene& scene);
 
 }  // namespace wag

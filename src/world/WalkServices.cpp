@@ -9,6 +9,8 @@
 #include "world/Item.h"
 #include "world/Pose.h"
 #include "world/Scene.h"
+#include "world/SceneChangeLinks.h"
+#include "world/Perspective.h"
 #include "world/TerrainTools.h"
 #include "world/WalkBases.h"
 #include "world/WalkGrid.h"
@@ -74,6 +76,14 @@ void InstallWalking(EngineServices& svc) {
         else if (previous)
             previous(command);
     };
+    SceneLinks::blockItemBase = [](Scene& s, Item& i, bool block, bool near) { BlockItemBase(s, i, block, near); };
+    SceneLinks::processProximity = [](Clip* c, bool force) { ProcessProximity(c, force); };
+    SceneLinks::setCharacterScene = [](const std::string& name, Scene* s) { SetCharacterScene(name, s); };
+    SceneLinks::getCharacterScene = [](const std::string& name) { return GetCharacterScene(name); };
+    SceneLinks::standCharacter = [](Scene& s, const std::string& dir, Item* i, bool force) {
+        StandCharacter(s, dir, i, force);
+    };
+    SceneLinks::sortCharacters = [](Scene& s) { SortCharacters(s); };
     kinds::InstallWalkKind();
 }
 
