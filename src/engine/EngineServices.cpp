@@ -49,6 +49,7 @@ EngineServices::EngineServices() {
     HideBlockWalks = ApplyTerrainRuns = Nothing<Scene&>();
     InitMap = [](Scene& s) { s.Mapped = true; };
     AddMouseEvents = [](Item&, bool) {};
+    RemoveMouseEvents = [](Item&, bool) {};
     ScanFrontBlocks = Nothing<Clip&>();
     UnzipBaseCache = [](Item& item, const std::string& cache) { item.BaseCacheText = cache; };
     RefreshGraphItems = [](Scene&) { return 0; };
@@ -60,6 +61,13 @@ EngineServices::EngineServices() {
     LoadGame = [](const std::string&) { return 0; };
     AbortLoadAndExit = [] { Engine::StopEngine(); };
     SaveLog = Nothing<>();
+    SaveGame = [](const std::string&) {
+        EngineState& e = Engine::S();
+        e.NewVersionSaved = e.NewVersion;
+        e.AutoSaveDue = false;
+        return 0;
+    };
+    SaveSettings = Nothing<>();
 
     CheckAppDeactivate = Nothing<>();
     ControlBackPressedMobile = [] { return 0; };

@@ -51,6 +51,7 @@ struct EngineServices {
     std::function<void(Scene&)> CollectSortCharacters, EnableMarkedClips, CollectGraphItems;
     std::function<void(Scene&)> HideBlockWalks, InitMap, ApplyTerrainRuns;
     std::function<void(Item&, bool)> AddMouseEvents;
+    std::function<void(Item&, bool)> RemoveMouseEvents;
     std::function<void(Clip&)> ScanFrontBlocks;
     std::function<void(Item&, const std::string& cache)> UnzipBaseCache;  // least: keeps the text
     std::function<int(Scene&)> RefreshGraphItems;  // -2 stops
@@ -63,6 +64,10 @@ struct EngineServices {
     std::function<int(const std::string& slot)> LoadGame;  // 2 when the restore failed
     std::function<void()> AbortLoadAndExit;
     std::function<void()> SaveLog;
+    // Writes the whole game into the slot: 2 when it failed; otherwise it marks the game saved
+    // (NewVersionSaved = NewVersion, AutoSaveDue off). Least: marks it saved.
+    std::function<int(const std::string& slot)> SaveGame;
+    std::function<void()> SaveSettings;
 
     // --- game step ---
     std::function<void()> CheckAppDeactivate;

@@ -12,12 +12,15 @@
 #include "dialogue/Languages.h"
 #include "engine/EngineServices.h"
 #include "engine/FieldTable.h"
+#include "engine/LifecycleRecords.h"
 #include "engine/Registry.h"
 #include "platform/Clip.h"
 #include "platform/services/Mixer.h"
 #include "tasks/Friend.h"
 #include "tasks/MovieCharacter.h"
 #include "tasks/Task.h"
+#include "world/Comments.h"
+#include "world/Groups.h"
 #include "world/Item.h"
 #include "world/Scene.h"
 #include "world/SortRules.h"
@@ -344,6 +347,17 @@ struct EngineState {
     // Units of loading progress shown on the bar so far.
     int LoadUnits = 0;
     int LoadUnitsTotal = 0;
+
+    // Groups, comment pools, mini-games and save hooks (their counters are the n... fields).
+    Registry<SceneGroup> SceneGroups;
+    Registry<ItemGroup> ItemGroups;
+    std::vector<std::unique_ptr<CommentGroup>> CommentGroups;
+    RepeatTracker Repeats;
+    Message BlankMessage{"", "", ""};
+    Registry<Minigame> Minigames;
+    Registry<SaveHook> SaveHooks;
+    // Pause, back key, sound and advert state between game steps.
+    LifecycleState Life;
 };
 
 }  // namespace wag

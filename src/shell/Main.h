@@ -21,6 +21,7 @@ struct MainState {
     bool TestVersion = false;
     bool UseVisibleBounds = false;
     bool ShowAds = false;
+    std::string MenuMusic;  // the menu music's sound name
     bool LogEnabled = false;
     bool SaveLog = false;
     // Operations of the root clip by name (a room without a script class runs the root's
@@ -58,6 +59,10 @@ public:
     static Scene* FindScene(const std::string& id) { return Engine::FindScene(id); }
     static Scene*& curScene() { return Engine::S().curScene; }
     static MovieCharacter* FindMovieCharacter(const std::string& movieName);
+    static SceneGroup* AddSceneGroup(const std::string& group, const std::string& scene, const std::string& movieName) {
+        return Groups::AddSceneGroup(group, scene, movieName);
+    }
+    static CommentGroup* GetCommentGroup(const std::string& name) { return CommentPools::GetCommentGroup(name); }
 };
 
 }  // namespace wag

@@ -8,6 +8,7 @@
 #include "engine/FieldTable.h"
 #include "platform/Clip.h"
 #include "tasks/TaskRecords.h"
+#include "world/CostumePart.h"
 #include "world/DepthItemFields.h"
 #include "world/ItemRoomFields.h"
 #include "world/WalkItemFields.h"
@@ -50,6 +51,8 @@ using TextsByLanguage = std::vector<std::string>;
     X(bool, BlocksWalk, true)                       \
     X(bool, MouseEventsRemoved, false)              \
     X(std::string, BaseCacheText, "")               \
+    X(::wag::DisguiseList, Disfraces, {})           \
+    X(int, nDisfraces, 0)                           \
     WAG_ITEM_ROOM_OTHER_FIELDS(X)                   \
     WAG_ITEM_WALK_OTHER_FIELDS(X)
 

@@ -63,6 +63,7 @@ class Friend;
     X(double, ProximityPercent, 15)                 \
     X(WalkGrid, WalkMap, {})                        \
     X(WalkGrid, TerrainMap, {})                     \
+    X(RefList<::wag::Item*>, DisguisedItems, {})    \
     WAG_SCENE_DEPTH_FIELDS(X)                       \
     WAG_SCENE_WALK_FIELDS(X)
 

@@ -1,0 +1,195 @@
+#include "world/Costume.h"
+
+#include "engine/ClipFields.h"
+#include "engine/Engine.h"
+#include "engine/FlowHooks.h"
+#include "shell/Main.h"
+#include "tasks/MovieCharacter.h"
+
+namespace wag {
+
+namespace Costume {
+
+namespace {
+
+std::string SlashPath(std::string path) {
+    for (char& ch : path)
+        if (ch == '.') ch = '/';
+    return path;
+}
+
+// The part's clip under `base`, child by child; null when any step is missing (a path that finds
+// no clip is skipped for that clip rather than looked up elsewhere).
+Clip* PartClip(Clip& base, const std::string& path) {
+    Clip* at = &base;
+    size_t start = 0;
+    while (at && start <= path.size()) {
+        const size_t p = path.find('/', start);
+        const std::string name = path.substr(start, p == std::string::npos ? std::string::npos : p - start);
+        if (!name.empty()) at = at->getChildByName(name);
+        if (p == std::string::npos) break;
+        start = p + 1;
+    }
+    return at == &base ? nullptr : at;
+}
+
+void Apply(Clip* part, bool show) {
+    if (part && part->visible != show) part->visible = show;
+}
+
+bool Animating(const Clip* clip) {
+    const auto* f = clip ? clip->findExt<EngineClipFields>() : nullptr;
+    return f && f->Animating;
+}
+
+// The copies an inventory shows of the item: in the box the item occupies, its drag box and its
+// show box.
+std::vector<Clip*> BoxCopies(Item& item) {
+    if (inventoryCopies) return inventoryCopies(item);
+    std::vector<Clip*> out;
+    Clip* root = Main::Root();
+    if (!root || !item.BoxIndex) return out;
+    Clip* box = root->getChildByName("mcBox" + std::to_string(*item.BoxIndex + 1));
+    Clip* clip = item.Movie.get();
+    if (!box || !clip) return out;
+    for (const char* holder : {"mcDragBox", "mcShowBox"})
+        if (Clip* h = box->getChildByName(holder))
+            if (Clip* copy = h->getChildByName(clip->name)) out.push_back(copy);
+    return out;
+}
+
+template <class T>
+bool SameId(const RefList<T*>& list, const T& item) {
+    for (T* i : list)
+        if (i->ID == item.ID) return true;
+    return false;
+}
+
+}  // namespace
+
+void AddDisguisedItem(Item& item) {
+    EngineState& e = Engine::S();
+    if (!SameId(e.DisguisedItems, item)) e.DisguisedItems.Add(&item);
+    if (Scene* s = item.Scene)
+        if (!SameId(s->DisguisedItems, item)) s->DisguisedItems.Add(&item);
+}
+
+void AddDisguisedCharacter(MovieCharacter& character) {
+    EngineState& e = Engine::S();
+    for (MovieCharacter* c : e.DisguisedCharacters)
+        if (c->MovieName == character.MovieName) return;
+    e.DisguisedCharacters.Add(&character);
+}
+
+void AddDisfraz(Item& item, const std::string& path, const std::string& flag) {
+    if (!item.Movie) {
+        Main::Log("FATAL ERROR: objItem.AddDisfraz El item: " + item.ID + " de la escena: " +
+                  (item.Scene ? item.Scene->Name : std::string()) +
+                  " no tiene un movie asociado o seguramente ya se elimino el movie y quedó el código en vano!!!");
+        return;
+    }
+    AddDisguisedItem(item);
+    item.Disfraces.emplace_back(SlashPath(path), flag);
+    item.nDisfraces = static_cast<int>(item.Disfraces.size());
+}
+
+void AddDisfraz(MovieCharacter& character, const std::string& path, const std::string& flag) {
+    character.AddDisfraz(path, flag);
+}
+
+void RefreshDisfraces(Item& item) {
+    Clip* clip = item.Movie.get();
+    if (!clip || item.Disfraces.empty()) return;
+    std::vector<Clip*> bases;
+    if (clip->visible) {
+        bases.push_back(clip);
+        Scene* prev = Engine::S().PrevScene;
+        if (prev && prev != item.Scene && Engine::FindMovieCharacterOf(&item))
+            if (Clip* prevClip = prev->Movie.get())
+                if (Clip* copy = prevClip->getChildByName(clip->name)) bases.push_back(copy);
+    } else {
+        // A hidden item keeps its parts as they are, unless the inventory shows copies of it.
+        if (!item.InInventory) return;
+        bases = BoxCopies(item);
+    }
+    for (const Disguise& part : item.Disfraces) {
+        const bool show = part.IsMet(nullptr);
+        for (Clip* base : bases) Apply(PartClip(*base, part.MoviePath), show);
+    }
+}
+
+void RefreshDisfraces(MovieCharacter& character) { character.RefreshDisfraces(); }
+
+void RefreshDisguises(const std::string& reason, bool force, MovieCharacter* character, Item* item) {
+    (void)reason;
+    if (character) {
+        if (character->nDisfraces > 0) RefreshDisfraces(*character);
+        return;
+    }
+    if (item) {
+        RefreshDisfraces(*item);
+        return;
+    }
+    EngineState& e = Engine::S();
+    for (Item* i : e.DisguisedItems) {
+        Clip* clip = i->Movie.get();
+        if (clip && (force || Animating(clip) || Animating(clip->getChildByName("mcGraph")))) RefreshDisfraces(*i);
+    }
+    for (MovieCharacter* c : e.DisguisedCharacters) {
+        Clip* clip = c->CurMovie.get();
+        if (clip && clip->visible && (force || Animating(clip))) RefreshDisfraces(*c);
+    }
+}
+
+void RefreshSceneItems(Scene& scene) {
+    for (Item* i : scene.DisguisedItems) RefreshDisfraces(*i);
+}
+
+void RefreshSceneDisguises() {
+    EngineState& e = Engine::S();
+    Scene* scene = e.curScene;
+    Clip* sceneClip = scene ? scene->Movie.get() : nullptr;
+    if (!sceneClip) return;
+    for (MovieCharacter* c : e.DisguisedCharacters) {
+        Clip* clip = c->CurMovie.get();
+        if (clip && clip->visible && sceneClip->contains(clip)) RefreshDisfraces(*c);
+    }
+}
+
+void StartDisguises() {
+    EngineState& e = Engine::S();
+    Scene* scene = e.curScene;
+    if (!scene) return;
+    for (Item* i : scene->Items) {
+        Clip* clip = i->Movie.get();
+        if (!clip) continue;
+        if (MovieCharacter* c = Main::FindMovieCharacter(clip->name))
+            RefreshDisfraces(*c);
+        else
+            RefreshDisfraces(*i);
+    }
+    RefreshSceneItems(*scene);
+}
+
+void Install(EngineServices& services) {
+    // The game step refreshes what animates; a story flag the current scene's items; any other
+    // caller (the start of a walk...) everything.
+    services.RefreshDisguises = [](Scene& scene, const std::string& event) {
+        if (event == "AFTER_PERFORM")
+            RefreshDisguises(event, false);
+        else if (event == "SCENE" || event == "START_DISFRACES")
+            RefreshSceneItems(scene);
+        else
+            RefreshDisguises(event, true);
+    };
+    MovieCharacter::DisguiseIsMet = [](const CharacterDisguise& part, const Clip& clip) {
+        return Disguise(part.MoviePath, part.Condition).IsMet(&clip);
+    };
+    services.RefreshSceneDisguises = RefreshSceneDisguises;
+    services.StartDisguises = StartDisguises;
+    FlowHooks::refreshDisguises = [] { RefreshDisguises("TASK", true); };
+}
+
+}  // namespace Costume
+
+}  // namespace wag

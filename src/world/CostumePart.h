@@ -1,0 +1,29 @@
+#pragma once
+// One costume part: the path of a sub-clip of an item's or a character's clip and the condition
+// under which that sub-clip shows. Kept light so that the item and character records can hold a
+// list of them.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wag {
+
+class Clip;
+
+struct Disguise {
+    // Dots in the path are taken as "/"; the condition is parsed at once.
+    Disguise(std::string moviePath, std::string flag);
+
+    std::string MoviePath;
+    std::string Flag;
+    std::vector<std::pair<std::string, std::string>> Conditions;  // 1-based: entry 0 unused
+    int nConditions = 0;
+
+    void ParseConditions();
+    // Every condition holds, in order. "FLIP" conditions need the character clip.
+    bool IsMet(const Clip* characterClip = nullptr) const;
+};
+
+using DisguiseList = std::vector<Disguise>;
+
+}  // namespace wag
