@@ -14,6 +14,7 @@
 #include "world/Comments.h"
 #include "world/Costume.h"
 #include "world/Groups.h"
+#include "world/SceneChangeLinks.h"
 
 namespace wag {
 
@@ -141,10 +142,7 @@ void StartGame() {
                                           : Groups::FindGroupOfCharacterScene(character, scene->Name);
     // The start scene becomes the group's current one without counting as a change of scene.
     if (group && group->CurrentScene != scene->Name) group->CurrentScene = scene->Name;
-    if (auto& start = e.Life.Hooks.StartScene)
-        start(*scene);
-    else if (Clip* c = scene->Movie.get())
-        c->visible = true;
+    SceneLinks::Start(*scene, !scene->AmbientalSound.empty());
     if (scene->HasSceneFlow && scene->SceneFlow)
         FlowScheduler::InitTasks(scene->SceneFlow);
     else
@@ -175,6 +173,10 @@ void Install(EngineServices& services, const Services& platform) {
         return g->IsComplete();
     };
     FlowHooks::resetRepeats = [] { Engine::S().Repeats.Reset(); };
+    SceneLinks::getGroupScene = Groups::GetGroupScene;
+    SceneLinks::recordGroupScene = [](const std::string& sceneName) {
+        if (SceneGroup* g = Groups::FindGroupOfScene(sceneName)) g->SetCurrentScene(sceneName);
+    };
     if (platform.ads) platform.ads->setListener([](const AdEvent& ev) { OnAdEvent(ev); });
     e.Life.Hooks.OnAdTimeout = [] {
         // The least ads bridge: the request is given up and play goes on.

@@ -14,8 +14,6 @@
 
 namespace wag {
 
-class Scene;
-struct MovieCharacter;
 
 inline constexpr int STATE_IDLE = 101;
 inline constexpr int STATE_RUNNING = 102;
@@ -56,8 +54,6 @@ struct LifecycleHooks {
     std::function<void(Clip& menu, bool show)> ShowMenuButtons = [](Clip&, bool) {};
     // Every talking head that plays a line pauses (true) or plays on (false).
     std::function<void(bool pause)> PauseVoices;
-    // A scene becomes the shown room (least: its clip shows; see Lifecycle.cpp).
-    std::function<void(Scene&)> StartScene;
     // Test builds: the test panel follows the engine after a resume.
     std::function<void()> RefreshTestPanel;
     // Storage permission of test builds: already granted? (least: yes, as on the desktop); ask
