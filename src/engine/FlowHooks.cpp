@@ -27,7 +27,10 @@ SoundChannelPtr FlowHooks::PlaySound(const std::string& name, int loops, double 
     return mixer->play(name, startMs, loops, Engine::S().SoundOn ? 1.0 : 0.0);
 }
 
-bool FlowHooks::IsSoundDefined(const std::string& name) { return mixer && mixer->library().contains(name); }
+bool FlowHooks::IsSoundDefined(const std::string& name) {
+    if (isSoundDefined) return isSoundDefined(name);
+    return mixer && mixer->library().contains(name);
+}
 
 void FlowHooks::StopAllSounds() {
     if (stopAllSounds) {
@@ -63,6 +66,7 @@ void FlowHooks::Reset() {
     mixer = nullptr;
     playSound = {};
     stopAllSounds = stopSceneAmbientSound = {};
+    isSoundDefined = {};
     random = nullptr;
     stackCount = {};
     lastDraggedItemId = {};

@@ -52,6 +52,8 @@ struct FlowHooks {
     static inline Mixer* mixer = nullptr;
     static inline std::function<SoundChannelPtr(const std::string& name, int loops, double startMs)> playSound;
     static inline std::function<void()> stopAllSounds, stopSceneAmbientSound;
+    // Whether the sound library defines a sound (installed beside playSound).
+    static inline std::function<bool(const std::string& name)> isSoundDefined;
     // Random numbers of SET_RANDOM (null: a fixed sequence).
     static inline Random* random = nullptr;
     // Inventory data read by VARIABLE: an item's stack count, the ID of the item dragged last.

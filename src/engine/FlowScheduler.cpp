@@ -115,6 +115,9 @@ void FlowScheduler::InitTasks(Friend* flow, const std::string& jumpTask, Item* t
             if (!flow->StartTask) {
                 Main::Log("CRITICAL ERROR!!!!!! NO SE HA DEFINIDO NINGUNA TAREA <START> PARA EL FLUJO: " + flow->Name);
                 StopAllTasks(Engine::S().curFlowFriend);
+                // A free flow that cannot start must not stay listed: with nothing busy and its
+                // idle count already past the end it would never end and block auto-saves.
+                if (freeFlow && IsFreeFlowRunning(flow)) FinishFlow(flow);
                 return;
             }
             flow->StartTask->Perform();

@@ -9,6 +9,7 @@
 #include "tasks/Friend.h"
 #include "tasks/Task.h"
 #include "tasks/TaskDispatch.h"
+#include "world/Scene.h"
 
 namespace wag {
 
@@ -107,6 +108,21 @@ void Task::Finish(bool keepStance) {
 
     // Terrain refresh: the scheduler resolves states 1 and 20 in the next passes.
     if (pRefreshTerrain && !KeepsStateAtEnd(*this)) State = WaitTerrainUntilFinish ? 20 : 1;
+
+    // The controlled character's graph helper stays hidden; a character clip without one was
+    // exported without its graphs and cannot be played.
+    if (::wag::Scene* scene = Engine::S().curScene) {
+        if (Clip* character = scene->Personaje.get()) {
+            Clip* graph = character->getChildByName("mcGraph");
+            if (!graph) {
+                Main::Log("FATAL ERROR .... El personaje:" + character->name +
+                          " no tiene mcGraph!!!! Volver a escanear los graficos (ScanGraphs) y exportar");
+                Engine::StopEngine();
+                return;
+            }
+            graph->visible = false;
+        }
+    }
 
     if (State == 3) AfterFinish();
 }

@@ -22,7 +22,7 @@ bool StartSound(Task& t, double startMs, int loops) {
     t.PlayingSoundID = t.SoundName;
     t.PlayingSound = true;
     if (t.SoundChannel) {
-        t.SoundChannel->onComplete([&t](SoundChannel&) { t.OnSoundComplete(); });
+        t.SoundChannel->onComplete([&t](::wag::SoundChannel&) { t.OnSoundComplete(); });
         return true;
     }
     t.PlayingSound = false;
@@ -38,7 +38,7 @@ void PerformSound(Task& t, bool) {
         t.Finish();
         return;
     }
-    if (t.StopAllSounds) FlowHooks::StopAllSounds();
+    if (t.StopAllSounds == true) FlowHooks::StopAllSounds();
     const std::string& sub = t.SubType;
     if (sub == "PLAY_ASYNC") {
         Engine::S().SoundTask = &t;
