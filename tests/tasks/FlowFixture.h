@@ -47,7 +47,7 @@ protected:
         door = Main::AddItem(Child(*scene->Movie.get(), "mcPuerta"), "PUERTA", "W");
         key = Main::AddItem(Child(*scene->Movie.get(), "mcLlave"), "LLAVE", "W");
         flow = door->AddFriend("MOUSE", "Abrir");
-        keyFlow = key->AddFriend("MOUSE", "Tomar");
+        keyFlow = key->AddFriend("PUERTA", "Usar con la puerta");
         E().curScene = scene;
         E().AudioDetected = true;
     }
@@ -68,6 +68,7 @@ protected:
 
     // Links every flow built so far and collects the scenes that hold watchers.
     void Prepare() {
+        Engine::BuildItemIndex();
         for (Item* i : E().Items)
             if (i) i->PrepareFriends();
         E().EventScenes = {};
