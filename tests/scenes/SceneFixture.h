@@ -80,14 +80,15 @@ protected:
         return item;
     }
 
-    // A character of the current room: its clip at (x, y), its block a 10 x 10 square whose
-    // bottom edge sits on the clip's origin.
+    // A character of the current room: its clip at (x, y), its block (and its graph helper, which
+    // every character clip has) a 10 x 10 square whose bottom edge sits on the clip's origin.
     Item* Character(const std::string& id, double x, double y) {
         Scene* s = Engine::S().curScene;
         Clip* c = s->Movie->addChild(Clip::create("mc" + id));
         c->x = x;
         c->y = y;
         Box(*c, "mcBlock", -5, -10, 10, 10);
+        Box(*c, "mcGraph", -5, -10, 10, 10);
         return Engine::AddItem(c, id, "W");
     }
 
