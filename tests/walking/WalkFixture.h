@@ -22,6 +22,7 @@
 #include "world/Item.h"
 #include "world/Scene.h"
 #include "world/SceneChangeLinks.h"
+#include "world/WalkBases.h"
 #include "world/WalkGrid.h"
 #include "world/WalkServices.h"
 #include "world/Walking.h"
@@ -137,6 +138,7 @@ protected:
         return walk;
     }
     void Start(Task* t) {
+        Engine::BuildItemIndex();
         t->TaskFriend->PrepareTasks();
         FlowScheduler::InitTasks(t->TaskFriend);
     }
