@@ -109,6 +109,7 @@ protected:
         c->x = x;
         c->y = y;
         Box(*c, "mcBlock", -5, -10, 10, 10);
+        Box(*c, "mcGraph", -5, -10, 10, 10);
         Box(*c, "mcBase", -3, -2, 6, 4);
         Item* item = Engine::AddItem(c, id, "W");
         item->IsSpaceMovie = true;
