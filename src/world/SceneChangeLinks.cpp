@@ -5,6 +5,7 @@
 #include "shell/Main.h"
 #include "tasks/MovieCharacter.h"
 #include "world/CharacterRegistry.h"
+#include "world/Groups.h"
 #include "world/Item.h"
 #include "world/Perspective.h"
 #include "world/Pose.h"
@@ -141,11 +142,15 @@ void SceneLinks::HidePopUp(const std::string& source) {
 }
 
 std::string SceneLinks::GetGroupScene(const std::string& family) {
-    return getGroupScene ? getGroupScene(family) : std::string();
+    return getGroupScene ? getGroupScene(family) : Groups::GetGroupScene(family);
 }
 
 void SceneLinks::RecordGroupScene(const std::string& sceneName) {
-    if (recordGroupScene) recordGroupScene(sceneName);
+    if (recordGroupScene) {
+        recordGroupScene(sceneName);
+        return;
+    }
+    if (SceneGroup* g = Groups::FindGroupOfScene(sceneName)) g->SetCurrentScene(sceneName);
 }
 
 void SceneLinks::Reset() {

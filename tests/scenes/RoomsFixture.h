@@ -21,7 +21,6 @@ protected:
         SceneTest::SetUp();
         SceneLinks::Reset();
         kinds::InstallSceneHooks();
-        SceneLinks::recordGroupScene = [this](const std::string& s) { groupRecords.push_back(s); };
         hero = E().MovieCharacters.Add(std::make_unique<MovieCharacter>("mcWagbert"));
     }
     void TearDown() override {
@@ -67,7 +66,6 @@ protected:
 
     MovieCharacter* hero = nullptr;
     Friend* flow = nullptr;
-    std::vector<std::string> groupRecords;
 };
 
 }  // namespace wag::test

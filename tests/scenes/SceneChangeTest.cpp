@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RoomsFixture.h"
+#include "world/Groups.h"
 
 namespace wag::test {
 namespace {
@@ -15,12 +16,15 @@ protected:
         Box(*corridor->Movie.get(), "mcEntrada", 200, 100, 41, 21);
         hall = RoomWithHero("CUARTO_HALL", "HALL", 50, 60);
         door = Prop("PUERTA", 300, 0, 40, 80);
+        family = Groups::AddSceneGroup("WAGBERT", "CUARTO_HALL", "mcWagbert");
+        Groups::AddSceneGroup("WAGBERT", "CUARTO_PASILLO", "mcWagbert");
     }
     Clip* HeroIn(Scene* s) { return s->Movie->getChildByName("mcWagbert"); }
 
     Scene* hall = nullptr;
     Scene* corridor = nullptr;
     Item* door = nullptr;
+    SceneGroup* family = nullptr;
 };
 
 TEST_F(SceneChangeTest, AChangeThroughADoorCarriesPlacesTurnsAndDressesTheHero) {
@@ -61,7 +65,8 @@ TEST_F(SceneChangeTest, AChangeThroughADoorCarriesPlacesTurnsAndDressesTheHero) 
     EXPECT_LT(c->scaleX, 0);
     EXPECT_EQ(ClipFieldsOf(*c).Expresion, "Feliz");
     EXPECT_DOUBLE_EQ(c->alpha, 0.6);
-    EXPECT_EQ(groupRecords, std::vector<std::string>{"CUARTO_PASILLO"});
+    EXPECT_EQ(family->CurrentScene, "CUARTO_PASILLO");
+    EXPECT_EQ(family->PreviousScene, "CUARTO_HALL");
     EXPECT_TRUE(E().CheckVisibilityEnterFrame);
 
     // The next pass finishes the change; the flow goes on in the new room.
@@ -163,17 +168,18 @@ TEST_F(SceneChangeTest, ChangingToThePreviousRoomTwiceGoesBackAndForth) {
     EXPECT_EQ(Engine::FindItem(Value("CURRENT_CHARACTER"))->ID, "WAGBERT_PASILLO");
 }
 
-TEST_F(SceneChangeTest, AFamilyChangeEntersTheFamilysCurrentRoomWithoutRecordingIt) {
+TEST_F(SceneChangeTest, AFamilyChangeEntersTheFamilysCurrentRoomAndLeavesItAsItWas) {
     BuildHallAndCorridor();
-    SceneLinks::getGroupScene = [](const std::string& family) {
-        return family == "GRUPO_LANKO" ? std::string("CUARTO_PASILLO") : std::string();
-    };
-    Engine::SetDynamicVar(Value("FAMILIA_ESCENA"), Value("GRUPO_LANKO"));
+    SceneGroup* lanko = Groups::AddSceneGroup("LANKO", "CUARTO_PASILLO", "mcWagbert");
+    Groups::AddSceneGroup("LANKO", "CUARTO_HALL", "mcWagbert");
+    Engine::SetDynamicVar(Value("FAMILIA_ESCENA"), Value("LANKO"));
     Task* change = FlowTask(door, "SCENE", "CHANGE_FAMILY", Value(""));
     change->SceneFamily = "<FAMILIA_ESCENA>";
     Start(hall);
     EXPECT_EQ(E().curScene, corridor);
-    EXPECT_TRUE(groupRecords.empty());
+    EXPECT_EQ(lanko->CurrentScene, "CUARTO_PASILLO");
+    EXPECT_EQ(lanko->PreviousScene, "");
+    EXPECT_EQ(family->CurrentScene, "CUARTO_HALL");
 }
 
 TEST_F(SceneChangeTest, ACarriedHeroTakesItsOldSizeUnlessTheOldRoomIsFiltered) {
