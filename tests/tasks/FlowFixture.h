@@ -28,7 +28,7 @@ inline void InstallCueKind() {
 }
 
 class FlowTest : public ::testing::Test {
-protected:
+public:  // table rows set the room up through the fixture
     void SetUp() override {
         Engine::Reset();
         FlowHooks::Reset();
