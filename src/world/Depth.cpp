@@ -33,10 +33,7 @@ bool GraphMeets(const Item& item, const Clip& block) {
     return graph && graph->hitTestObject(block);
 }
 
-// The item whose front zones decide for this one.
-Item& FrontJudge(Item& item) { return item.ItemTableObject ? *item.ItemTableObject : item; }
-
-bool InFront(Item& item, Clip* block, const Rect& r) { return SceneLinks::IsInFront(FrontJudge(item), block, r); }
+bool InFront(Item& item, Clip* block, const Rect& r) { return SceneLinks::IsInFront(item, block, r); }
 
 Clip* BlockOf(const Item& item) {
     const Clip* c = item.Movie.get();

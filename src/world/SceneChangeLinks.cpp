@@ -54,6 +54,8 @@ void SceneLinks::ComputeFrontLine(Item& i) {
 
 bool SceneLinks::IsInFront(Item& i, Clip* block, const Rect& blockRect) {
     if (isInFront) return isInFront(i, block, blockRect);
+    // An item with a table item answers with that item's front.
+    if (i.ItemTableObject && i.ItemTableObject != &i) return IsInFront(*i.ItemTableObject, block, blockRect);
     return i.GraphRect && blockRect.bottom() > i.GraphRect->bottom();
 }
 
