@@ -23,16 +23,20 @@ bool BeginsWithNumber(const std::string& s) {
     return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]));
 }
 
-// Adds `delta` to the variable's value. A value that only begins with a number ("3x") is left
+// Adds `delta` to the variable's value. A value that is not a number ("3x", "abc", "") is left
 // as it is, with a warning: storing "NaN" would lose it for good.
 void Count(Task& t, const std::string& name, const Value& current, double delta) {
-    if (current.isUndefined()) return;
+    if (current.isUndefined()) return;  // the missing-variable warning is already logged
     const std::string text = current.toString();
-    if (!current.isNumber() && !BeginsWithNumber(text)) return;
-    double n = current.toNumber();
-    if (std::isnan(n) || std::isnan(delta)) {
+    const double n = current.isNumber() || BeginsWithNumber(text) ? current.toNumber() : NAN;
+    if (std::isnan(n)) {
         Main::Log("WARNING!!!!!!!!!! La variable dinamica: " + name + " no tiene un valor numerico: " + text +
-                    " ... no se modifica (tarea: " + t.ID + ")");
+                  " ... no se modifica (tarea: " + t.ID + ")");
+        return;
+    }
+    if (std::isnan(delta)) {
+        Main::Log("WARNING!!!!!!!!!! La tarea: " + t.ID + " suma a la variable dinamica: " + name +
+                  " un valor que no es numerico: " + t.VariableValue + " ... no se modifica");
         return;
     }
     Engine::SetDynamicVar(name, Value::numberToString(n + delta));
@@ -50,7 +54,9 @@ void PerformDynVar(Task& t, bool) {
         Engine::SetDynamicVar(name, Engine::ResolveText(t.VariableValue, &t).text());
     } else if (sub == "SET_RANDOM") {
         double n = Value::stringToNumber(t.VariableValue);
+        // 1 to n: a draw of exactly 0 counts as the first value rather than giving 0.
         double r = std::ceil(n * FlowHooks::RandomUnit());
+        if (n >= 1 && r < 1) r = 1;
         Engine::SetDynamicVar(name, Value::numberToString(r));
     } else if (sub == "SAVE_STOCK") {
         const std::string itemName = Engine::ResolveText(t.ItemName, &t).text();
