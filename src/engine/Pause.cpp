@@ -83,7 +83,7 @@ void PauseGame() {
     e.PrevVolume = volume;
     Main::Log("PauseGame ... PrevVolume=" + Value::numberToString(volume));
     SoundServices::SetGlobalVolume(0);
-    if (Mixer* m = e.Life.Platform.mixer) m->stopAll();
+    SoundServices::StopEverything();
     SoundServices::StopMusic();
 
     PauseVoices();

@@ -45,9 +45,16 @@ SoundChannelPtr PlaySound(const std::string& name, std::optional<int> repetition
     return mixer->play(name, startMs, *repetitions, volume);
 }
 
-void StopAllSounds() {
+void StopEverything() {
     EngineState& e = Engine::S();
     if (Mixer* m = TheMixer()) m->stopAll();
+    // A check cut short would leave every later sound silent for the rest of the run.
+    if (!e.AudioDetected && e.DetectAudioChannel) DetectAudio();
+}
+
+void StopAllSounds() {
+    EngineState& e = Engine::S();
+    StopEverything();
     e.PlayingSceneMusic = false;
     e.MenuMusicOn = false;
     e.SceneMusicChannel.reset();

@@ -17,6 +17,8 @@ namespace SoundServices {
 SoundChannelPtr PlaySound(const std::string& name, std::optional<int> repetitions = std::nullopt,
                           bool forced = false, double startMs = 0, bool effect = false);
 void StopAllSounds();
+// Every channel stops at once (the music flags stay); an audio check under way starts again.
+void StopEverything();
 void DetectAudio();
 void PlayMenuMusic();
 void StopMenuMusic();
