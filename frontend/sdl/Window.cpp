@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/Paths.h"
@@ -21,6 +22,9 @@
 namespace wag {
 
 namespace {
+
+// How long a closed window waits for the game to save and quit.
+constexpr double kCloseGraceMs = 5000;
 
 namespace fs = std::filesystem;
 
@@ -103,6 +107,7 @@ int play(const Options& options, Session& session) {
 
     presenter.draw(stage);  // the first frame is already on the stage
     bool redraw = true;
+    std::optional<double> closingSince;  // the window was closed and the game is saving
     sdl::FramePacer pacer(services.clock.nowMs());
     for (;;) {
         double wait = pacer.msUntilNext(services.clock.nowMs(), stage.frameRate());
@@ -111,10 +116,14 @@ int play(const Options& options, Session& session) {
         for (; got; got = SDL_PollEvent(&e)) {
             switch (input.handle(e)) {
                 case sdl::WindowRequest::Close:
-                    // The game hears that it is closing; closing the window ends the program even
-                    // when the game prevents the default, as a phone application may.
-                    stage.lifecycle(EventType::Exiting);
-                    return 0;
+                    // The game hears that it is closing. A game that refuses (it saves first, as
+                    // its pause menu's exit button does) runs on until it quits, for a few
+                    // seconds at most: closing the window always ends the program.
+                    if (closingSince || !stage.lifecycle(EventType::Exiting) ||
+                        services.application.exitRequested())
+                        return 0;
+                    closingSince = services.clock.nowMs();
+                    break;
                 case sdl::WindowRequest::ToggleFullscreen: toggleFullscreen(w.window); break;
                 case sdl::WindowRequest::Redraw: redraw = true; break;
                 case sdl::WindowRequest::None: break;
@@ -133,6 +142,7 @@ int play(const Options& options, Session& session) {
             keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         }
         if (services.application.exitRequested()) return 0;
+        if (closingSince && services.clock.nowMs() - *closingSince > kCloseGraceMs) return 0;
     }
 }
 
