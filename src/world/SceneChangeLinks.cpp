@@ -2,6 +2,7 @@
 
 #include "engine/ClipFields.h"
 #include "engine/Engine.h"
+#include "engine/FlowHooks.h"
 #include "shell/Main.h"
 #include "tasks/MovieCharacter.h"
 #include "world/CharacterRegistry.h"
@@ -133,10 +134,35 @@ void SceneLinks::Start(Scene& s, bool playSound) {
     if (!c) return;
     if (s.MaxDepth && c->parent()) c->parent()->setChildIndex(c, c->parent()->numChildren() - 1);
     c->visible = true;
+    if (playSound) PlayAmbientSoundEx(s, "", false, false);
 }
 
-void SceneLinks::PlayAmbientSoundEx(Scene& s, const std::string& name, bool keep, bool force) {
-    if (playAmbientSoundEx) playAmbientSoundEx(s, name, keep, force);
+void SceneLinks::PlayAmbientSoundEx(Scene& s, const std::string& given, bool keep, bool force) {
+    if (playAmbientSoundEx) {
+        playAmbientSoundEx(s, given, keep, force);
+        return;
+    }
+    EngineState& e = Engine::S();
+    std::string name = given;
+    if (name.empty()) {
+        if (s.AmbientalSound.empty()) return;
+        name = s.AmbientalSound;
+    }
+    const bool first = e.PrevAmbSound.empty();
+    if (!first && e.PrevAmbSound == name && !force) return;  // it plays on
+    if (first) FlowHooks::StopAllSounds();
+    // One ambient sound at a time, on the scene music channel; remembered while music is off so
+    // that switching music on starts it.
+    if (!Main::RootSetting("SoundDisabled").toBool()) {
+        if (e.SceneMusicChannel) {
+            e.SceneMusicChannel->stop();
+            e.SceneMusicChannel = nullptr;
+        }
+        if (e.MusicOn) e.SceneMusicChannel = FlowHooks::PlaySound(name, 9999, 0);
+        e.PlayingSceneMusic = true;
+    }
+    e.PrevAmbSound = name;
+    if (keep) s.AmbientalSound = name;
 }
 
 void SceneLinks::HidePopUp(const std::string& source) {

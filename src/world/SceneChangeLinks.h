@@ -2,8 +2,8 @@
 // What the change of scene, the MOVE and MOVIE kinds and the depth refresh need of the walk
 // grid, perspective, character, room-view, ambient-sound and scene-group code. Each of those
 // subsystems points the entry at its own operation when it hooks up; until then the least
-// behaviour below applies (views and character rooms are recorded, nothing is blocked, scaled or
-// played), which lets flows that change rooms run headless.
+// behaviour below applies (the operations already in the tree, or the room's view, start and
+// ambient sound done here), which lets flows that change rooms run headless.
 #include <functional>
 #include <string>
 
@@ -61,8 +61,10 @@ struct SceneLinks {
     // Least: the clip's place and scale are stored (applied) and its pointer input goes off (on).
     static void SaveView(Scene& s);
     static void RestoreView(Scene& s);
-    // Least: raised when the room asks for it, and shown.
+    // Least: raised when the room asks for it, shown, and its ambient sound started.
     static void Start(Scene& s, bool playSound);
+    // Least: one ambient sound at a time on the scene music channel (an empty name: the room's
+    // own); the same sound again goes on playing unless forced.
     static void PlayAmbientSoundEx(Scene& s, const std::string& name, bool keep, bool force);
     static void HidePopUp(const std::string& source);
     static std::string GetGroupScene(const std::string& family);

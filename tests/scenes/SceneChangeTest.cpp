@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "RoomsFixture.h"
+#include "platform/services/Clock.h"
+#include "platform/services/HeadlessMixer.h"
+#include "platform/services/SoundLibrary.h"
 #include "world/Groups.h"
 
 namespace wag::test {
@@ -304,6 +307,50 @@ TEST_F(SceneChangeTest, AChangeStoppedWithItsFlowLeavesNoRoomHalfFaded) {
     EXPECT_FALSE(hall->Movie->visible);
     EXPECT_EQ(corridor->Movie->alpha, 1);
     EXPECT_TRUE(corridor->Movie->visible);
+}
+
+}  // namespace
+}  // namespace wag::test
+
+namespace wag::test {
+namespace {
+
+// The new room starts its ambient sound on the scene music channel; the same sound in the next
+// room plays on, a room without sound leaves the last one.
+TEST_F(SceneChangeTest, TheNewRoomStartsItsAmbientSoundOnce) {
+    SoundLibrary library;
+    for (const char* n : {"musica_hall", "musica_pasillo", "efecto"}) library.add({n, "", 60000});
+    HeadlessClock clock;
+    HeadlessMixer mixer(library, clock);
+    FlowHooks::mixer = &mixer;
+    BuildHallAndCorridor();
+    corridor->AmbientalSound = "musica_pasillo";
+    mixer.play("efecto", 0, 1, 1);
+    FlowTask(door, "SCENE", "CHANGE", Value("CUARTO_PASILLO"));
+    Start(hall);
+
+    ASSERT_NE(E().SceneMusicChannel, nullptr);
+    EXPECT_EQ(E().SceneMusicChannel->soundName(), "musica_pasillo");
+    EXPECT_TRUE(E().PlayingSceneMusic);
+    EXPECT_EQ(E().PrevAmbSound, "musica_pasillo");
+    // The first ambient sound of the run stops every other sound.
+    EXPECT_EQ(mixer.playingCount(), 1);
+    PassesUntilEnd();
+
+    SoundChannelPtr playing = E().SceneMusicChannel;
+    hall->AmbientalSound = "musica_pasillo";
+    Item* back = Prop("VUELTA", 0, 0, 1, 1);
+    FlowTask(back, "SCENE", "CHANGE", Value("CUARTO_HALL"));
+    Engine::BuildItemIndex();
+    flow->PrepareTasks();
+    FlowScheduler::InitTasks(flow);
+    EXPECT_EQ(E().curScene, hall);
+    EXPECT_EQ(E().SceneMusicChannel, playing);
+    EXPECT_TRUE(playing->playing());
+    // The channels go before their mixer.
+    playing.reset();
+    E().SceneMusicChannel = nullptr;
+    FlowHooks::mixer = nullptr;
 }
 
 }  // namespace
