@@ -185,8 +185,6 @@ void SwitchRooms(Scene* from, Scene* to) {
     }
 }
 
-}  // namespace
-
 void PerformChangeScene(Task& t) {
     EngineState& e = Engine::S();
     const std::string family = t.SceneFamily.empty() ? std::string() : Resolved(t.SceneFamily, &t);
@@ -319,8 +317,6 @@ void SettleSceneChange() {
     EngineState& e = Engine::S();
     SwitchRooms(e.PrevScene, e.curScene);
 }
-
-namespace {
 
 bool SceneBeforeEnd(Task& t) {
     FlowHooks::RefreshDisguises();

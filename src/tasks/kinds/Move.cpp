@@ -138,8 +138,6 @@ void MoveTween(Task& t, Clip* clip, Scene* scene) {
     t.State = TASK_PER_FRAME;
 }
 
-}  // namespace
-
 void PerformMove(Task& t, bool) {
     const bool tween = t.MoveMode == "TWEEN" && !FastTesting();
     if (t.DeltaX != 0 && t.DistanceX == 0) t.DistanceX = t.DeltaX;
@@ -226,7 +224,6 @@ void ProcessMove(Task& t) {
     }
 }
 
-namespace {
 // The moved item's front line and graphic follow it.
 void MoveCleanUp(Task& t) {
     if (Item* item = ItemOfClip(t.MovingClip.get())) {

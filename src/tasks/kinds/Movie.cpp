@@ -15,6 +15,8 @@
 
 namespace wag::kinds {
 
+namespace {
+
 bool FindMovie(Task& t, bool finishOnFailure) {
     std::string name = t.MovieName;
     if (name.find('<') != std::string::npos) name = Resolved(name, &t);
@@ -27,8 +29,6 @@ bool FindMovie(Task& t, bool finishOnFailure) {
     t.CurrentMovie = clip->ref();
     return true;
 }
-
-namespace {
 
 bool IsFade(const std::string& sub) { return sub == "ALPHA" || sub == "ALPHA_TWEEN" || sub == "ALPHA_DIRECT"; }
 
@@ -47,8 +47,6 @@ void HideHelpers(Clip& c) {
     for (const char* name : {"mcFront", "mcBase", "mcDrag", "mcTarget", "mcPanel", "mcSincro", "mcRoll"})
         if (Clip* h = c.getChildByName(name)) h->visible = false;
 }
-
-}  // namespace
 
 // One frame of a fade on CurrentMovie; ends on AlphaTo.
 void ProcessMovieAlpha(Task& t) {
@@ -121,8 +119,6 @@ void PerformMovie(Task& t, bool) {
 
     if (t.CompletionMode != "WAIT") t.Finish();
 }
-
-namespace {
 
 // A NO_WAIT GOTOANDPLAY finished when it started; the clip's later call at its cue frame only
 // stops the clip.
