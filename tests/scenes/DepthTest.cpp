@@ -222,3 +222,31 @@ TEST(DepthHelpers, ReplaceAllAndFrameLabels) {
 
 }  // namespace
 }  // namespace wag::test
+
+namespace wag::test {
+namespace {
+
+TEST_F(DepthTest, TheTraceNamesEachMoveAndListsBothSides) {
+    Scene* room = MakeRoom("CUARTO_A");
+    Prop("LEJOS", 400, 400, 10, 10);
+    Item* k = Character("K", 120, 144);
+    Item* table = Prop("MESA", 100, 100, 40, 40);
+    FrontZone(table, 40, 40, 10);
+    Prop("LAMPARA", 110, 120, 10, 20);
+    room->ChangeCharacter(k->ID, true, false);
+    E().ShowVisibility2 = true;
+
+    Engine::Services().CheckVisibility();
+
+    EXPECT_TRUE(LoggedPart("El item 2 MESA se manda detras del personaje"));
+    EXPECT_TRUE(LoggedPart("---------------LOG DE VISIBILIDAD-----------------"));
+    EXPECT_TRUE(LoggedPart("DESPUES DE SWAPDEPTHS POR SORTYPE"));
+    // The lamp has no front zone: the hero touching it is covered by it.
+    EXPECT_EQ(Order(*room), Names({"LEJOS", "MESA", "K", "LAMPARA"}));
+    const auto front = DepthSort::GetItemsBySortType("FRONT");
+    ASSERT_EQ(front.size(), 1u);
+    EXPECT_EQ(front[0], table);
+}
+
+}  // namespace
+}  // namespace wag::test
