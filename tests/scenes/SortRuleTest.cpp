@@ -118,3 +118,15 @@ TEST_F(SortRuleTest, ASlotPutsTheCharacterLowestOnScreenOnTopAndKeepsAlwaysBackw
 
 }  // namespace
 }  // namespace wag::test
+
+namespace wag::test {
+namespace {
+
+// The saved section of a rule is read back by position.
+TEST(SortRuleSection, SavesItsFiveFlagsInOrder) {
+    EXPECT_EQ(SavedFieldNames(SortRule::Fields()),
+              (std::vector<std::string_view>{"Activated", "Enabled", "HasFrontCompuesto", "Strict", "ProcessAllItems"}));
+}
+
+}  // namespace
+}  // namespace wag::test
