@@ -150,6 +150,52 @@ void StartGame() {
     TestControls::SetStageRate(Main::S().InitialFrameRate);
 }
 
+void StartButton(Clip* button) {
+    Engine::SetStartButton(button);
+    if (!button) return;
+    button->visible = false;
+    button->addEventListener(EventType::Click, [](Event&) {
+        SoundServices::StopMenuMusic();
+        Engine::Services().LoadingFinished();
+    });
+}
+
+void LoadBar(Clip* bar) {
+    Engine::SetLoadBar(bar);
+    if (!bar) return;
+    if (Clip* inner = bar->getChildByName("mcBar")) inner->setWidth(0);
+    bar->visible = true;
+}
+
+void LoadPopup(Clip& popup, const PopupState& s) {
+    auto num = [](double v) { return Value::numberToString(v); };
+    auto flag = [](bool v) { return std::string(v ? "true" : "false"); };
+    Main::Log("LoadPopup=" + popup.name + "," + s.text + "," + s.background + "," + flag(s.shadow) + "," +
+              flag(s.rounded) + "," + flag(s.second) + "," + num(s.width) + "," + num(s.height) + "," + num(s.x) +
+              "," + num(s.y) + "," + num(s.fontSize));
+    Clip* field = popup.getChildByName("txtPopUp");
+    TextField* text = field ? field->textField() : nullptr;
+    if (text) {
+        // A shadowed popup is one line that does not wrap.
+        text->multiline = text->wordWrap = !s.shadow;
+        if (s.shadow) text->width = 10;
+        text->text = s.text;
+        text->format.size = s.fontSize;
+        text->width = s.width;
+        text->height = s.height;
+    }
+    for (const char* name : {"mcBarFondo", "mcBarFondo2"}) {
+        Clip* bar = popup.getChildByName(name);
+        if (!bar) continue;
+        bar->visible = false;
+        bar->setWidth(s.width + 20);
+        bar->setHeight(s.height + 20);
+    }
+    Engine::S().Life.Hooks.SetPopupStyle(popup, s.background, s.rounded, s.shadow, s.second);
+    popup.x = s.x;
+    popup.y = s.y;
+}
+
 void Install(EngineServices& services, const Services& platform) {
     EngineState& e = Engine::S();
     e.Life.Platform = platform;
@@ -160,6 +206,11 @@ void Install(EngineServices& services, const Services& platform) {
     services.ControlBackPressedMobile = BackKey::ControlBackPressedMobile;
     services.HandleBackPressed = BackKey::HandleBackPressed;
     services.StartGame = StartGame;
+    // The menu step hands over to the game step when loading ends.
+    services.LoadingFinished = [finish = services.LoadingFinished] {
+        finish();
+        BackKey::DetachMenuStep();
+    };
     services.RestartGame = Pause::RestartGame;
     services.StopEngine = Pause::StopEngine;
     SoundServices::Install(services);

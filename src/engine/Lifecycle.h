@@ -2,12 +2,15 @@
 // The application around the game: keep-awake, the back key's wiring, leaving (deactivate) and
 // closing (exiting), storage permission of test builds, the start of play after loading, the
 // adverts' hooks, and the installation of all these services into the engine.
+#include <string>
+
 #include "platform/Event.h"
 #include "platform/services/Ads.h"
 #include "platform/services/Services.h"
 
 namespace wag {
 
+class Clip;
 struct EngineServices;
 class Task;
 
@@ -26,6 +29,21 @@ void HandlePermission(bool granted);
 
 // Start of play of a new game, after the loader.
 void StartGame();
+
+// The root's start button (hidden until loading ends; a click ends loading) and loading bar
+// (its bar child starts empty, and the bar shows).
+void StartButton(Clip* button);
+void LoadBar(Clip* bar);
+// Rebuilds a popup from the state a saved game kept of it.
+struct PopupState {
+    std::string text;
+    std::string background;
+    bool shadow = false;
+    bool rounded = false;
+    bool second = false;
+    double width = 0, height = 0, x = 0, y = 0, fontSize = 16;
+};
+void LoadPopup(Clip& popup, const PopupState& state);
 
 // Adverts.
 void ShowInterstitialAd();

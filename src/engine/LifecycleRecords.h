@@ -56,6 +56,9 @@ struct LifecycleHooks {
     std::function<void(bool pause)> PauseVoices;
     // Test builds: the test panel follows the engine after a resume.
     std::function<void()> RefreshTestPanel;
+    // A popup clip takes its look (background kind, rounded corners, single line, second popup).
+    std::function<void(Clip& popup, const std::string& background, bool rounded, bool shadow, bool second)>
+        SetPopupStyle = [](Clip&, const std::string&, bool, bool, bool) {};
     // Storage permission of test builds: already granted? (least: yes, as on the desktop); ask
     // for it, the answer coming to HandlePermission (false: cannot ask); make the folders.
     std::function<bool()> PermissionGranted = [] { return true; };

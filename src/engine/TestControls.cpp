@@ -63,16 +63,6 @@ void OnFastPanelClick() {
     Show("btnNormalPanel", !e.FastPanel);
 }
 
-void HideMap() {
-    Scene* s = Engine::S().curScene;
-    Clip* clip = s ? s->Movie.get() : nullptr;
-    Clip* overlay = clip ? clip->getChildByName("WalkMapOverlay") : nullptr;
-    if (!overlay) return;
-    overlay->graphics.clear();
-    if (Clip* range = clip->getChildByName("mcWalkRange")) range->alpha = 0;
-    clip->removeChild(overlay);
-}
-
 void ShowVersion() {
     Application* app = Engine::S().Life.Platform.application;
     const std::string version = app ? app->version() : std::string();

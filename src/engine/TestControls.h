@@ -25,7 +25,6 @@ void OnFps1Click();
 void OnAbortFlowClick();
 void OnFastTestingClick(bool on);
 void OnFastPanelClick();
-void HideMap();
 
 void ShowVersion();
 void ComputePais();

@@ -1,4 +1,6 @@
 // Mini-games, the keyboard, the score check sum, the version, save hooks and the test controls.
+#include "engine/BackKey.h"
+#include "engine/Lifecycle.h"
 #include "engine/Minigames.h"
 #include "engine/Pause.h"
 #include "engine/TestControls.h"
@@ -168,6 +170,124 @@ TEST_F(ServicesTest, TheTestButtonsSwitchTheirModesAndShowTheOtherButton) {
     EXPECT_EQ(E().GameFrameRate, 10);
     TestControls::OnAbortFlowClick();
     EXPECT_TRUE(E().AbortFlowRequested);
+}
+
+
+TEST_F(ServicesTest, TheStartButtonWaitsHiddenAndItsClickEndsLoading) {
+    int starts = 0;
+    Engine::Services().StartGame = [&] { ++starts; };
+    BackKey::AttachMenuStep();
+    E().GameState = GAME_STATE_MENU;
+    Clip* button = Child(*root, "mcComenzar");
+    Lifecycle::StartButton(button);
+    EXPECT_FALSE(button->visible);
+    EXPECT_EQ(E().StartButtonClip.get(), button);
+    Event click;
+    click.type = EventType::Click;
+    button->dispatchLocal(click);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(E().GameState, GAME_STATE_PLAYING);
+    EXPECT_TRUE(E().Life.MenuStepListeners.empty()) << "the menu step hands over to the game step";
+}
+
+TEST_F(ServicesTest, TheLoadingBarStartsEmptyAndShows) {
+    Clip* bar = Child(*root, "mcStageLoader");
+    bar->visible = false;
+    Clip* inner = Child(*bar, "mcBar");
+    inner->graphics.beginFill(0x00FF00);
+    inner->graphics.drawRect(0, 0, 300, 10);
+    inner->graphics.endFill();
+    Lifecycle::LoadBar(bar);
+    EXPECT_DOUBLE_EQ(E().LoadBarWidth, 300);
+    EXPECT_DOUBLE_EQ(inner->width(), 0);
+    EXPECT_TRUE(bar->visible);
+}
+
+TEST_F(ServicesTest, APopupIsRebuiltFromItsSavedState) {
+    Clip* popup = Pause::RootChild("mcPopUp");
+    Clip* field = popup->addChild(Clip::createText("txtPopUp"));
+    Clip* back = Child(*popup, "mcBarFondo");
+    back->graphics.beginFill(0);
+    back->graphics.drawRect(0, 0, 10, 10);
+    back->graphics.endFill();
+    std::string style;
+    E().Life.Hooks.SetPopupStyle = [&](Clip&, const std::string& bg, bool rounded, bool, bool) {
+        style = bg + (rounded ? "+rounded" : "");
+    };
+    Lifecycle::PopupState state;
+    state.text = "Hola";
+    state.background = "A";
+    state.rounded = true;
+    state.width = 120;
+    state.height = 40;
+    state.x = 15;
+    state.y = 25;
+    state.fontSize = 14;
+    Lifecycle::LoadPopup(*popup, state);
+    const TextField* t = field->textField();
+    EXPECT_EQ(t->text, "Hola");
+    EXPECT_TRUE(t->wordWrap && t->multiline);
+    EXPECT_DOUBLE_EQ(t->width, 120);
+    EXPECT_DOUBLE_EQ(t->format.size, 14);
+    EXPECT_FALSE(back->visible);
+    EXPECT_DOUBLE_EQ(back->width(), 140);
+    EXPECT_DOUBLE_EQ(back->height(), 60);
+    EXPECT_EQ(style, "A+rounded");
+    EXPECT_DOUBLE_EQ(popup->x, 15);
+    EXPECT_DOUBLE_EQ(popup->y, 25);
+    state.shadow = true;
+    Lifecycle::LoadPopup(*popup, state);
+    EXPECT_FALSE(t->wordWrap || t->multiline) << "a shadowed popup is one line";
+    EXPECT_EQ(CountLogged("LoadPopup=mcPopUp,Hola,A,"), 2);
+}
+
+TEST_F(ServicesTest, PointerWiringFollowsEachItemsFlagAfterARestore) {
+    std::vector<std::string> calls;
+    Engine::Services().AddMouseEvents = [&](Item& i, bool) { calls.push_back("+" + i.ID); };
+    Engine::Services().RemoveMouseEvents = [&](Item& i, bool) { calls.push_back("-" + i.ID); };
+    Item* on = Engine::AddItem(Child(*sceneClip, "mcPuerta"), "PUERTA", "W");
+    Item* off = Engine::AddItem(Child(*sceneClip, "mcVentana"), "VENTANA", "W");
+    for (Item* i : E().Items) i->HasMouseEvents = i->MouseEventsOn = false;
+    on->HasMouseEvents = true;
+    off->MouseEventsOn = true;
+    TestControls::RestoreMouseEvents();
+    EXPECT_EQ(calls, (std::vector<std::string>{"+PUERTA", "-VENTANA"}));
+}
+
+TEST_F(ServicesTest, StoragePermissionOfTestBuilds) {
+    struct Case {
+        bool granted, askable;
+        std::optional<bool> answer;
+        bool storage;
+        bool rootStopped;
+        const char* line;
+    } cases[] = {
+        {true, true, {}, true, false, "Cambiamos a LocalStorageEnabled=true porque el permiso ya está otorgado!!!!"},
+        {false, false, {}, false, false, "RequestFilePermissionError Avanza el timeline"},
+        {false, true, {}, false, true, nullptr},
+        {false, true, true, true, false, "usuario dio permiso!!!!!!"},
+        {false, true, false, false, false, "usuario NEGO permiso!!!!!!"},
+    };
+    SymbolDef def;
+    def.name = "Raiz";
+    def.totalFrames = 8;
+    SymbolLibrary lib;
+    for (const Case& c : cases) {
+        ClipPtr timeline = Clip::fromSymbol(lib.add(def), "root");
+        Main::S().Root = timeline->ref();
+        E().LocalStorageEnabled = false;
+        int paths = 0;
+        E().Life.Hooks.PermissionGranted = [&] { return c.granted; };
+        E().Life.Hooks.AskPermission = [&] { return c.askable; };
+        E().Life.Hooks.InitStoragePaths = [&] { ++paths; };
+        Lifecycle::RequestFilePermission();
+        if (c.answer) Lifecycle::HandlePermission(*c.answer);
+        EXPECT_EQ(E().LocalStorageEnabled, c.storage);
+        EXPECT_EQ(paths, c.storage ? 1 : 0);
+        EXPECT_EQ(!timeline->isPlaying(), c.rootStopped) << "start-up waits only for an answer";
+        if (c.line) EXPECT_EQ(CountLogged(c.line), 1) << c.line;
+    }
+    EXPECT_EQ(CountLogged(" HandlePermission Avanza el timeline"), 2);
 }
 
 }  // namespace
