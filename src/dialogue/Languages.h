@@ -25,10 +25,12 @@ const LanguageInfo* FindLanguage(const std::string& name);
 // not in the table leaves both unchanged.
 void SetLanguage();
 // Reads a 1-based list of translations at the current language, else its Spanish entry.
+// A count larger than the list (a restored count, say) reads only what the list holds.
 template <class List>
 std::string TextAt(const List& messages, int nMessages, int languageIndex) {
-    if (languageIndex >= 1 && nMessages >= languageIndex) return messages[static_cast<size_t>(languageIndex)];
-    return nMessages >= 1 ? messages[1] : std::string();
+    const auto has = [&](int i) { return i >= 1 && i <= nMessages && static_cast<size_t>(i) < messages.size(); };
+    if (has(languageIndex)) return messages[static_cast<size_t>(languageIndex)];
+    return has(1) ? messages[1] : std::string();
 }
 }  // namespace Languages
 

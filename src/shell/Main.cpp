@@ -2,6 +2,7 @@
 
 #include "shell/DebugFlags.h"
 #include "shell/DebugLog.h"
+#include "shell/WebLink.h"
 
 namespace wag {
 
@@ -27,14 +28,7 @@ void Main::Log(const Value& text, bool withDate, bool skipRepeat, std::source_lo
     DebugLog::Log(text, withDate, skipRepeat, caller);
 }
 
-void Main::getURL(const std::string& url, const std::string& window) {
-    if (!S().OpenUrl) return;
-    try {
-        S().OpenUrl(url, window);
-    } catch (...) {
-        // A link that cannot open is not worth interrupting play for.
-    }
-}
+void Main::getURL(const std::string& url, const std::string& window) { WebLink::getURL(url, window); }
 
 void Main::GotoLanguageFrame(Clip& clip, const std::string& source) {
     const std::string language = RootSetting("Language").isString() ? RootSetting("Language").toString() : "";

@@ -42,7 +42,8 @@ public:
 
     static void Log(const Value& text, bool withDate = false, bool skipRepeat = false,
                     std::source_location caller = std::source_location::current());
-    static Thing eval(Clip* base, const Value& path) { return PathEval::eval(base, path); }
+    // The third argument of the scripts' form is not used.
+    static Thing eval(Clip* base, const Value& path, const Value& = Value()) { return PathEval::eval(base, path); }
     static void getURL(const std::string& url, const std::string& window = "_blank");
     static bool isLocal() { return false; }
     // Shows the frame labelled with the current language, else "English" (three log lines).

@@ -8,6 +8,7 @@
 #include "EngineFixture.h"
 #include "shell/DebugFlags.h"
 #include "shell/PathEval.h"
+#include "shell/WebLink.h"
 
 namespace wag {
 namespace {
@@ -122,7 +123,9 @@ TEST_F(Paths, LinksIgnoreEveryFailure) {
     Main::S().OpenUrl = [&](const std::string& url, const std::string& window) { opened.push_back(url + " " + window); };
     Main::getURL("http://localhost/juego");
     Main::getURL("http://localhost/padre", "_parent");
-    EXPECT_EQ(opened, (std::vector<std::string>{"http://localhost/juego _blank", "http://localhost/padre _parent"}));
+    WebLink::getURL("http://localhost/por-defecto");
+    EXPECT_EQ(opened, (std::vector<std::string>{"http://localhost/juego _blank", "http://localhost/padre _parent",
+                                                "http://localhost/por-defecto "}));
     Main::S().OpenUrl = [](const std::string&, const std::string&) { throw std::runtime_error("sin navegador"); };
     EXPECT_NO_THROW(Main::getURL("http://localhost/falla"));
     EXPECT_TRUE(Logged().empty());

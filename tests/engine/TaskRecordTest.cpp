@@ -486,6 +486,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, FlowLabels,
                          ::testing::Values(LabelRow{1, "Abrir"}, LabelRow{2, "Open"}, LabelRow{3, "Abrir pt"},
                                            LabelRow{4, "Abrir"}));
 
+TEST_F(Flows, ACountLargerThanTheListReadsOnlyWhatTheListHolds) {
+    E().LanguageIndex = 5;
+    flow->nMessages = 9;  // as a saved game might restore it
+    EXPECT_EQ(flow->FlowLabel(), "Abrir");
+    prop->nMessages = 3;
+    EXPECT_EQ(prop->InfoText(), "");
+}
+
 TEST_F(Flows, InventoryLabelsFollowTheSameRule) {
     E().LanguageIndex = 2;
     Friend* f = prop->AddFriend("llave", "", "Usar");

@@ -1,0 +1,14 @@
+#pragma once
+// Links of the game: opening an address in a browser window. Failures are swallowed.
+#include <string>
+
+namespace wag {
+
+class WebLink {
+public:
+    // `window` names the browser target: "_blank" a new window, "_parent" the page that holds the
+    // game, "" the platform's default. Opens through Main's opener; nothing without one.
+    static void getURL(const std::string& url, const std::string& window = "");
+};
+
+}  // namespace wag
