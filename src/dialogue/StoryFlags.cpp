@@ -1,5 +1,6 @@
 // Story flags and the list of walking characters.
 #include "engine/Engine.h"
+#include "engine/TextCase.h"
 #include "shell/Main.h"
 
 namespace wag {
@@ -11,18 +12,6 @@ void RefreshAfterFlagChange() {
     if (!e.curScene) return;
     Engine::Services().RefreshDisguises(*e.curScene, "SCENE");
     Engine::Services().RefreshSceneDisguises();
-}
-
-std::vector<std::string> SplitNames(const std::string& list) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        const size_t p = list.find(';', start);
-        out.push_back(list.substr(start, p == std::string::npos ? std::string::npos : p - start));
-        if (p == std::string::npos) break;
-        start = p + 1;
-    }
-    return out;
 }
 
 }  // namespace
@@ -76,12 +65,12 @@ void Engine::RemoveAction(const std::string& name) {
 // An empty list names no flag (splitting it would give one empty name, stored as a flag).
 void Engine::AddActions(const std::string& list) {
     if (list.empty()) return;
-    for (const auto& n : SplitNames(list)) AddAction(n);
+    for (const auto& n : SplitText(list, ';')) AddAction(n);
 }
 
 void Engine::RemoveActions(const std::string& list) {
     if (list.empty()) return;
-    for (const auto& n : SplitNames(list)) RemoveAction(n);
+    for (const auto& n : SplitText(list, ';')) RemoveAction(n);
 }
 
 void Engine::AddWalkingCharacter(MovieCharacter* character) {

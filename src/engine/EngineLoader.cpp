@@ -58,14 +58,10 @@ void Engine::LoaderUnit() {
 }
 
 std::string Engine::RoomScriptClassName(const std::string& id) {
-    // Letters outside A-Z count as one character each.
+    // The first character is kept whole, whatever its length in bytes.
     auto firstAndLowerRest = [](const std::string& s) {
         if (s.empty()) return s;
-        size_t len = 1;
-        const unsigned char c = static_cast<unsigned char>(s[0]);
-        if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
+        const size_t len = CharLength(s, 0);
         return s.substr(0, len) + ToLower(s.substr(len));
     };
     const size_t room = id.find("_ROOM");

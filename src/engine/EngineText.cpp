@@ -18,18 +18,6 @@ Thing TextOrRootPath(const std::string& text) {
     return Thing::OfValue(Value(text));
 }
 
-std::vector<std::string> SplitList(const std::string& list) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        const size_t p = list.find(';', start);
-        out.push_back(list.substr(start, p == std::string::npos ? std::string::npos : p - start));
-        if (p == std::string::npos) break;
-        start = p + 1;
-    }
-    return out;
-}
-
 }  // namespace
 
 void Engine::SetDynamicVar(const Value& nameValue, const Value& value) {
@@ -89,11 +77,7 @@ Thing Engine::ResolveText(const Value& value, Task* task) {
         stack.clear();
         for (size_t k = 0; k < text.size();) {
             // Keep multi-byte characters whole.
-            size_t len = 1;
-            const unsigned char c = static_cast<unsigned char>(text[k]);
-            if (c >= 0xF0) len = 4;
-            else if (c >= 0xE0) len = 3;
-            else if (c >= 0xC0) len = 2;
+            const size_t len = CharLength(text, k);
             std::string ch = text.substr(k, len);
             k += len;
             if (ch != ">") {
@@ -137,7 +121,7 @@ std::string Engine::DotsToSlashes(const std::string& path) {
 
 bool Engine::IsMet(const std::string& list) {
     if (list.empty()) return true;
-    for (const std::string& entry : SplitList(list)) {
+    for (const std::string& entry : SplitText(list, ';')) {
         const size_t at = entry.find('@');
         const std::string op = at == std::string::npos ? "HAVE" : entry.substr(0, at);
         const std::string arg = ToUpper(at == std::string::npos ? entry : entry.substr(at + 1));
@@ -148,7 +132,7 @@ bool Engine::IsMet(const std::string& list) {
 }
 
 bool Engine::InList(const std::string& list, const std::string& word) {
-    for (const std::string& element : SplitList(list))
+    for (const std::string& element : SplitText(list, ';'))
         if (element == word) return true;
     return false;
 }

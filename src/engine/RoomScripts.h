@@ -13,7 +13,9 @@ InitTasksFn Find(const std::string& className);
 }  // namespace RoomScripts
 
 // Registers ClassName::InitTasks under the name `name` (a string literal; it may hold letters
-// outside A-Z). Put it in the class's .cpp.
+// outside A-Z). Put it in the class's .cpp. The registration runs only if the linker keeps that
+// object file: from a static library it keeps only files something refers to, so the program
+// must either refer to each room's file or take the rooms' library whole.
 #define WAG_REGISTER_ROOM_SCRIPT(name, ClassName)                                      \
     static const bool wag_room_script_registered_##ClassName = [] {                    \
         ::wag::RoomScripts::Register(name, &ClassName::InitTasks);                     \

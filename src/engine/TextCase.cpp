@@ -141,15 +141,26 @@ std::string Capitalize(const std::string& text) {
     return out + ToLower(text.substr(i));
 }
 
-std::string ToCamelCase(const std::string& text) {
-    std::string out;
+size_t CharLength(const std::string& text, size_t at) {
+    size_t next = at;
+    Decode(text, next);
+    return next - at;
+}
+
+std::vector<std::string> SplitText(const std::string& text, char sep) {
+    std::vector<std::string> out;
     size_t start = 0;
     while (true) {
-        const size_t p = text.find('_', start);
-        out += Capitalize(text.substr(start, p == std::string::npos ? std::string::npos : p - start));
-        if (p == std::string::npos) break;
+        const size_t p = text.find(sep, start);
+        out.push_back(text.substr(start, p == std::string::npos ? std::string::npos : p - start));
+        if (p == std::string::npos) return out;
         start = p + 1;
     }
+}
+
+std::string ToCamelCase(const std::string& text) {
+    std::string out;
+    for (const std::string& piece : SplitText(text, '_')) out += Capitalize(piece);
     return out;
 }
 

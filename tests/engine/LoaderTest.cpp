@@ -91,7 +91,7 @@ TEST_F(Loader, ANewGameRunsItsStepsPagesBatchesAndWalkGridsOnePerFrame) {
 TEST_F(Loader, RoomScriptsRunFiveScenesPerFrameFromClassesOrRootOperations) {
     Start();
     Frames(2);
-    const std::vector<std::string> firstPage{"CUARTO_HALL", "CUARTO_BAÑO", "CUARTO_SOTANO", "CUARTO_EXTRA_1",
+    const std::vector<std::string> firstPage{"CUARTO_HALL", "CUARTO_BAÑO", "CUARTO_DESVAN", "CUARTO_EXTRA_1",
                                              "CUARTO_EXTRA_2"};
     EXPECT_EQ(content::RoomsBuilt(), firstPage);
     EXPECT_EQ(Engine::FindItemIndex("PUERTA"), -1);  // no index before the last page
