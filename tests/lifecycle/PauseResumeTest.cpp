@@ -192,6 +192,30 @@ TEST_F(PauseResumeTest, PausingWithTheVerbMenuOpenFinishesTheMenuTask) {
     EXPECT_EQ(menu->State, 3);
 }
 
+TEST_F(PauseResumeTest, ThePopupsFadeAndTheTimerDisplaysAreKeptForTheSave) {
+    Clip* popup = Pause::RootChild("mcPopUp");
+    Clip* hidden = Pause::RootChild("mcPopUp2");
+    hidden->visible = false;
+    Clip* timer = Child(*root, "mcTimer");
+    timer->addChild(Clip::createText("txtTimer"))->textField()->text = "01:30";
+    Child(*root, "mcTimer2")->visible = false;
+    Child(*root, "btnTimerPausar");
+    ASSERT_TRUE(stage->back());
+    Step();
+    EXPECT_DOUBLE_EQ(popup->alpha, 0) << "a popup that shows fades out under the menu";
+    EXPECT_DOUBLE_EQ(hidden->alpha, 1);
+    EXPECT_TRUE(E().mcTimerVisible);
+    EXPECT_FALSE(E().mcTimerVisible2);
+    EXPECT_EQ(E().mcTimerText, "01:30");
+    EXPECT_TRUE(E().btnPausarVisible);
+    EXPECT_FALSE(E().btnContinuarVisible);
+    Step(4);
+    ASSERT_TRUE(stage->back());
+    Step();
+    EXPECT_DOUBLE_EQ(popup->alpha, 1);
+    EXPECT_DOUBLE_EQ(hidden->alpha, 1);
+}
+
 TEST_F(PauseResumeTest, TheTestContinueButtonKeepsTheTestFrameRate) {
     Child(*root, "mcFastTestingBorder10")->visible = true;
     Child(*root, "mcFastTestingBorder50")->visible = true;
