@@ -86,8 +86,11 @@ void CloseFromWindow() {
     e.Life.ExitAfterWindowClose = true;
     e.QuitAfterSave = true;
     if (e.SavingFromExitMenu) return;  // the save under way quits when done
-    if (e.GameState == GAME_STATE_PAUSED && e.PauseStep >= 3 && Pause::RootChildShows("mcExit")) {
-        BackKey::SaveFromMenu(true);
+    if (e.GameState == GAME_STATE_PAUSED && e.PauseStep >= 3) {
+        if (Pause::RootChildShows("mcExit"))
+            BackKey::SaveFromMenu(true);
+        else if (app)
+            app->requestExit();  // the test pause has no menu to save from
         return;
     }
     // In play: the pause opens as for the automatic save, and its third step starts the save.

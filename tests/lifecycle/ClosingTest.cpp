@@ -2,6 +2,7 @@
 // saving first as the pause menu's exit button would.
 #include "engine/BackKey.h"
 #include "engine/Lifecycle.h"
+#include "engine/Pause.h"
 #include "LifecycleFixture.h"
 
 namespace wag::test {
@@ -72,6 +73,14 @@ TEST_F(ClosingTest, ClosingQuitsAtOnceWhenThereIsNothingToSave) {
         EXPECT_TRUE(Exited());
         EXPECT_EQ(saves, 0);
     }
+}
+
+TEST_F(ClosingTest, ClosingUnderTheTestPauseQuitsAtOnce) {
+    Pause::OnPauseGameClick();
+    Step(4);
+    stage->lifecycle(EventType::Exiting);
+    EXPECT_TRUE(Exited()) << "no menu to save from";
+    EXPECT_EQ(saves, 0);
 }
 
 TEST_F(ClosingTest, ASaveThatKeepsFailingStillLetsTheWindowClose) {
