@@ -6,6 +6,9 @@
 #include "LifecycleFixture.h"
 #include "platform/Symbol.h"
 #include "tasks/MovieCharacter.h"
+#include "world/CharacterRegistry.h"
+#include "world/WalkGrid.h"
+#include "world/WalkServices.h"
 
 namespace wag::test {
 namespace {
@@ -178,6 +181,77 @@ TEST_F(PauseResumeTest, ClipsAreMatchedByIdentityWhenTheTreeChangesDuringThePaus
     EXPECT_TRUE(flame->isPlaying());
     EXPECT_EQ(flame->currentFrame(), flameAtPause);
     EXPECT_EQ(ember->currentFrame(), emberAtPause);
+}
+
+// The walking code itself: a hero halfway along a path stands still through the pause and walks
+// on from the same point to the same goal.
+TEST_F(PauseResumeTest, AWalkStopsHalfwayAndGoesOnToItsGoal) {
+    InstallWalking(Engine::Services());
+    auto box = [](Clip& parent, const std::string& name, double x, double y, double w, double h) {
+        Clip* c = parent.addChild(Clip::create(name));
+        c->graphics.beginFill(0x808080);
+        c->graphics.drawRect(x, y, w, h);
+        c->graphics.endFill();
+        return c;
+    };
+    box(*sceneClip, "mcWalkRange", 0, 0, 70, 50);
+    scene->CellWidth = 7;
+    scene->CellHeight = 5;
+    InitMap(*scene);
+    for (int r = 0; r < scene->nRows; ++r)
+        for (int c = 0; c < scene->nCols; ++c) {
+            scene->TerrainMap.Set(r, c, true);
+            scene->WalkMap.Set(r, c, true);
+        }
+    Item* floor = Engine::AddItem(sceneClip->getChildByName("mcWalkRange"), "TERRENO", "T");
+    SymbolDef art;
+    art.name = "Heroe";
+    for (const char* label : {"Stand_Front", "Stand_Back", "Stand_Lateral", "Walk_Front", "Walk_Back", "Walk_Lateral"})
+        art.labels.push_back({label, art.totalFrames++ + 1});
+    Clip* clip = sceneClip->addChild(Clip::fromSymbol(lib.add(art), "mcWagbert"));
+    clip->x = 3.5;
+    clip->y = 2.5;
+    box(*clip, "mcBlock", -5, -10, 10, 10);
+    box(*clip, "mcGraph", -5, -10, 10, 10);
+    box(*clip, "mcBase", -3, -2, 6, 4);
+    Item* heroItem = Engine::AddItem(clip, "WAGBERT", "W");
+    heroItem->IsSpaceMovie = true;
+    MovieCharacter* hero = LinkMovieCharacter(*heroItem);
+    SetCharacterScene(clip->name, scene);
+    scene->ChangeCharacter("WAGBERT", true, false);
+    Clip* goal = prop->Movie.get();
+    goal->x = 66.5;
+    goal->y = 47.5;
+    box(*goal, "mcTarget", 0, 0, 1, 1);
+    Friend* flow = floor->AddFriend("AL_COFRE");
+    Task* walk = flow->AddTask("CAMINA", "WALK", "ITEM", Value(), "START");
+    walk->ItemName = "COFRE";
+    Engine::BuildItemIndex();
+    Start(flow);
+    ASSERT_TRUE(hero->swWalking);
+    Step(4);
+    const Point halfway{clip->x, clip->y};
+    const int point = hero->curWalking;
+    const WalkPath path = hero->fPath;
+    ASSERT_GT(point, 0) << "still under way";
+
+    ASSERT_TRUE(stage->back());
+    Step(4 + 5);
+    EXPECT_EQ(clip->x, halfway.x);
+    EXPECT_EQ(clip->y, halfway.y);
+    EXPECT_EQ(hero->curWalking, point);
+    EXPECT_TRUE(hero->swWalking);
+    EXPECT_FALSE(clip->isPlaying()) << "the walk cycle stands still";
+
+    ASSERT_TRUE(stage->back());
+    Step();
+    EXPECT_EQ(hero->fPath, path) << "the path is untouched by the pause";
+    for (int i = 0; i < 100 && hero->swWalking; ++i) Step();
+    EXPECT_FALSE(hero->swWalking);
+    Step(2);
+    EXPECT_EQ(walk->State, 3);
+    EXPECT_NEAR(clip->x, 66.5, 7);
+    EXPECT_NEAR(clip->y, 47.5, 5);
 }
 
 TEST_F(PauseResumeTest, PausingWithTheVerbMenuOpenFinishesTheMenuTask) {
