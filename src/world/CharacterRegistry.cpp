@@ -6,6 +6,7 @@
 #include "tasks/MovieCharacter.h"
 #include "tasks/Task.h"
 #include "world/ClipUtil.h"
+#include "world/Groups.h"
 #include "world/Item.h"
 #include "world/Perspective.h"
 #include "world/Pose.h"
@@ -123,6 +124,12 @@ void SetCharacterScene(const std::string& movieName, Scene* scene) {
     character->CurrentScene = scene;
     character->CurItem = ItemOfClip(clip);
     character->CurMovie = clip->ref();
+    if (SceneGroup* group = Groups::FindGroupOfCharacterScene(movieName, scene->Name)) {
+        group->SetCurrentScene(scene->Name);
+    } else if (SceneGroup* other = Groups::FindGroupOfCharacter(movieName)) {
+        Main::Log("WARNING!!!!! El grupo:" + other->ID + " asociado al caracter: " + movieName +
+                  " no tiene la escena : " + scene->Name + ", revisar el layer: 'Scene Family Groups'");
+    }
     ++scene->nVisibleChars;
 }
 

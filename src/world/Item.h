@@ -29,7 +29,7 @@ using TextsByLanguage = std::vector<std::string>;
     X(bool, AlwaysWalkable, false)             \
     X(::wag::Scene*, Scene, nullptr)           \
     X(std::string, Tipo, "")                   \
-    X(bool, PerformBaseCache, false)           \
+    X(bool, PerformBaseCache, true)            \
     X(bool, BaseCached, false)                 \
     X(bool, BaseBlocked, false)                \
     X(int, InitialFrame, 0)                    \
