@@ -6,7 +6,6 @@
 #include "tasks/MovieCharacter.h"
 #include "tasks/Task.h"
 #include "world/ClipUtil.h"
-#include "world/Groups.h"
 #include "world/Item.h"
 #include "world/Perspective.h"
 #include "world/Pose.h"
@@ -124,12 +123,7 @@ void SetCharacterScene(const std::string& movieName, Scene* scene) {
     character->CurrentScene = scene;
     character->CurItem = ItemOfClip(clip);
     character->CurMovie = clip->ref();
-    if (SceneGroup* group = Groups::FindGroupOfCharacterScene(movieName, scene->Name)) {
-        group->SetCurrentScene(scene->Name);
-    } else if (SceneGroup* other = Groups::FindGroupOfCharacter(movieName)) {
-        Main::Log("WARNING!!!!! El grupo:" + other->ID + " asociado al caracter: " + movieName +
-                  " no tiene la escena : " + scene->Name + ", revisar el layer: 'Scene Family Groups'");
-    }
+    // The scene group of the move is recorded by the change of scene, which knows the room left.
     ++scene->nVisibleChars;
 }
 
