@@ -1,6 +1,7 @@
 // Registries of scenes and items: registration, look-ups and the item index.
 #include "engine/ClipFields.h"
 #include "engine/Engine.h"
+#include "world/CharacterRegistry.h"
 #include "engine/TextCase.h"
 #include "shell/Main.h"
 
@@ -74,6 +75,8 @@ Item* Engine::AddItem(ClipOrName given, const std::string& rawId, const std::str
     auto owned = std::make_unique<Item>(clip ? clip->ref() : ClipRef(), id, letter);
     Item* item = owned.get();
     item->Scene = scene;
+    // Every clip of one character shares its record, made with the first of them.
+    if (item->IsSpaceMovie) LinkMovieCharacter(*item);
     if (info) {
         item->nMessages = 1;
         item->Messages = {"", *info};

@@ -129,9 +129,16 @@ TEST_P(WalkFailures, EndTheTaskAsItAsks) {
     if (!stop) EXPECT_NE(walk->State, TASK_STARTED);
 }
 
+std::string FailureName(const testing::TestParamInfo<std::tuple<Fault, bool>>& info) {
+    static const char* const names[] = {"BlockedOrigin", "NoPath", "OutsideTheFloor"};
+    return std::string(names[static_cast<int>(std::get<0>(info.param))]) +
+           (std::get<1>(info.param) ? "StopsTheFlow" : "RaisesTheFlag");
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, WalkFailures,
                          testing::Combine(testing::Values(Fault::BlockedOrigin, Fault::NoPath, Fault::OutsideTheFloor),
-                                          testing::Bool()));
+                                          testing::Bool()),
+                         FailureName);
 
 TEST_F(WalkTask, SecondWalkOfAWalkingCharacterEndsItsOwnTaskAndLeavesTheWalk) {
     Task* first = WalkFlow("FIRST", "MOUSE");
