@@ -245,6 +245,7 @@ enum TaskState : int {
     X(int, Loops, 1)                                              \
     X(bool, StopAllSounds, false)                                 \
     X(int, SoundExtraWait, 0)                                     \
+    /* inside Task this field hides the channel type: member code never names the type */ \
     X(SoundChannelPtr, SoundChannel, nullptr)                     \
     X(int, SoundStallCount, 0)                                    \
     X(double, SoundLastPos, -1)                                   \

@@ -14,6 +14,12 @@ namespace {
 
 constexpr int kStallFrames = 50;
 
+// The channel's end reaches the task. (Inside Task the field SoundChannel hides the channel type,
+// so the handler takes its argument without naming it.)
+void WatchEnd(Task& t) {
+    if (t.SoundChannel) t.SoundChannel->onComplete([&t](auto&) { t.OnSoundComplete(); });
+}
+
 // Starts the task's sound and watches its end. A sound the library does not define is a script
 // error that stops the engine; a defined sound that finds no free channel is not: it just goes
 // unheard (a waited one then ends at the next watch).
@@ -22,7 +28,7 @@ bool StartSound(Task& t, double startMs, int loops) {
     t.PlayingSoundID = t.SoundName;
     t.PlayingSound = true;
     if (t.SoundChannel) {
-        t.SoundChannel->onComplete([&t](::wag::SoundChannel&) { t.OnSoundComplete(); });
+        WatchEnd(t);
         return true;
     }
     t.PlayingSound = false;
@@ -122,7 +128,7 @@ void Task::ResumeSound() {
         SoundChannel = FlowHooks::PlaySound(PlayingSoundID, 1, PlayingSoundPosition);
     else
         SoundChannel = FlowHooks::PlaySound(PlayingSoundID, Loops, 0);
-    if (SoundChannel) SoundChannel->onComplete([this](::wag::SoundChannel&) { OnSoundComplete(); });
+    WatchEnd(*this);
 }
 
 namespace kinds {
