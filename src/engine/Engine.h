@@ -102,6 +102,8 @@ public:
 
 private:
     static bool WalkGridStep();
+    static bool ScanBaseStep();
+    static bool BlocksItsCells(const Scene& scene, const Item& item);
     static void LastLoaderStep();
     static void LoaderUnit();
     static void ParkHiddenScenes();

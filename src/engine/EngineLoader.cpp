@@ -8,6 +8,8 @@
 #include "shell/DebugFlags.h"
 #include "shell/Main.h"
 #include "world/TerrainTables.h"
+#include "world/TerrainTools.h"
+#include "world/WalkBases.h"
 
 namespace wag {
 
@@ -303,6 +305,15 @@ bool Engine::WalkGridStep() {
         svc.LoadingFinished();
         return false;
     }
+    // The developer savers send the grids away and then finish loading themselves.
+    if (e.TerrainSaveState == 1) {
+        SaveTerrainData(1);
+        return true;
+    }
+    if (e.ItemBaseSaveState == 1) {
+        SaveItemBase(1);
+        return true;
+    }
     if (e.NoTerrain && e.MapScene == 1) {
         for (Scene* s : e.Scenes) {
             s->curMapItem = s->nItems();
@@ -316,18 +327,16 @@ bool Engine::WalkGridStep() {
         FinishLoading();
         return true;
     }
+    if (e.MapScene <= e.nScenes() && !e.UseTerrainMaps) return ScanBaseStep();
     if (e.MapScene <= e.nScenes()) {
         Scene* scene = e.Scenes[e.MapScene];
         if (!scene->Mapped) svc.InitMap(*scene);
         ApplyToggleList(scene->WalkMap, scene->WalkRuns);
         svc.ApplyTerrainRuns(*scene);
         for (Item* item : scene->Items) {
-            Clip* c = item->Movie.get();
-            if (!c || !item->BlocksWalk || item->AlwaysWalkable) continue;
-            if (item->Tipo != "T" && !c->visible) continue;
-            if (item == scene->CurCharacterItem || item->ID == scene->CurCharacter) continue;
+            if (!BlocksItsCells(*scene, *item)) continue;
             item->BaseBlocked = true;
-            if (item->PerformBaseCache && !item->BaseCacheText.empty()) item->BaseCached = true;
+            if (item->PerformBaseCache && !item->BaseCacheRows.empty()) item->BaseCached = true;
         }
         LoaderUnit();
         ++e.MapScene;
@@ -341,6 +350,47 @@ bool Engine::WalkGridStep() {
         return true;
     }
     return false;
+}
+
+// Developer mode: one item base scanned into the grid per step, a few rows per call.
+bool Engine::ScanBaseStep() {
+    EngineState& e = S();
+    Scene* scene = e.Scenes[e.MapScene];
+    if (scene->curMapItem == 0) {
+        scene->curMapItem = 1;
+        if (!scene->Mapped) Services().InitMap(*scene);
+    }
+    if (scene->curMapItem <= scene->nItems()) {
+        Item* item = scene->Items[scene->curMapItem];
+        Clip* sceneClip = scene->Movie.get();
+        if (BlocksItsCells(*scene, *item) && sceneClip && sceneClip->getChildByName("mcWalkRange")) {
+            if (!item->BaseScanDone) ComputeBaseCells(*scene, *item);
+            if (RasterizeBase(*scene, *item, true) == 0) return true;  // more rows next step
+            item->BaseBlocked = true;
+            if (item->PerformBaseCache && !item->BaseCacheRows.empty()) item->BaseCached = true;
+        }
+        ++e.nMappedItems;
+        ++scene->curMapItem;
+    }
+    if (scene->curMapItem > scene->nItems()) {
+        e.LoadUnits = e.MapScene + 13;
+        DrawBar();
+        ++e.MapScene;
+    }
+    if (e.nMappedItems >= e.nItems()) {
+        ParkHiddenScenes();
+        e.TerrainSaveState = 1;
+    }
+    return true;
+}
+
+// An item whose footprint goes into the walk grid: it has a clip, blocks walking, is not always
+// walkable, is the floor or shows, and is not the room's controlled character.
+bool Engine::BlocksItsCells(const Scene& scene, const Item& item) {
+    Clip* c = item.Movie.get();
+    if (!c || !item.BlocksWalk || item.AlwaysWalkable) return false;
+    if (item.Tipo != "T" && !c->visible) return false;
+    return &item != scene.CurCharacterItem && item.ID != scene.CurCharacter;
 }
 
 void Engine::LoadingFinishedLeast() {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "platform/Clip.h"
 #include "shell/Main.h"
+#include "world/WalkBases.h"
 
 namespace wag {
 
@@ -51,7 +52,7 @@ EngineServices::EngineServices() {
     AddMouseEvents = [](Item&, bool) {};
     RemoveMouseEvents = [](Item&, bool) {};
     ScanFrontBlocks = Nothing<Clip&>();
-    UnzipBaseCache = [](Item& item, const std::string& cache) { item.BaseCacheText = cache; };
+    UnzipBaseCache = [](Item& item, const std::string& cache) { wag::UnzipBaseCache(item, cache); };
     RefreshGraphItems = [](Scene&) { return 0; };
     ShowMap = Nothing<bool>();
     RefreshDisguises = [](Scene&, const std::string&) {};

@@ -53,7 +53,7 @@ struct EngineServices {
     std::function<void(Item&, bool)> AddMouseEvents;
     std::function<void(Item&, bool)> RemoveMouseEvents;
     std::function<void(Clip&)> ScanFrontBlocks;
-    std::function<void(Item&, const std::string& cache)> UnzipBaseCache;  // least: keeps the text
+    std::function<void(Item&, const std::string& cache)> UnzipBaseCache;  // least: the footprint's cells
     std::function<int(Scene&)> RefreshGraphItems;  // -2 stops
     std::function<void(bool)> ShowMap;
     std::function<void(Scene&, const std::string& event)> RefreshDisguises;

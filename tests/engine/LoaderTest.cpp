@@ -3,11 +3,13 @@
 // a continued game, and the content faults that stop it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "EngineFixture.h"
 #include "fixtures/kernel/KernelContent.h"
 #include "shell/DebugFlags.h"
+#include "world/WalkGrid.h"
 
 namespace wag {
 namespace {
@@ -240,6 +242,75 @@ TEST_F(Loader, WalkGridsComeFromTheTerrainRunsAndBasesBlockByTheirKind) {
     EXPECT_TRUE(ItemNamed("LLAVE")->BaseBlocked);
     EXPECT_FALSE(ItemNamed("LLAVE")->BaseCached);
     EXPECT_FALSE(ItemNamed("FANTASMA")->BaseBlocked);  // no clip
+}
+
+TEST_F(Loader, WithoutTerrainOrInFastTestingLoadingEndsInOneStep) {
+    for (const bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "fast testing" : "no terrain");
+        Engine::Reset();
+        Main::S().Root = root->ref();
+        root->setProp("FastTesting", Value(fast));
+        E().NoTerrain = !fast;
+        content::Install(*root);
+        int mapped = 0;
+        Engine::Services().InitMap = [&](Scene&) { ++mapped; };
+        Engine::SetLoadBar(root->getChildByName("mcStageLoader"));
+        Engine::InitEngine();
+        Frames(16);
+        EXPECT_EQ(E().GameState, GAME_STATE_MENU);
+        Frame();
+        EXPECT_EQ(E().GameState, GAME_STATE_PLAYING);
+        EXPECT_EQ(E().MapScene, 8);
+        EXPECT_FALSE(root->getChildByName("mcStageLoader")->visible);
+        for (Scene* s : E().Scenes) EXPECT_EQ(s->Movie->y, s == E().curScene ? 0 : -3000) << s->Name;
+        // Fast testing goes on to play in the same step; without terrain the step ends.
+        EXPECT_EQ(E().NewVersion, fast ? 1 : 0);
+        EXPECT_EQ(mapped, fast ? 0 : 7);
+        if (!fast) {
+            EXPECT_EQ(E().nMappedItems, E().nItems());
+            EXPECT_EQ(E().TerrainSaveState, 2);
+            EXPECT_EQ(E().ItemBaseSaveState, 2);
+            for (Item* item : E().Items) EXPECT_TRUE(item->AlwaysWalkable) << item->ID;
+            EXPECT_EQ(E().Scenes[1]->curMapItem, E().Scenes[1]->nItems());
+        }
+    }
+}
+
+TEST_F(Loader, ADeveloperBuildScansTheBasesAFewRowsPerStepThenRunsTheSavers) {
+    auto rect = [](Clip* c, double x, double y, double w, double h) {
+        c->graphics.beginFill(0x00ff00);
+        c->graphics.drawRect(x, y, w, h);
+        c->graphics.endFill();
+    };
+    Clip* hall = root->getChildByName("mcCuartoHall");
+    for (int k = 0; k < root->numChildren(); ++k)
+        if (Clip* range = root->getChildAt(k)->getChildByName("mcWalkRange")) rect(range, 0, 0, 70, 50);
+    Clip* door = hall->getChildByName("mcPuerta");
+    rect(Child(*door, "mcBase"), 14, 10, 14, 10);
+    E().UseTerrainMaps = false;
+    Start();
+    Engine::Services().InitMap = [](Scene& s) { InitMap(s); };
+    Frames(16);
+    Scene* hallScene = E().Scenes[1];
+    Item* floor = hallScene->Items[6];
+    ASSERT_EQ(floor->Tipo, "T");
+    // Follow the hall's item cursor until play begins.
+    std::vector<int> cursor;
+    for (int k = 0; k < 500 && E().GameState != GAME_STATE_PLAYING; ++k) {
+        Frame();
+        if (E().MapScene == 1) cursor.push_back(hallScene->curMapItem);
+    }
+    ASSERT_EQ(E().GameState, GAME_STATE_PLAYING);
+    EXPECT_GT(std::count(cursor.begin(), cursor.end(), 6), 1);  // the floor took several steps
+    EXPECT_EQ(E().nMappedItems, E().nItems());
+    EXPECT_EQ(E().TerrainSaveState, 2);
+    EXPECT_EQ(E().ItemBaseSaveState, 2);
+    EXPECT_TRUE(floor->BaseBlocked);
+    EXPECT_TRUE(ItemNamed("PUERTA")->BaseBlocked);
+    EXPECT_FALSE(ItemNamed("LANKO")->BaseBlocked);
+    // The floor opened its cells; the door's footprint closed its own again.
+    EXPECT_TRUE(hallScene->WalkMap.IsWalkable(8, 8));
+    EXPECT_FALSE(hallScene->WalkMap.IsWalkable(3, 3));
 }
 
 TEST_F(Loader, ItsLogShowsTheStartAndLoaderLinesInOrder) {
