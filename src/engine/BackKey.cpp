@@ -56,13 +56,15 @@ void Quit() {
 // second, and the automatic save is no longer due.
 void GiveMenuBack(Clip& menu) {
     EngineState& e = Engine::S();
+    // The automatic save took the menu's buttons and listeners away; a save from a button did not.
+    const bool automatic = e.AutoSaveDue;
     e.SavingFromExitMenu = false;
     e.QuitAfterSave = false;
     e.AutoSaveDue = false;
     e.SaveWaitFrames = 0;
     if (Clip* saving = menu.getChildByName("mcSaving")) saving->visible = false;
     e.Life.Hooks.ShowMenuButtons(menu, true);
-    e.Life.Hooks.AddExitListeners(menu);
+    if (automatic) e.Life.Hooks.AddExitListeners(menu);
     menu.mouseEnabled = menu.mouseChildren = true;
     TestControls::SetStageRate(1);
 }

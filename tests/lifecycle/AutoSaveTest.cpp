@@ -153,8 +153,12 @@ TEST_F(AutoSaveTest, AFailingAutomaticSaveGivesThePauseMenuBack) {
         ++tries;
         return 2;
     };
+    int listening = 0;
+    E().Life.Hooks.AddExitListeners = [&](Clip&) { ++listening; };
+    E().Life.Hooks.RemoveExitListeners = [&](Clip&) { --listening; };
     PlayedFor(300);
     Step(2 + 4 + BackKey::MAX_SAVE_TRIES + 3);
+    EXPECT_EQ(listening, 1) << "the menu listens again, once";
     EXPECT_EQ(tries, BackKey::MAX_SAVE_TRIES);
     EXPECT_FALSE(E().AutoSaveDue);
     EXPECT_FALSE(E().SavingFromExitMenu);

@@ -181,6 +181,8 @@ TEST_F(BackKeyTest, AFailingSaveIsTriedABoundedNumberOfTimesThenTheMenuComesBack
     };
     bool buttonsShown = false;
     E().Life.Hooks.ShowMenuButtons = [&](Clip&, bool show) { buttonsShown = show; };
+    int listening = 1;  // attached when the menu opened
+    E().Life.Hooks.AddExitListeners = [&](Clip&) { ++listening; };
     BackKey::SaveFromMenu(true);
     Step(1 + BackKey::MAX_SAVE_TRIES + 5);
     EXPECT_EQ(saves, BackKey::MAX_SAVE_TRIES);
@@ -192,6 +194,7 @@ TEST_F(BackKeyTest, AFailingSaveIsTriedABoundedNumberOfTimesThenTheMenuComesBack
     EXPECT_TRUE(exitMenu->visible);
     EXPECT_TRUE(exitMenu->mouseEnabled) << "the menu is the player's again";
     EXPECT_TRUE(buttonsShown);
+    EXPECT_EQ(listening, 1) << "the buttons' listeners are not attached twice";
     EXPECT_EQ(stage->frameRate(), 1);
 
     ASSERT_TRUE(stage->back());
