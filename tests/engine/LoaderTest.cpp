@@ -90,6 +90,15 @@ TEST_F(Loader, ANewGameRunsItsStepsPagesBatchesAndWalkGridsOnePerFrame) {
     EXPECT_EQ(E().NewVersion, 1);
 }
 
+TEST_F(Loader, EightyItemsAreOneBatch) {
+    content::Faults().ItemsInAll = 80;
+    Start();
+    Frames(13);
+    EXPECT_EQ(E().nItems(), 80);
+    EXPECT_EQ(E().nItemBatches, 1);
+    EXPECT_EQ(E().LoadStep, 12);
+}
+
 TEST_F(Loader, RoomScriptsRunFiveScenesPerFrameFromClassesOrRootOperations) {
     Start();
     Frames(2);
