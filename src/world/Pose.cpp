@@ -88,7 +88,10 @@ void StandCharacter(Scene& scene, const std::string& direction, Item* item, bool
             StopAtLabelIfAny(*head, expression);
         }
     }
-    if (record && record->nDisfraces > 0) record->RefreshDisfraces();
+    if (record && record->nDisfraces > 0)
+        record->RefreshDisfraces();
+    else if (target && target->nDisfraces > 0)
+        Main::Log("FATAL ERROR!!!!! Los disfraces de los caracteres deben añadirse en InitCharacters!!!!!! " + target->ID);
     if (target && target == scene.CurCharacterItem) e.curWalkMode = "";
     if (target) SceneLinks::UpdateGraphRect(*target);
     if (record && record->CurItem)

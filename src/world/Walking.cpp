@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/FlowScheduler.h"
 #include "engine/TextCase.h"
+#include "shell/DebugFlags.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
 #include "tasks/MovieCharacter.h"
@@ -21,6 +22,8 @@
 namespace wag {
 
 namespace {
+
+constexpr uint32_t kPathColour = 0xCC0000;
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -162,9 +165,19 @@ bool BuildWalkPath(MovieCharacter& c) {
     c.curWalking = static_cast<int>(points.size()) - 1;
     const WalkGeometry g = GeometryOf(*scene);
     c.fPath.clear();
+    Clip* sceneClip = scene->Movie.get();
+    const bool drawPath = DebugFlags::DebugMode() && sceneClip;
     for (const PathPoint& p : points) {
         const Point centre = g.CellToPoint(p.Row, p.Col);
         c.fPath.push_back({centre.x, centre.y});
+        if (drawPath) {
+            // The debug view marks every cell of the path on the room.
+            sceneClip->graphics.lineStyle(1, kPathColour);
+            sceneClip->graphics.beginFill(kPathColour);
+            sceneClip->graphics.drawRect(centre.x - g.CellWidth / 2, centre.y - g.CellHeight / 2, g.CellWidth,
+                                         g.CellHeight);
+            sceneClip->graphics.endFill();
+        }
     }
     return true;
 }

@@ -158,7 +158,7 @@ bool TryWalk(Task& t, Walker& w, Point dest, bool& walked) {
     return true;
 }
 
-void WalkToMouse(Task& t, Walker& w, bool useBlockClips) {
+void WalkToMouse(Task& t, Walker& w) {
     EngineState& e = Engine::S();
     const Point dest = ToScene({e.ReleaseXMouse, e.ReleaseYMouse});
     t.WorkPoint = dest;
@@ -167,7 +167,6 @@ void WalkToMouse(Task& t, Walker& w, bool useBlockClips) {
         StopThisFlow(t);
         return;
     }
-    (void)useBlockClips;
     t.TargetX = dest.x;
     t.TargetY = dest.y;
     ReleaseBaseIfBlocked(t, *w.item);
@@ -180,7 +179,6 @@ void WalkToMouse(Task& t, Walker& w, bool useBlockClips) {
 }
 
 void WalkBeside(Task& t, Walker& w, bool useBlockClips) {
-    EngineState& e = Engine::S();
     if (DebugFlags::DebugMode()) ShowMap(true);
     if (t.TargetCharacterMovieName.empty()) {
         t.Finish();
@@ -267,7 +265,6 @@ void WalkBeside(Task& t, Walker& w, bool useBlockClips) {
         LogGrid();
         ApplyWalkFailure(&t);
     }
-    (void)e;
     ReblockIfReleased(t);
 }
 
@@ -353,7 +350,7 @@ void PerformWalk(Task& t, bool) {
         BringCharacterToScene(w.record->MovieName, e.curScene->Name, true, true);
     TakeTask(*w.record, t);
     if (t.SubType == "MOUSE")
-        WalkToMouse(t, w, useBlockClips);
+        WalkToMouse(t, w);
     else if (t.SubType == "MOVIE_CHARACTER")
         WalkBeside(t, w, useBlockClips);
     else if (t.SubType == "TARGET" || t.SubType == "ITEM" || t.SubType == "MOVIE")
