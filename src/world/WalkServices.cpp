@@ -14,6 +14,7 @@
 #include "world/TerrainTools.h"
 #include "world/WalkBases.h"
 #include "world/WalkGrid.h"
+#include "world/WalkInput.h"
 #include "world/Walking.h"
 
 namespace wag {
@@ -73,6 +74,10 @@ void InstallWalking(EngineServices& svc) {
     FlowHooks::command = [previous](const std::string& command) {
         if (command == "SHOWMAP")
             ShowMap(true);
+        else if (command == "SHOWSKIP")
+            ShowSkipIntro();
+        else if (command == "HIDESKIP")
+            HideSkipIntro();
         else if (previous)
             previous(command);
     };
