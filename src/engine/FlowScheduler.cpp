@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/EngineServices.h"
+#include "shell/DebugFlags.h"
 #include "shell/Main.h"
 #include "engine/FlowHooks.h"
 #include "engine/TextCase.h"
@@ -82,6 +84,9 @@ void FlowScheduler::InitTasks(Friend* flow, const std::string& jumpTask, Item* t
     Main::Log(line);
 
     flow->FreeFlow = freeFlow;
+    // The debug view's drawing of the last flow goes.
+    if (DebugFlags::DebugMode() && Engine::S().curScene)
+        if (Clip* sceneClip = Engine::S().curScene->Movie.get()) sceneClip->graphics.clear();
     if (!freeFlow) {
         Engine::S().MouseBlocked = true;
         if (flow->LocksInterface) {
@@ -264,6 +269,7 @@ bool FlowScheduler::ProcessFlowTasks(Friend& flow) {
         if (t.pRefreshTerrain && t.State != 0) {
             if (t.State == 2) {
                 FlowHooks::RefreshTerrainUnder(t);
+                if (DebugFlags::DebugMode() && !DebugFlags::DebugNoAutoStep) Engine::Services().ShowMap(true);
                 if (t.WaitFramesAtEnd > 0) {
                     t.State = 4;
                     t.curWaitFramesAtEnd = 0;
@@ -347,6 +353,7 @@ void FlowScheduler::FinishFlow(Friend* flow, bool stopTasks) {
                        flow->Name;
     if (flow->TargetItem) line += " sobre " + flow->TargetItem->ID;
     Main::Log(line);
+    if (!flow->FreeFlow && DebugFlags::DebugMode() && DebugFlags::DebugNoAutoStep) Engine::Services().ShowMap(true);
 
     if (!flow->FreeFlow) {
         if (Engine::S().PanelTask && SameFlow(Engine::S().PanelTask->TaskFriend, flow)) {

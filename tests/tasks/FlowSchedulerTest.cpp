@@ -1,6 +1,8 @@
 // Starting, running side by side, queuing, restricting and stopping flows, and the log lines
 // that mark the start and end of flows and tasks.
 #include "FlowFixture.h"
+#include "engine/EngineServices.h"
+#include "shell/DebugFlags.h"
 
 namespace wag {
 namespace {
@@ -424,6 +426,39 @@ TEST_F(Scheduler, FinishNeverLetsAGameStepStartInsideIt) {
         t->Finish();
         EXPECT_FALSE(stepAllowedInside);
         EXPECT_EQ(E().CanProcessExitFrame, allowedBefore);
+    }
+}
+
+}  // namespace
+}  // namespace wag
+
+namespace wag {
+namespace {
+
+// The debug view redraws the walk map after a walk-grid refresh when it steps by itself, and at
+// the end of a main flow when it does not.
+TEST_F(Scheduler, TheDebugViewRedrawsTheWalkMap) {
+    struct Row {
+        bool debug;
+        bool noAutoStep;
+        std::vector<int> drawnInPasses;
+    };
+    for (const Row& r : {Row{false, false, {}}, Row{true, false, {2}}, Row{true, true, {3}}}) {
+        SCOPED_TRACE(std::to_string(r.debug) + std::to_string(r.noAutoStep));
+        std::vector<int> drawn;
+        Engine::Services().ShowMap = [&](bool) { drawn.push_back(Engine::S().NewVersion); };
+        DebugFlags::SetDebugMode(r.debug);
+        DebugFlags::DebugNoAutoStep = r.noAutoStep;
+        flow->AddTask("INICIO", "DUMMY", "", Value(""), "START")->pRefreshTerrain = true;
+        Prepare();
+        FlowScheduler::InitTasks(flow);
+        Passes(3);
+        EXPECT_FALSE(Running(flow));
+        EXPECT_EQ(drawn, r.drawnInPasses);
+        DebugFlags::SetDebugMode(false);
+        DebugFlags::DebugNoAutoStep = false;
+        TearDown();
+        SetUp();
     }
 }
 
