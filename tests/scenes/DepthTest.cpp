@@ -15,6 +15,13 @@ protected:
     static void FrontZone(Item* prop, double w, double h, double below) {
         Box(*prop->Movie.get(), "mcFront", 0, h - 5, w, 5 + below);
     }
+    // A prop whose one front zone starts at its bottom edge: a character is in front of it when
+    // its feet are below that edge.
+    Item* RuleProp(const std::string& id, double x, double y, double w, double h) {
+        Item* p = Prop(id, x, y, w, h);
+        Box(*p->Movie.get(), "mcFront", 0, h, w, 2);
+        return p;
+    }
     std::vector<std::string> Names(std::initializer_list<const char*> ids) {
         std::vector<std::string> out;
         for (const char* id : ids) out.push_back(std::string("mc") + id);
@@ -101,9 +108,9 @@ TEST_F(DepthTest, AStrictRuleDecidesItsOtherPropsAndKeepsEachSidesOrder) {
         Scene* room = MakeRoom("CUARTO_A");
         // Rule order A (front), B, C. The hero touches only B and stands in front of it; he is
         // in front of A by its front test and behind C.
-        Prop("A", 0, 60, 40, 40);     // bottom 100
-        Prop("B", 140, 80, 20, 35);   // bottom 115
-        Prop("C", 300, 100, 40, 100); // bottom 200
+        RuleProp("A", 0, 60, 40, 40);   // bottom 100
+        RuleProp("B", 140, 80, 20, 35); // bottom 115
+        RuleProp("C", 300, 100, 40, 100); // bottom 200
         Item* k = Character("K", 150, 120);
         room->ChangeCharacter(k->ID, true, false);
         SortRule* rule = room->AddSortRule("RULE_ABC");
@@ -153,9 +160,9 @@ TEST_F(DepthTest, TheLayeredSortStacksSlotsBetweenTheRulesProps) {
     Item* second = Character("SEGUNDO", 900, 250);
     Item* forward = Character("ADELANTE", 1000, 10);
     forward->AlwaysForward = true;
-    Item* p1 = Prop("P1", 0, 260, 40, 40);  // bottom 300
-    Item* p2 = Prop("P2", 0, 160, 40, 40);  // bottom 200
-    Item* p3 = Prop("P3", 0, 60, 40, 40);   // bottom 100
+    Item* p1 = RuleProp("P1", 0, 260, 40, 40);  // bottom 300
+    Item* p2 = RuleProp("P2", 0, 160, 40, 40);  // bottom 200
+    Item* p3 = RuleProp("P3", 0, 60, 40, 40);   // bottom 100
     Item* ab = Prop("FONDO", 0, 0, 5, 5);
     Item* af = Prop("TECHO", 0, 0, 5, 5);
     Prop("SUELTO", 0, 0, 5, 5);
@@ -186,8 +193,8 @@ TEST_F(DepthTest, ACharacterTouchingAPropIsOnlyWeighedAgainstTheTouchedProps) {
     room->MultiCharacterScene = true;
     room->SceneCharacterSort = false;
     room->nVisibleChars = 2;
-    Prop("P1", 0, 260, 40, 40);      // bottom 300, untouched
-    Prop("P2", 100, 100, 40, 100);   // bottom 200, touched
+    RuleProp("P1", 0, 260, 40, 40); // bottom 300, untouched
+    RuleProp("P2", 100, 100, 40, 100); // bottom 200, touched
     Item* k = Character("K", 120, 150);  // in front of P1 by the front test, behind P2
     Item* other = Character("OTRO", 900, 400);  // in front of everything
     room->SceneSortCharacters.Add(other);
