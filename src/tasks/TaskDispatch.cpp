@@ -22,6 +22,7 @@ void InstallEventKinds();
 void InstallMoveKinds();
 void InstallMovieKinds();
 void InstallSceneKinds();
+void InstallItemKinds();
 }  // namespace kinds
 
 namespace {
@@ -40,6 +41,7 @@ struct Table {
         kinds::InstallMoveKinds();
         kinds::InstallMovieKinds();
         kinds::InstallSceneKinds();
+        kinds::InstallItemKinds();
         current = nullptr;
     }
     static inline Table* current = nullptr;

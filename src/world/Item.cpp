@@ -18,7 +18,7 @@ Item::Item(ClipRef clip, std::string id, std::string letter) {
         ClipFieldsOf(*c).Parent = this;
         c->setProp("Tipo", Tipo);
     }
-    // SetupClip(); -- restored with world/ItemClip.cpp
+    SetupClip();
 }
 
 ::wag::Friend* Item::AddFriend(const std::string& name, const std::string& label, const std::string& invLabel) {

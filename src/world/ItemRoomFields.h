@@ -73,4 +73,5 @@ using ClipRefList = std::vector<ClipRef>;
     X(std::optional<::wag::Rect>, GraphRect, std::nullopt) \
     X(bool, ClipSetUp, false)                             \
     X(::wag::ClipRef, MouseTarget, {})                    \
-    X(std::vector<int>, MouseListeners, {})
+    X(std::vector<int>, MouseListeners, {})               \
+    X(int, TerrainListener, 0)
