@@ -59,6 +59,10 @@ ClipPtr MakeBoxClip(Item& item, const std::string& suffix, Clip& box, Clip& show
     const Rect size = showBox.getBounds(&showBox);
     if (size.width > 0 && copy->width() > 0) copy->setWidth(size.width);
     if (size.height > 0 && copy->height() > 0) copy->setHeight(size.height);
+    // Its drawing fills the show box, whatever the registration point of the item's art.
+    const Rect drawn = copy->getBounds(nullptr);
+    copy->x += size.x - drawn.x;
+    copy->y += size.y - drawn.y;
     Clip* graph = copy->getChildByName("mcGraph");
     if (!graph) {
         Main::Log("No se encontró el movie Graph en el item: " + item.ID +
@@ -126,7 +130,10 @@ void Inventario::AddBox(Clip* box, const std::string& position) {
         fondo->addEventListener(EventType::MouseOver, [index](Event&) { OnBoxRollOver(index); });
         fondo->addEventListener(EventType::MouseOut, [index](Event&) { OnBoxRollOut(index); });
     }
-    if (Clip* border = box->getChildByName("mcBorde")) border->visible = false;
+    if (Clip* border = box->getChildByName("mcBorde")) {
+        border->visible = false;
+        NoPointer(border);
+    }
     if (drag)
         if (Clip* b = drag->getChildByName("mcBorder")) b->visible = false;
     if (Clip* hint = RootChild("mcMsgInvBorde")) hint->visible = false;
