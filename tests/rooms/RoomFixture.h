@@ -51,23 +51,34 @@ protected:
         ItemKindHooks::Reset();
         Inventario::Reset();
         root.reset();
-        stage.reset();
+        ownStage.reset();
     }
 
     void StartRoom(bool touch) {
+        ResetAll();
+        ContentDocument doc;
+        ASSERT_TRUE(doc.load(RoomDocument(), library)) << doc.error();
+        ownStage = std::make_unique<Stage>(doc.stageWidth, doc.stageHeight);
+        ClipPtr made = Clip::fromSymbol(*library.find(doc.rootSymbol), "root");
+        ownStage->setRoot(made);
+        made->runFirstFrame();
+        StartEngine(*ownStage, touch);
+    }
+
+    // A fresh engine, inventory and hooks, with the clip scripts bound (before any clip is built).
+    void ResetAll() {
         Engine::Reset();
         FlowHooks::Reset();
         ItemKindHooks::Reset();
         Inventario::Reset();
         clips::RegisterPropClips();
         clips::RegisterPropClip({"TestRelojItem", {3}});
+    }
 
-        ContentDocument doc;
-        ASSERT_TRUE(doc.load(RoomDocument(), library)) << doc.error();
-        stage = std::make_unique<Stage>(doc.stageWidth, doc.stageHeight);
-        root = Clip::fromSymbol(*library.find(doc.rootSymbol), "root");
-        stage->setRoot(root);
-        root->runFirstFrame();
+    // Starts the engine on a stage whose root is the room document's, through the loader.
+    void StartEngine(Stage& on, bool touch) {
+        stage = &on;
+        root = on.root()->shared();
         Main::S().Root = root->ref();
         Main::S().LogEnabled = true;
         Main::S().TestVersion = true;
@@ -197,7 +208,8 @@ protected:
     }
 
     SymbolLibrary library;
-    std::unique_ptr<Stage> stage;
+    std::unique_ptr<Stage> ownStage;
+    Stage* stage = nullptr;
     ClipPtr root;
     Scene* scene = nullptr;
     Item *cofre = nullptr, *baul = nullptr, *puerta = nullptr, *reloj = nullptr, *llave = nullptr, *vela = nullptr;

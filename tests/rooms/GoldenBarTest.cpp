@@ -1,0 +1,75 @@
+// The headless runner's image of the test room with a key and a stack of two candles in the
+// inventory bar and the hover label of the chest, against the golden image kept in
+// tests/golden/ (a share of at most 1 % of the pixels may differ by more than a few levels).
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "RoomFixture.h"
+#include "core/HeadlessRunner.h"
+
+namespace wag::test {
+namespace {
+
+// Share of pixels whose channels differ by more than `tolerance`; 1 when the sizes differ.
+double DifferingShare(cairo_surface_t* a, cairo_surface_t* b, int tolerance) {
+    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return 1;
+    const unsigned char* pa = cairo_image_surface_get_data(a);
+    const unsigned char* pb = cairo_image_surface_get_data(b);
+    const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+    long differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int ch = 0; ch < 4; ++ch)
+                if (std::abs(pa[y * sa + x * 4 + ch] - pb[y * sb + x * 4 + ch]) > tolerance) {
+                    ++differing;
+                    break;
+                }
+    return static_cast<double>(differing) / (static_cast<double>(w) * h);
+}
+
+class GoldenBarTest : public RoomTest {
+protected:
+    void SetUp() override { ResetAll(); }
+};
+
+TEST_F(GoldenBarTest, InventoryBarWithTwoItemsAndAHoverLabelMatchesTheGoldenImage) {
+    Options options;
+    options.headless = true;
+    options.content = {RoomDocument()};
+    HeadlessRunner runner(options);
+    ASSERT_EQ(runner.start(), "");
+    StartEngine(runner.stage(), true);
+
+    Inventario::AddItem(llave);
+    Inventario::AddItem(vela);
+    Inventario::AddItem(vela);
+    MoveTo(kCofre);
+    ASSERT_EQ(PopUpText(), "Abrir el cofre");
+    ASSERT_EQ(InBox(0), vela);
+    ASSERT_EQ(InBox(1), llave);
+
+    const std::filesystem::path png = std::filesystem::temp_directory_path() / "rooms_inventory_bar.png";
+    ASSERT_EQ(runner.writePng(png.string()), "");
+    const std::string golden = std::string(WAG_TEST_DIR) + "/golden/rooms_inventory_bar.png";
+    if (std::getenv("WAG_UPDATE_GOLDEN")) std::filesystem::copy_file(png, golden, std::filesystem::copy_options::overwrite_existing);
+
+    cairo_surface_t* got = cairo_image_surface_create_from_png(png.c_str());
+    cairo_surface_t* want = cairo_image_surface_create_from_png(golden.c_str());
+    ASSERT_EQ(cairo_surface_status(got), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_surface_status(want), CAIRO_STATUS_SUCCESS) << golden;
+    const double share = DifferingShare(got, want, 8);
+    EXPECT_LT(share, 0.01) << "the image differs from " << golden << " in " << share * 100 << "% of its pixels; see "
+                           << png;
+    cairo_surface_destroy(got);
+    cairo_surface_destroy(want);
+
+    // The runner's stage and document go first; the engine must not outlive them with listeners.
+    Engine::Reset();
+    root.reset();
+}
+
+}  // namespace
+}  // namespace wag::test

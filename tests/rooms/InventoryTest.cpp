@@ -1,0 +1,197 @@
+// The inventory's list and boxes in the test room: newest first after the priority places,
+// stacks up to 99 with their counter, dropping (also of an item no box shows), re-adding,
+// inserting and the owner filter.
+#include "RoomFixture.h"
+
+namespace wag::test {
+namespace {
+
+class InventoryTest : public RoomTest {
+protected:
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> ids;
+        for (int n = 0; n < Inventario::S().nBoxes; ++n)
+            if (Item* i = InBox(n)) ids.push_back(i->ID);
+        return ids;
+    }
+    static std::string Counter(int box) {
+        Clip* c = Inventario::Box(box)->getChildByName("txtCounter");
+        return c->visible ? c->textField()->text : std::string();
+    }
+    // A character clip of the room controls it (the owner filter reads its name).
+    void ControlledBy(const std::string& movieName) {
+        Clip* c = scene->Movie->addChild(Clip::create(movieName));
+        scene->Personaje = c->ref();
+    }
+};
+
+TEST_F(InventoryTest, TheBoxesRegisterFromTheRootAndAnItemGoesInWithItsPicture) {
+    EXPECT_EQ(Inventario::S().nBoxes, 13);
+    Inventario::AddItem(llave);
+    EXPECT_TRUE(llave->InInventory);
+    EXPECT_FALSE(llave->Movie->visible);
+    EXPECT_EQ(llave->BoxIndex, 0);
+    Clip* shown = llave->InvMovie.get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->name, "mcLlave_x");
+    EXPECT_EQ(shown->currentLabel(), "Inventory");
+    // The picture fills the show box.
+    const Rect box = Inventario::S().ShowBoxes[0]->getBounds(nullptr);
+    const Rect pic = shown->getBounds(nullptr);
+    EXPECT_NEAR(pic.x, box.x, 1e-6);
+    EXPECT_NEAR(pic.width, box.width, 1e-6);
+    EXPECT_EQ(Inventario::S().DragBoxMovies[0]->name, "mcLlave_y");
+    EXPECT_TRUE(Inventario::Box(0)->getChildByName("mcFondo")->visible);
+    EXPECT_FALSE(Inventario::Box(1)->getChildByName("mcFondo")->visible);
+}
+
+TEST_F(InventoryTest, AnItemWithoutAnInventoryFrameIsRefused) {
+    Clip* bare = scene->Movie->addChild(Clip::create("mcPiedra"));
+    bare->graphics.beginFill(0x808080);
+    bare->graphics.drawRect(0, 0, 10, 10);
+    Item* piedra = Engine::AddItem(bare, "PIEDRA", "W");
+    Inventario::AddItem(piedra);
+    EXPECT_FALSE(piedra->InInventory);
+    EXPECT_TRUE(LoggedLine("FATAL ERROR: El movie:mcPiedrano tiene el frame 'Inventory'"));
+}
+
+// Priority places first (first, second, third), then the others newest first.
+struct OrderCase {
+    std::vector<std::pair<std::string, int>> added;  // ID and priority place (0 none), in order
+    std::vector<std::string> shown;
+};
+
+class OrderTest : public InventoryTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(OrderTest, BoxesShowPriorityPlacesThenNewestFirst) {
+    for (const auto& [id, place] : GetParam().added) {
+        Item* item = Engine::FindItem(id);
+        ASSERT_NE(item, nullptr) << id;
+        item->AlwaysFirstInInventory = place == 1;
+        item->AlwaysSecondInInventory = place == 2;
+        item->AlwaysThirdInInventory = place == 3;
+        Inventario::AddItem(item);
+    }
+    EXPECT_EQ(Shown(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, OrderTest,
+    ::testing::Values(OrderCase{{{"LLAVE", 0}, {"VELA", 0}, {"COFRE", 0}}, {"COFRE", "VELA", "LLAVE"}},
+                      OrderCase{{{"LLAVE", 1}, {"VELA", 0}, {"COFRE", 0}}, {"LLAVE", "COFRE", "VELA"}},
+                      OrderCase{{{"LLAVE", 3}, {"VELA", 2}, {"COFRE", 1}, {"BAUL", 0}},
+                                {"COFRE", "VELA", "LLAVE", "BAUL"}},
+                      OrderCase{{{"LLAVE", 2}, {"VELA", 0}, {"COFRE", 2}}, {"COFRE", "LLAVE", "VELA"}}));
+
+TEST_F(InventoryTest, AStackGrowsInPlaceShowsItsCountFromTwoAndStopsAt99) {
+    Inventario::AddItem(vela);
+    Inventario::AddItem(llave);
+    EXPECT_EQ(Counter(1), "");
+    Inventario::AddItem(vela);
+    EXPECT_EQ(vela->InvMultipleCount, 2);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"LLAVE", "VELA"})) << "a stack does not move to the front";
+    EXPECT_EQ(Counter(1), "2");
+    for (int k = 0; k < 120; ++k) Inventario::AddItem(vela);
+    EXPECT_EQ(vela->InvMultipleCount, Inventario::MAX_MULTIPLE_COUNT);
+    EXPECT_EQ(Counter(1), "99");
+    EXPECT_EQ(Inventario::S().nItems, 2);
+}
+
+TEST_F(InventoryTest, DroppingAStackOfThreeTakesThreeDropsAndThenWarns) {
+    for (int k = 0; k < 3; ++k) Inventario::AddItem(vela);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(vela->InInventory) << k;
+        Inventario::DropItem(vela);
+    }
+    EXPECT_TRUE(vela->Used);
+    EXPECT_FALSE(vela->InInventory);
+    EXPECT_EQ(Inventario::FindBox(vela), -1);
+    Inventario::DropItem(vela);
+    EXPECT_TRUE(LoggedLine("WARNING!!!!!! DROP TIEM : El item VELA no esta en el Inventario"));
+}
+
+TEST_F(InventoryTest, DroppingAStackThatTheOwnerFilterHidesCountsItDownToo) {
+    ControlledBy("mcWagbert");
+    Inventario::AddItem(vela, true, "mcLanko");
+    Inventario::AddItem(vela);
+    ASSERT_EQ(vela->InvMultipleCount, 2);
+    vela->ForceOwner = true;
+    Inventario::FillBoxes(0, 0);
+    ASSERT_EQ(Inventario::FindBox(vela), -1);
+
+    Inventario::DropItem(vela);
+    EXPECT_EQ(vela->InvMultipleCount, 1);
+    EXPECT_TRUE(vela->InInventory);
+    EXPECT_FALSE(vela->Used) << "one candle is still carried";
+    Inventario::DropItem(vela);
+    EXPECT_EQ(vela->InvMultipleCount, 0);
+    EXPECT_TRUE(vela->Used);
+    EXPECT_FALSE(vela->InInventory);
+}
+
+TEST_F(InventoryTest, AUsedItemComesBackAtTheFrontOrAtItsOldPlace) {
+    Inventario::AddItem(llave);
+    Inventario::AddItem(cofre);
+    Inventario::AddItem(baul);
+    Inventario::DropItem(llave);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"BAUL", "COFRE"}));
+    Inventario::AddItem(llave, false);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"BAUL", "COFRE", "LLAVE"}));
+    Inventario::DropItem(llave);
+    Inventario::AddItem(llave);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"LLAVE", "BAUL", "COFRE"}));
+    EXPECT_EQ(Inventario::S().nItems, 3);
+}
+
+TEST_F(InventoryTest, InsertingBeforeAnItemShiftsItAndTheOnesAfter) {
+    Inventario::AddItem(llave);
+    Inventario::AddItem(cofre);  // COFRE, LLAVE
+    Inventario::InsertItemAt(vela, "LLAVE");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"COFRE", "VELA", "LLAVE"}));
+    EXPECT_EQ(Inventario::S().nItems, 3);
+    EXPECT_TRUE(vela->Movie->visible) << "inserting leaves the scene clip alone";
+    Inventario::InsertItemAt(baul, "NADA");
+    EXPECT_EQ(Shown().front(), "BAUL");
+}
+
+TEST_F(InventoryTest, TheOwnerFilterShowsForcedItemsOnlyToTheirOwner) {
+    ControlledBy("mcWagbert");
+    Inventario::AddItem(llave);                    // owned by Wagbert
+    Inventario::AddItem(cofre, true, "mcLanko");   // Lanko's, not forced
+    Inventario::AddItem(vela, true, "mcLanko");    // Lanko's, forced below
+    vela->ForceOwner = true;
+    Inventario::FillBoxes(0, 0);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"COFRE", "LLAVE"}));
+    Inventario::S().DisplayOwner = true;
+    Inventario::FillBoxes(0, 0);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"LLAVE"}));
+    EXPECT_TRUE(Inventario::IsOwnedBy("mcWagbert", llave));
+    EXPECT_FALSE(Inventario::IsOwnedBy("mcWagbert", cofre));
+}
+
+TEST_F(InventoryTest, PurgingAUsedItemTakesItOutOfTheList) {
+    Inventario::AddItem(llave);
+    Inventario::AddItem(cofre);
+    Inventario::DropItem(llave);
+    Inventario::PurgeUsedItem(llave);
+    EXPECT_EQ(Inventario::S().nItems, 1);
+    EXPECT_FALSE(llave->Used);
+    EXPECT_FALSE(llave->InInventory);
+    EXPECT_EQ(Inventario::BoxFields(0)->ListIndex, 0);
+    Inventario::PurgeUsedItem(cofre);  // not used: stays
+    EXPECT_EQ(Inventario::S().nItems, 1);
+}
+
+TEST_F(InventoryTest, HidingTheInventoryHidesBarAndBoxesAndCancelsASelection) {
+    Inventario::AddItem(llave);
+    Tap(BoxCentre(0));
+    ASSERT_TRUE(Inventario::S().Dragging);
+    Inventario::SetVisible(false);
+    EXPECT_FALSE(root->getChildByName("mcFondoInventario")->visible);
+    EXPECT_FALSE(Inventario::Box(0)->visible);
+    EXPECT_FALSE(Inventario::S().Dragging);
+    EXPECT_FALSE(Inventario::S().Visible);
+}
+
+}  // namespace
+}  // namespace wag::test
