@@ -5,9 +5,14 @@
 #include "engine/Engine.h"
 #include "engine/EngineServices.h"
 #include "engine/FlowHooks.h"
+#include "tasks/kinds/ItemKind.h"
+#include "world/CharacterRegistry.h"
+#include "world/Costume.h"
 #include "world/Hover.h"
 #include "world/Inventory.h"
 #include "world/Item.h"
+#include "world/Scene.h"
+#include "world/SceneChangeLinks.h"
 
 namespace wag {
 
@@ -30,6 +35,32 @@ void Inventario::Install(EngineServices& svc) {
     svc.ScanFrontBlocks = [](Clip& clip) {
         const EngineClipFields* f = clip.findExt<EngineClipFields>();
         if (f && f->OwnerItem) f->OwnerItem->ScanFrontBlocks();
+    };
+
+    svc.EnableMarkedClips = [](Scene& s) { s.EnableMarkedClips(); };
+    svc.CollectGraphItems = [](Scene& s) { s.CollectGraphItems(); };
+    svc.RefreshGraphItems = [](Scene& s) { return s.RefreshGraphItems(); };
+    SceneLinks::updateGraphRect = [](Item& i) { i.UpdateGraphRect(); };
+    SceneLinks::computeFrontLine = [](Item& i) { i.ComputeFrontLine(); };
+    SceneLinks::isInFront = [](Item& i, Clip* block, const Rect& r) { return i.IsInFront(block, r); };
+    SceneLinks::hitFrontBlocks = [](Item& i, Clip* block) { return i.HitFrontBlocks(block); };
+
+    // What the ITEM kind and the inventory need of the walk grid, the characters and the
+    // costume parts.
+    ItemKindHooks::blockItemBase = [](Item& i, bool block, bool nearBases) {
+        if (i.Scene) SceneLinks::BlockItemBase(*i.Scene, i, block, nearBases);
+    };
+    ItemKindHooks::bringCharacterToScene = [](Item& i) {
+        if (i.Movie && i.Scene) BringCharacterToScene(i.Movie->name, i.Scene->Name, true, true);
+    };
+    ItemKindHooks::refreshDisguises = [](Item& i, const std::string&) {
+        if (MovieCharacter* r = Engine::FindMovieCharacterOf(&i))
+            Costume::RefreshDisfraces(*r);
+        else
+            Costume::RefreshDisfraces(i);
+    };
+    releaseBase = [](Item& i) {
+        if (i.Scene) SceneLinks::BlockItemBase(*i.Scene, i, false, true);
     };
 
     FlowHooks::isInInventory = [](const Item& item) { return item.InInventory; };

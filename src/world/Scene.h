@@ -64,6 +64,12 @@ class Friend;
     X(WalkGrid, WalkMap, {})                        \
     X(WalkGrid, TerrainMap, {})                     \
     X(RefList<::wag::Item*>, DisguisedItems, {})    \
+    X(double, InitialX, 0)                          \
+    X(double, InitialY, 0)                          \
+    X(double, InitialXScale, 1)                     \
+    X(double, InitialYScale, 1)                     \
+    X(double, Width, 0)                             \
+    X(double, Height, 0)                            \
     WAG_SCENE_DEPTH_FIELDS(X)                       \
     WAG_SCENE_WALK_FIELDS(X)
 
@@ -93,6 +99,29 @@ public:
     int nGraphItems() const { return GraphItems.count(); }
     int nSortRules() const { return SortRules.count(); }
     int nSortCharacters() const { return SceneSortCharacters.count(); }
+
+    // Pointer input of the scene clip's own timeline children by their MouseMark: off at
+    // construction unless marked, on again after the room script for those marked true.
+    void DisableUnmarkedClips();
+    void EnableMarkedClips();
+    // The first item whose clip has that instance name, or null.
+    ::wag::Item* FindItemByMovie(const std::string& movieName) const;
+    // The clip at a path inside the scene clip, or null (logged).
+    Clip* FindClip(const std::string& path) const;
+    // The items with a graphic (not the floor), collected once; their rectangles refreshed
+    // (-2 as soon as one fails).
+    void CollectGraphItems();
+    void AddGraphItem(::wag::Item* item);
+    int RefreshGraphItems();
+    // The controlled character: none any more; marked without pointer, base or settings
+    // changes; its 13 input settings copied into the engine (per-character input mode only).
+    void DeactivateCharacter();
+    void ActivateCharacter(const std::string& itemId);
+    void ApplyCharacterSettings();
+    // The ambient sound: stopped (current scene only); its name set without playing.
+    void StopAmbientSound();
+    void SetAmbientSound(const std::string& name);
+    void ChangeAmbientSound(const std::string& name);
 };
 
 }  // namespace wag
