@@ -104,10 +104,15 @@ void FlowScheduler::InitTasks(Friend* flow, const std::string& jumpTask, Item* t
     flow->LastWalkTask = false;
 
     auto join = [&] {
-        if (freeFlow)
-            AddFreeFlow(flow);
-        else
+        // A free flow started again while it runs starts over where it is listed: a second entry
+        // would be run twice per pass and never leave the list.
+        if (freeFlow) {
+            bool listed = false;  // this very flow: other items' flows may share its name
+            for (Friend* f : Engine::S().FreeFlows) listed = listed || f == flow;
+            if (!listed) AddFreeFlow(flow);
+        } else {
             Engine::S().curFlowFriend = flow;
+        }
         flow->State = 1;
     };
 

@@ -464,3 +464,26 @@ TEST_F(Scheduler, TheDebugViewRedrawsTheWalkMap) {
 
 }  // namespace
 }  // namespace wag
+
+namespace wag {
+namespace {
+
+// A free flow started again while it runs starts over in its place: listed once, it ends once.
+TEST_F(Scheduler, AFreeFlowStartedAgainWhileItRunsIsListedOnce) {
+    keyFlow->AddTask("K", "TEST_CUE", "", Value(""), "START");
+    Prepare();
+    FlowScheduler::InitTasks(keyFlow, "", nullptr, true);
+    Pass();
+    FlowScheduler::InitTasks(keyFlow, "", nullptr, true);
+    EXPECT_EQ(E().nFreeFlows, 1);
+    EXPECT_EQ(keyFlow->PassedFrames, 0);
+    Pass();
+    EXPECT_EQ(keyFlow->PassedFrames, 1);  // visited once per pass
+    keyFlow->FindTask("K")->Finish();
+    Passes(2);
+    EXPECT_FALSE(Running(keyFlow));
+    EXPECT_EQ(E().nFreeFlows, 0);
+}
+
+}  // namespace
+}  // namespace wag
