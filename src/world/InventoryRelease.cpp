@@ -7,6 +7,9 @@
 #include "platform/Stage.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
+#include "tasks/MovieCharacter.h"
+#include "world/CharacterRegistry.h"
+#include "world/Pose.h"
 #include "world/Hover.h"
 #include "world/Inventory.h"
 #include "world/Item.h"
@@ -66,23 +69,34 @@ int Inventario::CancelCurrentMouseWalkIfPossible(bool floorClick) {
             }
         }
         bool walking = false, stoppable = false, unstoppable = false, busy = false, done = false;
-        Task* walk = nullptr;
         for (Task* t : flow->Tasks) {
             if (t->Type == "EVENT") continue;
             const bool decideOrDummy = t->Type == "DECIDE" || t->Type == "DUMMY";
             if (t->Type == "WALK" && t->State != 0 && t->State != 3) {
                 walking = true;
-                walk = t;
                 if (t->CanStopState == 2) (t->CanStop() ? stoppable : unstoppable) = true;
             }
             if (decideOrDummy && t->State != 0 && t->State != 3) busy = true;
             if (!decideOrDummy && t->State == 3) done = true;
         }
         if (walking && (stoppable || (!unstoppable && !busy && !done))) {
-            if (walk) walk->Finish(true);
+            MovieCharacter* walker = FindMouseWalker();
+            if (walker) {
+                Engine::RemoveWalkingCharacter(walker, "inventario.processrelease");
+                walker->swWalking = false;
+                Task* own = walker->WalkTask;
+                walker->WalkTask = nullptr;
+                if (own) own->Finish(true);
+            }
+            // Only this flow ends: no other character stops, a new walk takes this one's place.
             FlowScheduler::StopAllTasks(flow, true);
-            e.WalkTask = nullptr;
-            e.curWalking = -1;
+            if (walker) {
+                walker->WalkTask = nullptr;
+                walker->curWalking = -1;
+                walker->LastWalkMode = ToUpper(walker->curWalkMode);
+                if (Scene* scene = e.curScene) StandCharacter(*scene, walker->LastWalkMode, walker->CurItem);
+                walker->RefreshDisfraces();
+            }
         }
     }
     return e.curFlowFriend ? 0 : 1;
