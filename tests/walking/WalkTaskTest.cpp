@@ -186,3 +186,29 @@ TEST_F(WalkTask, ArrowTargetIsAJumpUnlessTheFlowHoldsAnInventoryTask) {
 
 }  // namespace
 }  // namespace wag::test
+
+namespace wag::test {
+namespace {
+
+TEST_F(WalkTask, ScriptedCharacterWalksAroundThePlayersAndBlocksItsBaseOnArrival) {
+    Item* ghost = Character("FANTASMA", Centre(2, 4).x, Centre(2, 4).y);
+    Item* mark = Prop("MARCA", 0, 0, 1, 1);
+    Box(*mark->Movie.get(), "mcTarget", 0, 0, 1, 1)->x = Centre(2, 0).x;
+    mark->Movie->getChildByName("mcTarget")->y = Centre(2, 0).y;
+    Task* walk = WalkFlow("GHOST_WALK", "ITEM");
+    walk->CharacterMovieName = "mcFANTASMA";
+    walk->ItemName = "MARCA";
+    Start(walk);
+    MovieCharacter& c = Record(ghost);
+    ASSERT_TRUE(c.swWalking);
+    for (const WalkPoint& p : c.fPath)
+        EXPECT_FALSE(GeometryOf(*scene).PointToCell(p.x, p.y) == (Cell{2, 1})) << "through the hero's cell";
+    EXPECT_FALSE(hero->BaseBlocked) << "the hero's base blocks only during the search";
+    RunUntilIdle();
+    EXPECT_DOUBLE_EQ(At(ghost).x, Centre(2, 0).x);
+    EXPECT_TRUE(ghost->BaseBlocked) << "a walker that is not the controlled character blocks its cells again";
+    EXPECT_FALSE(scene->WalkMap.IsWalkable(2, 0));
+}
+
+}  // namespace
+}  // namespace wag::test
