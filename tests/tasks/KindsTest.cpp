@@ -5,6 +5,7 @@
 
 #include "FlowFixture.h"
 #include "platform/services/Random.h"
+#include "world/SortRules.h"
 
 namespace wag {
 namespace {
@@ -362,6 +363,113 @@ TEST_F(Kinds, TheRetiredDepthCommandStopsTheEngineWithoutFinishing) {
     EXPECT_TRUE(E().GameOver);
     EXPECT_NE(t->State, TASK_FINISHED);
     EXPECT_TRUE(LoggedContaining("ESTA TAREA SE DESCONTINUO A FAVOR DE : SUBTYPE:ORDER_DEPTHS"));
+}
+
+}  // namespace
+}  // namespace wag
+
+namespace wag {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Depth, links, sharing and adverts
+
+TEST_F(Kinds, CharacterPositionPutsTheCharacterInFrontOfOrBehindAClip) {
+    struct Row {
+        const char* sub;
+        bool heroFirst;  // the hero is below the prop before the task
+        bool heroOnTop;
+    };
+    for (const Row& r : {Row{"FRONT", true, true}, Row{"FRONT", false, true}, Row{"BACK", false, false},
+                         Row{"BACK", true, false}}) {
+        SCOPED_TRACE(std::string(r.sub) + (r.heroFirst ? " below" : " above"));
+        Clip& room = *scene->Movie.get();
+        Clip* hero = Child(room, "mcWagbert");
+        Child(*hero, "mcGraph");
+        if (r.heroFirst) room.setChildIndex(hero, 0);
+        scene->CurCharacterItem = Main::AddItem(hero, "WAGBERT", "W");
+        scene->Personaje = hero->ref();
+        Task* t = Run("CHARACTER_POSITION", r.sub, Value(""), [](Task& t) { t.MovieName = "mcPuerta"; });
+        EXPECT_EQ(room.getChildIndex(hero) > room.getChildIndex(door->Movie.get()), r.heroOnTop);
+        EXPECT_EQ(t->State, TASK_FINISHED);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Kinds, CharacterPositionWithoutItsClipIsReportedAndTheFlowGoesOn) {
+    Task* t = Run("CHARACTER_POSITION", "FRONT", Value(""), [](Task& t) { t.MovieName = "mcNoHay"; });
+    EXPECT_EQ(t->State, TASK_FINISHED);
+    EXPECT_TRUE(LoggedContaining("CHARACTER_POSITION sin personaje o sin el movie: mcNoHay"));
+}
+
+TEST_F(Kinds, SortRuleStatesAndAMissingRule) {
+    SortRule* rule = scene->AddSortRule("MESA");
+    Task* off = Run("SORT_RULE", "STATE", Value("DISABLED"), [](Task& t) {
+        t.SceneName = "CUARTO_PRUEBA";
+        t.SortRuleID = "MESA";
+    });
+    EXPECT_FALSE(rule->Enabled);
+    EXPECT_EQ(off->State, TASK_FINISHED);
+    off->val = Value("ENABLED");
+    off->Perform();
+    EXPECT_TRUE(rule->Enabled);
+    off->SortRuleID = "NO_HAY";
+    off->Perform();
+    EXPECT_TRUE(LoggedContaining("SORT_RULE no existe la regla: NO_HAY"));
+    EXPECT_EQ(off->State, TASK_FINISHED);
+}
+
+TEST_F(Kinds, LinksOpenTheAddressOrTheChannelPageInANewWindow) {
+    std::vector<std::string> opened;
+    Main::S().OpenUrl = [&](const std::string& url, const std::string& window) { opened.push_back(url + " " + window); };
+    root->setProp("ChannelPagePrefix", Value("https://videos.test/canal/"));
+    Task* t = Run("LINK_YOUTUBE", "URL", Value("https://juego.test"));
+    t->SubType = "";
+    t->val = Value("wagbert");
+    t->Perform();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://juego.test _blank", "https://videos.test/canal/wagbert _blank"}));
+}
+
+TEST_F(Kinds, SharingWaitsForThePanelWhenOfferedAndEndsAtOnceOtherwise) {
+    Clip* panel = Child(*root, "mcFacebookShare");
+    panel->visible = false;
+    E().ShareEnabled = true;
+    Engine::AddAction("PLAYER_SHARED_GAME");
+    Task* t = Run("FACEBOOK_SHARE", "", Value(""));
+    EXPECT_EQ(t->State, TASK_STARTED);
+    EXPECT_EQ(E().ShareTask, t);
+    EXPECT_TRUE(panel->visible);
+    EXPECT_FALSE(Engine::HaveAction("PLAYER_SHARED_GAME"));
+    t->Finish();  // the panel's close button
+    EXPECT_EQ(E().ShareTask, nullptr);
+    EXPECT_FALSE(panel->visible);
+
+    E().ShareEnabled = false;
+    t->Perform();
+    EXPECT_EQ(t->State, TASK_FINISHED);
+    EXPECT_FALSE(panel->visible);
+}
+
+TEST_F(Kinds, AdvertTasksEndAtOnceWhenNoAdvertCanShow) {
+    Main::S().ShowAds = false;
+    Engine::AddAction("ADS_RETURNED");
+    Task* request = Run("REQUEST_AD", "", Value(""));
+    EXPECT_EQ(request->State, TASK_FINISHED);
+    EXPECT_FALSE(Engine::HaveAction("ADS_RETURNED"));
+
+    Task show("ANUNCIO", "SHOW_AD", "", Value(""), flow, "");
+    show.Perform();
+    EXPECT_EQ(show.State, TASK_FINISHED);
+    EXPECT_TRUE(LoggedLine("Anuncio no mostrado porque no ShowAds=false"));
+
+    // Adverts on, but no advert service: the show fails at once and play goes on.
+    Main::S().ShowAds = true;
+    show.Perform();
+    EXPECT_EQ(show.State, TASK_FINISHED);
+    EXPECT_FALSE(E().ShowingAd);
+    EXPECT_EQ(E().ShowAdTask, nullptr);
+    EXPECT_TRUE(LoggedLine("Anuncio falló"));
 }
 
 }  // namespace
