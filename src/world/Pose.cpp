@@ -126,6 +126,7 @@ void PlaceCharacter(Scene& scene, Item& item, const std::string& head, const std
             graph->visible = false;
     }
     if (Clip* block = clip->getChildByName("mcBlock")) block->visible = false;
+    item.HideHelperMovies();
 }
 
 void CollectSortCharacters(Scene& scene) {
