@@ -43,8 +43,9 @@ struct Room {
             c->x = 20 + (i % 10) * 60;
             c->y = 20 + (i / 10) * 60;
             Box(*c, "mcGraph", 0, 0, 40, 40);
-            if (i % 2 == 0) Box(*c, "mcFront", 0, 35, 40, 10);
+            if (i % 2 == 0) Box(*c->addChild(Clip::create("mcFront")), "mcZona", 0, 35, 40, 10);
             Item* item = Engine::AddItem(c, id, "W");
+            item->ScanFrontBlocks();
             scene->GraphItems.Add(item);
             item->GraphRect = c->getChildByName("mcGraph")->getBounds(clip);
         }

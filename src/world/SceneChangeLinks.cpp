@@ -7,6 +7,7 @@
 #include "tasks/MovieCharacter.h"
 #include "world/CharacterRegistry.h"
 #include "world/Groups.h"
+#include "world/Inventory.h"
 #include "world/Item.h"
 #include "world/Perspective.h"
 #include "world/Pose.h"
@@ -37,37 +38,25 @@ void SceneLinks::ProcessProximity(Clip* clip, bool force) {
 }
 
 void SceneLinks::UpdateGraphRect(Item& i) {
-    if (updateGraphRect) {
+    if (updateGraphRect)
         updateGraphRect(i);
-        return;
-    }
-    Clip* c = i.Movie.get();
-    if (!c) return;
-    Clip* graph = c->getChildByName("mcGraph");
-    if (!graph) graph = c->getChildByName("mcBlock");
-    Clip* room = i.Scene && i.Scene->Movie ? i.Scene->Movie.get() : c->parent();
-    if (graph) i.GraphRect = graph->getBounds(room);
+    else
+        i.UpdateGraphRect();
 }
 
 void SceneLinks::ComputeFrontLine(Item& i) {
-    if (computeFrontLine) computeFrontLine(i);
+    if (computeFrontLine)
+        computeFrontLine(i);
+    else
+        i.ComputeFrontLine();
 }
 
 bool SceneLinks::IsInFront(Item& i, Clip* block, const Rect& blockRect) {
-    if (isInFront) return isInFront(i, block, blockRect);
-    // An item with a table item answers with that item's front.
-    if (i.ItemTableObject && i.ItemTableObject != &i) return IsInFront(*i.ItemTableObject, block, blockRect);
-    return i.GraphRect && blockRect.bottom() > i.GraphRect->bottom();
+    return isInFront ? isInFront(i, block, blockRect) : i.IsInFront(block, blockRect);
 }
 
 bool SceneLinks::HitFrontBlocks(Item& i, Clip* block) {
-    if (hitFrontBlocks) return hitFrontBlocks(i, block);
-    Clip* c = i.Movie.get();
-    if (!c || !block) return false;
-    for (const ClipRef& zone : i.FrontBlocks)
-        if (Clip* z = zone.get(); z && z->hitTestObject(*block)) return true;
-    Clip* front = c->getChildByName("mcFront");
-    return front && front->hitTestObject(*block);
+    return hitFrontBlocks ? hitFrontBlocks(i, block) : i.HitFrontBlocks(block);
 }
 
 void SceneLinks::SetCharacterScene(const std::string& movieName, Scene* scene) {
@@ -166,7 +155,10 @@ void SceneLinks::PlayAmbientSoundEx(Scene& s, const std::string& given, bool kee
 }
 
 void SceneLinks::HidePopUp(const std::string& source) {
-    if (hidePopUp) hidePopUp(source);
+    if (hidePopUp)
+        hidePopUp(source);
+    else
+        Inventario::HidePopUp(source);
 }
 
 std::string SceneLinks::GetGroupScene(const std::string& family) {

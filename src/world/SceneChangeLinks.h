@@ -46,12 +46,9 @@ struct SceneLinks {
 
     static void BlockItemBase(Scene& s, Item& i, bool block, bool nearBases);
     static void ProcessProximity(Clip* clip, bool force);
-    // Least: the bounds of "mcGraph" ("mcBlock" for a character) in the room clip's coordinates.
     static void UpdateGraphRect(Item& i);
     static void ComputeFrontLine(Item& i);
-    // Least: the block's bottom edge lies below the item's graphic rectangle's bottom edge.
     static bool IsInFront(Item& i, Clip* block, const Rect& blockRect);
-    // Least: the block's bounds meet one of the item's "mcFront" zones.
     static bool HitFrontBlocks(Item& i, Clip* block);
     static void SetCharacterScene(const std::string& movieName, Scene* scene);
     static Scene* GetCharacterScene(const std::string& movieName);

@@ -13,13 +13,13 @@ class DepthTest : public RoomsTest {
 protected:
     // A front zone along the prop's lower edge, reaching `below` under the graphic.
     static void FrontZone(Item* prop, double w, double h, double below) {
-        Box(*prop->Movie.get(), "mcFront", 0, h - 5, w, 5 + below);
+        Zone(prop, 0, h - 5, w, 5 + below);
     }
     // A prop whose one front zone starts at its bottom edge: a character is in front of it when
     // its feet are below that edge.
     Item* RuleProp(const std::string& id, double x, double y, double w, double h) {
         Item* p = Prop(id, x, y, w, h);
-        Box(*p->Movie.get(), "mcFront", 0, h, w, 2);
+        Zone(p, 0, h, w, 2);
         return p;
     }
     std::vector<std::string> Names(std::initializer_list<const char*> ids) {

@@ -60,6 +60,14 @@ protected:
         return c;
     }
 
+    // A front zone of an item's clip: "mcFront" holding one drawn zone, in the clip's
+    // coordinates, scanned into the item's zones.
+    static void Zone(Item* item, double x, double y, double w, double h) {
+        Clip* front = item->Movie->addChild(Clip::create("mcFront"));
+        Box(*front, "mcZona", x, y, w, h);
+        item->ScanFrontBlocks();
+    }
+
     // A room registered with its clip as a child of the root (registration makes it current).
     Scene* MakeRoom(const std::string& id) {
         Clip* clip = root->addChild(Clip::create(Engine::SceneMovieName(id)));

@@ -44,7 +44,7 @@ TEST_F(WalkingDepthTest, AHeroWalkingDownPastATableGoesBehindItThenInFrontOfIt) 
     Item* floor = Engine::AddItem(clip->getChildByName("mcWalkRange"), "TERRENO_COMEDOR", "T");
     // The table: its graphic from y 15 to 30, its front zone from 27 to 35.
     Item* table = Prop("MESA", 20, 15, 30, 15);
-    Box(*table->Movie.get(), "mcFront", 0, 12, 30, 8);
+    Zone(table, 0, 12, 30, 8);
 
     SymbolDef def;
     def.name = "Heroe";
