@@ -106,7 +106,13 @@ TEST_F(WalkTest, CharactersStandBeforeThePropsTheyAreInFrontOf) {
     Scene* scene = MakeRoom("CUARTO_TEST");
     Item* table = Prop("MESA", 0, 20, 30, 10);     // bottom edge at 30
     Item* lamp = Prop("LAMPARA", 40, 0, 10, 45);   // bottom edge at 45
-    for (Item* i : {table, lamp}) SceneLinks::UpdateGraphRect(*i);
+    for (Item* i : {table, lamp}) {
+        SceneLinks::UpdateGraphRect(*i);
+        // One front zone from the bottom edge down: a character is in front below that edge.
+        const Rect g = *i->GraphRect;
+        Box(*i->Movie->addChild(Clip::create("mcFront")), "mcZona", 0, g.height, g.width, 2);
+        i->ScanFrontBlocks();
+    }
     Item* front = Character("LANKO", 10, 40);  // below the table's bottom edge
     Item* back = Character("FANTASMA", 10, 25);
     CollectSortCharacters(*scene);
