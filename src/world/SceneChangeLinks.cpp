@@ -81,7 +81,10 @@ void SceneLinks::StandCharacter(Scene& s, const std::string& facing, Item* item,
 }
 
 void SceneLinks::SortCharacters(Scene& s) {
-    if (sortCharacters) sortCharacters(s);
+    if (sortCharacters)
+        sortCharacters(s);
+    else
+        wag::SortCharacters(s);
 }
 
 void SceneLinks::SaveView(Scene& s) {

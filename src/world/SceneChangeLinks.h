@@ -52,7 +52,6 @@ struct SceneLinks {
     static bool HitFrontBlocks(Item& i, Clip* block);
     static void SetCharacterScene(const std::string& movieName, Scene* scene);
     static Scene* GetCharacterScene(const std::string& movieName);
-    // Least: the clip's Facing is recorded.
     static void StandCharacter(Scene& s, const std::string& facing, Item* item, bool force);
     static void SortCharacters(Scene& s);
     // Least: the clip's place and scale are stored (applied) and its pointer input goes off (on).

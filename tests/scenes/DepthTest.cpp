@@ -257,3 +257,31 @@ TEST_F(DepthTest, TheTraceNamesEachMoveAndListsBothSides) {
 
 }  // namespace
 }  // namespace wag::test
+
+namespace wag::test {
+namespace {
+
+// A room where several characters stand orders them once per refresh with its own character
+// sort, whoever walks; the mode counts only while more than one character is there.
+TEST_F(DepthTest, ARoomOfSeveralCharactersUsesItsOwnCharacterSort) {
+    Scene* room = MakeRoom("CUARTO_A");
+    room->MultiCharacterScene = true;
+    Item* k = Character("K", 120, 120);
+    room->ChangeCharacter(k->ID, true, false);
+    hero->CurMovie = k->Movie;
+    E().WalkingMovieCharacters.Add(hero);
+    int sorts = 0;
+    SceneLinks::sortCharacters = [&](Scene& s) {
+        EXPECT_EQ(&s, room);
+        ++sorts;
+    };
+    for (int visible : {1, 2}) {
+        room->nVisibleChars = visible;
+        Engine::Services().CheckVisibility();
+        EXPECT_EQ(E().MultiCharacterMode, visible > 1);
+    }
+    EXPECT_EQ(sorts, 2);
+}
+
+}  // namespace
+}  // namespace wag::test
