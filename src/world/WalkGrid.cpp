@@ -179,14 +179,15 @@ void HideBlockWalks(Scene& scene) {
 std::string DumpWalkMap(const Scene& scene, std::optional<Point> point) {
     const WalkGeometry g = GeometryOf(scene);
     const Clip* walker = scene.Personaje.get();
-    const std::optional<Cell> walkerCell =
-        walker ? std::optional<Cell>(g.PointToCell(walker->x, walker->y)) : std::nullopt;
-    const std::optional<Cell> pointCell = point ? std::optional<Cell>(g.PointToCell(point->x, point->y)) : std::nullopt;
+    // Cells of nothing lie outside every grid.
+    const Cell none{-1, -1};
+    const Cell walkerCell = walker ? g.PointToCell(walker->x, walker->y) : none;
+    const Cell pointCell = point ? g.PointToCell(point->x, point->y) : none;
     std::string out;
     for (int r = 0; r < scene.WalkMap.Rows(); ++r) {
         for (int c = 0; c < scene.WalkMap.Cols(); ++c) {
-            const bool walkerHere = walkerCell && *walkerCell == Cell{r, c};
-            const bool pointHere = pointCell && *pointCell == Cell{r, c};
+            const bool walkerHere = walker && walkerCell == Cell{r, c};
+            const bool pointHere = point && pointCell == Cell{r, c};
             if (scene.WalkMap.IsWalkable(r, c)) {
                 if (walkerHere) out += "▒";
                 if (!walker && pointHere) out += "O";
