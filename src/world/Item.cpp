@@ -7,6 +7,8 @@
 #include "shell/Main.h"
 #include "tasks/Friend.h"
 #include "world/Scene.h"
+#include "world/TerrainTables.h"
+#include "world/WalkBases.h"
 
 namespace wag {
 
@@ -88,5 +90,46 @@ int Item::PrepareFriends() {
         if (f->PrepareTasks() == -2) return -2;
     return 0;
 }
+
+void Item::AddTargetLink(::wag::Item* target, ::wag::Item* dragged, ::wag::Friend* flow) {
+    FriendLinks.push_back(FriendLink{target, dragged, flow});
+}
+
+void Item::SetProximity(const std::string& names) {
+    Clip* c = Movie.get();
+    Clip* beside = c ? c->parent() : nullptr;
+    if (!beside) return;
+    size_t start = 0;
+    while (start <= names.size()) {
+        const size_t end = names.find(';', start);
+        const std::string name = names.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? names.size() + 1 : end + 1;
+        Clip* mirror = beside->getChildByName(name);
+        if (!mirror) {
+            Main::Log("FATAL ERROR!!!!!!!.....El Movie Proximity:" + name + " del item: " + ID + " no existe");
+            Engine::StopEngine();
+            return;
+        }
+        if (mirror->name.rfind("mcProximity", 0) != 0) {
+            Main::Log("FATAL ERROR: ITEM: " + ID + "...SCENE: " + beside->name + "... Espejo:" + mirror->name +
+                      "...  Los movies espejos para proximidad deben empezar con 'mcProximity'");
+            Engine::StopEngine();
+            return;
+        }
+        mirror->gotoAndStop(1);
+        if (Clip* head = mirror->getChildByName("mcCabeza")) head->gotoAndStop(1);
+        mirror->visible = false;
+        ProximityMovies.push_back(mirror->ref());
+        ++nProximity;
+    }
+    HasProximity = true;
+}
+
+std::string Item::ZipBaseCache() const {
+    if (!BaseCached || BaseCacheRows.empty()) return "";
+    return ZipFootprint(Footprint{BaseCacheRows, BaseCacheCols});
+}
+
+void Item::UnzipBaseCache(const std::string& text) { ::wag::UnzipBaseCache(*this, text); }
 
 }  // namespace wag

@@ -94,6 +94,16 @@ public:
     void ComputeFrontLine();
     bool IsInFront(Clip* block, const Rect& blockRect, bool noLine = false);
     bool HitFrontBlocks(Clip* clip);
+
+    // --- links, mirrors and the footprint cache (world/Item.cpp) ---
+    void AddTargetLink(::wag::Item* target, ::wag::Item* dragged, ::wag::Friend* flow);
+    // The mirror clips (";"-separated names of clips beside the item's clip) that give a
+    // character its scale at given heights.
+    void SetProximity(const std::string& names);
+    // The remembered footprint cells as "row;first column;count" runs joined by "|" ("" unless
+    // the cache is filled), and back.
+    std::string ZipBaseCache() const;
+    void UnzipBaseCache(const std::string& text);
 };
 
 }  // namespace wag

@@ -207,3 +207,43 @@ TEST_F(FrontLineTest, RemovingHandlersThatWereNeverAttachedStillMarksTheItem) {
 
 }  // namespace
 }  // namespace wag::test
+
+namespace wag::test {
+namespace {
+
+class ItemRecordTest : public RoomTest {};
+
+TEST_F(ItemRecordTest, TheFootprintCacheZipsToRunsAndBack) {
+    cofre->BaseCacheRows = {5, 5, 6};
+    cofre->BaseCacheCols = {10, 11, 12};
+    EXPECT_EQ(cofre->ZipBaseCache(), "") << "only a filled cache has a text";
+    cofre->BaseCached = true;
+    EXPECT_EQ(cofre->ZipBaseCache(), "5;10;2|6;12;1");
+    baul->UnzipBaseCache("5;10;2|6;12;1");
+    EXPECT_EQ(baul->BaseCacheRows, (std::vector<int>{5, 5, 6}));
+    EXPECT_EQ(baul->BaseCacheCols, (std::vector<int>{10, 11, 12}));
+}
+
+TEST_F(ItemRecordTest, MirrorClipsMustExistBesideTheItemAndBeNamedAsMirrors) {
+    Clip* sceneClip = scene->Movie.get();
+    Clip* near = sceneClip->addChild(Clip::create("mcProximityCerca"));
+    sceneClip->addChild(Clip::create("mcEspejo"));
+    cofre->SetProximity("mcProximityCerca");
+    EXPECT_TRUE(cofre->HasProximity);
+    EXPECT_EQ(cofre->nProximity, 1);
+    EXPECT_FALSE(near->visible);
+
+    baul->SetProximity("mcEspejo");
+    EXPECT_FALSE(baul->HasProximity);
+    EXPECT_TRUE(LoggedLine("Los movies espejos para proximidad deben empezar con 'mcProximity'"));
+    EXPECT_TRUE(Engine::S().GameOver) << "a bad mirror stops the engine";
+}
+
+TEST_F(ItemRecordTest, AMissingMirrorStopsTheEngine) {
+    cofre->SetProximity("mcProximityNada");
+    EXPECT_TRUE(LoggedLine("FATAL ERROR!!!!!!!.....El Movie Proximity:mcProximityNada del item: COFRE no existe"));
+    EXPECT_TRUE(Engine::S().GameOver);
+}
+
+}  // namespace
+}  // namespace wag::test
