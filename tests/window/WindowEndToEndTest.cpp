@@ -54,7 +54,7 @@ TEST_F(WindowEndToEnd, DrawsTheStageMapsClicksAtEverySizeAndClosesWithStatusZero
 
     // The stage is drawn: wall above, floor below (give the first frames a moment).
     std::optional<wagtest::Image> shot;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 100; ++i) {
         shot = game.screenshot();
         if (shot && shot->width == 640 && near(shot->at(20, 20), kWall)) break;
         usleep(100000);

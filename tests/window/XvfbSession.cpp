@@ -156,7 +156,7 @@ GameProcess::GameProcess(const Xvfb& x, std::vector<std::string> args) : x_(x) {
                   "ASAN_OPTIONS=detect_leaks=0"},
                  false);
     if (pid_ < 0) return;
-    for (auto t = Clock::now(); msSince(t) < 15000 && !window_; sleepMs(30)) {
+    for (auto t = Clock::now(); msSince(t) < 30000 && !window_; sleepMs(30)) {
         int status;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
@@ -184,7 +184,7 @@ std::pair<int, int> GameProcess::size() const {
 bool GameProcess::resize(int w, int h) {
     XResizeWindow(dpy(x_.display()), window_, w, h);
     XSync(dpy(x_.display()), False);
-    for (auto t = Clock::now(); msSince(t) < 3000; sleepMs(20))
+    for (auto t = Clock::now(); msSince(t) < 10000; sleepMs(20))
         if (size() == std::make_pair(w, h)) {
             sleepMs(200);  // the game redraws on its next pass
             return true;

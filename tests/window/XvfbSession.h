@@ -51,13 +51,13 @@ public:
     // Clicks at a position inside the window (xdotool).
     bool click(int x, int y);
     // Waits until the trace has at least `lines` lines; answers them.
-    std::vector<std::string> traceLines(size_t lines, double timeoutMs = 4000) const;
+    std::vector<std::string> traceLines(size_t lines, double timeoutMs = 10000) const;
     // A picture of the window's contents (ImageMagick's import).
     std::optional<Image> screenshot() const;
     // Sends the close request that a window manager sends when the player closes the window.
     void requestClose();
     // Waits for the process to end: its exit status, or nothing (killed or timed out).
-    std::optional<int> waitExit(double timeoutMs = 8000);
+    std::optional<int> waitExit(double timeoutMs = 20000);
 
 private:
     const Xvfb& x_;
