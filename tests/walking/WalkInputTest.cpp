@@ -38,7 +38,8 @@ TEST_F(WalkInput, MenusAreHitByTheirShapeUnderThePointer) {
 TEST_F(WalkInput, SkippingTheIntroStopsEveryFlowAndStartsTheOneAfterIt) {
     MakeRoom("CUARTO_TEST");
     Item* hero = Character("LANKO", 10.5, 12.5);
-    Clip* head = hero->Movie->addChild(Clip::fromSymbol(CharacterSymbol(false), "mcCabeza"));
+    static const SymbolDef headSymbol = CharacterSymbol(false);  // clips keep their symbol
+    Clip* head = hero->Movie->addChild(Clip::fromSymbol(headSymbol, "mcCabeza"));
     hero->NormalExpresion = "Sentado";  // a label the test head has
     Clip* button = Box(*root, "mcSkipIntroText", 0, 0, 10, 10);
     Clip* version = Box(*root, "txtVersion", 0, 0, 10, 10);
