@@ -1,5 +1,7 @@
 #include "engine/EngineServices.h"
 
+#include "dialogue/Balloons.h"
+#include "dialogue/Conversation.h"
 #include "engine/Engine.h"
 #include "platform/Clip.h"
 #include "shell/Main.h"
@@ -76,6 +78,10 @@ EngineServices::EngineServices() {
     CreateDialogManager = DialogCancel = DialogTimerTick = ProcessDialogManager = Nothing<>();
     ProcessMinigames = ProcessWalking = ProcessCursor = ProcessFlows = Nothing<>();
     ProcessPopUpTimeout = ProcessTips = RefreshHeads = CheckVisibility = Nothing<>();
+    // Balloons time out and conversations end headless too.
+    ProcessPopUpTimeout = [] { Balloons::ProcessPopUpTimeout(); };
+    ProcessDialogManager = [] { Conversation::Process(); };
+    DialogCancel = [] { Conversation::Cancel(); };
     KeyIsDown = [](int) { return false; };
 
     Perform = Nothing<Task&>();

@@ -278,6 +278,8 @@ using ItemIndexMap = std::unordered_map<std::string, int>;
     X(std::optional<double>, PopUpTextWidth, std::nullopt)        \
     X(std::optional<double>, PopUp2TextWidth, std::nullopt)       \
     X(int, nMaskedClips, 0)                                       \
+    X(std::vector<ClipRef>, MaskedClips, {})                      \
+    X(std::vector<ClipRef>, MaskClips, {})                        \
     X(std::vector<std::string>, Answers, {})                      \
     X(int, nAnswers, 0)                                           \
     X(std::string, EndLabel, "")                                  \

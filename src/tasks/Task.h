@@ -243,7 +243,7 @@ enum TaskState : int {
     /* sound */                                                   \
     X(std::string, SoundName, "")                                 \
     X(int, Loops, 1)                                              \
-    X(bool, StopAllSounds, false)                                 \
+    X(std::optional<bool>, StopAllSounds, std::nullopt)           \
     X(int, SoundExtraWait, 0)                                     \
     /* inside Task this field hides the channel type: member code never names the type */ \
     X(SoundChannelPtr, SoundChannel, nullptr)                     \

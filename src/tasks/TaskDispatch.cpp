@@ -23,6 +23,22 @@ void InstallMoveKinds();
 void InstallMovieKinds();
 void InstallSceneKinds();
 void InstallItemKinds();
+void InstallCharacterKinds();
+void InstallInventoryKinds();
+void InstallInputKinds();
+void InstallOrientationKinds();
+void InstallEndGameKinds();
+void InstallDragKinds();
+void InstallWatcherKinds();
+void InstallScreenKinds();
+void InstallMenuKinds();
+void InstallPanelKinds();
+void InstallTalkKinds();
+void InstallCameraKinds();
+void InstallFacingKinds();
+void InstallAlignKinds();
+void InstallTypedTextKinds();
+void InstallMaskKinds();
 }  // namespace kinds
 
 namespace {
@@ -42,6 +58,22 @@ struct Table {
         kinds::InstallMovieKinds();
         kinds::InstallSceneKinds();
         kinds::InstallItemKinds();
+        kinds::InstallCharacterKinds();
+        kinds::InstallInventoryKinds();
+        kinds::InstallInputKinds();
+        kinds::InstallOrientationKinds();
+        kinds::InstallEndGameKinds();
+        kinds::InstallDragKinds();
+        kinds::InstallWatcherKinds();
+        kinds::InstallScreenKinds();
+        kinds::InstallMenuKinds();
+        kinds::InstallPanelKinds();
+        kinds::InstallTalkKinds();
+        kinds::InstallCameraKinds();
+        kinds::InstallFacingKinds();
+        kinds::InstallAlignKinds();
+        kinds::InstallTypedTextKinds();
+        kinds::InstallMaskKinds();
         current = nullptr;
     }
     static inline Table* current = nullptr;

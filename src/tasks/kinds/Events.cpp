@@ -236,6 +236,11 @@ std::string Task::TimerText() const {
     return buf;
 }
 
+namespace Watchers {
+void SetWatch(const std::string& subKind, Watch watch) { WatchTests()[subKind] = watch; }
+bool CheckFlags(const Task& task) { return ::wag::CheckFlags(task); }
+}  // namespace Watchers
+
 namespace kinds {
 void InstallEventKinds() {
     TaskDispatch::Set("EVENT", {.start = PerformEvent});

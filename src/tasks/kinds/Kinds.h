@@ -1,5 +1,7 @@
 #pragma once
 // Start steps shared between families of task kinds.
+#include <string>
+
 namespace wag {
 class Task;
 namespace kinds {
@@ -10,4 +12,13 @@ void PerformDelay(Task& task);
 // engine's depth refresh at the scene code (tasks/kinds/ChangeScene.cpp).
 void InstallSceneHooks();
 }  // namespace kinds
+
+// The watch of an EVENT sub-kind: true when it holds. The clip and character watches install
+// theirs (tasks/kinds/Watchers.cpp); a sub-kind without one never holds.
+namespace Watchers {
+using Watch = bool (*)(Task&);
+void SetWatch(const std::string& subKind, Watch watch);
+// The required flag is held (or none is named) and the forbidden one is not.
+bool CheckFlags(const Task& task);
+}  // namespace Watchers
 }  // namespace wag

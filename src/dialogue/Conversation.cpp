@@ -1,0 +1,85 @@
+#include "dialogue/Conversation.h"
+
+#include "engine/Engine.h"
+#include "shell/Main.h"
+#include "tasks/Task.h"
+
+namespace wag {
+
+namespace {
+
+struct ManagerState {
+    ClipRef mainMovie;
+    std::string blockName;
+    bool started = false;
+    ConversationPlayer player;
+};
+
+ManagerState& M() {
+    static ManagerState m;
+    return m;
+}
+
+void FinishDialogTask() {
+    if (Task* t = Engine::S().DialogTask; t && t->State != TASK_FINISHED) t->Finish();
+}
+
+}  // namespace
+
+void Conversation::Begin(Clip* mainMovie, const std::string& block) {
+    M().mainMovie = mainMovie ? mainMovie->ref() : ClipRef();
+    M().blockName = block;
+    M().started = false;
+}
+
+void Conversation::Process() {
+    ManagerState& m = M();
+    if (!Engine::S().DialogTask || m.blockName.empty()) return;
+    if (!m.started) {
+        if (!m.player.HasBlock || !m.player.HasBlock(m.blockName)) {
+            Main::Log("No se encontro el bloque de dialogo: " + m.blockName + " se cancelará la tarea");
+            m.blockName.clear();
+            FinishDialogTask();
+            return;
+        }
+        m.started = true;
+        if (m.player.Start) m.player.Start(m.blockName);
+    }
+    if (!m.player.Step || m.player.Step()) {
+        m.blockName.clear();
+        m.started = false;
+        FinishDialogTask();
+    }
+}
+
+void Conversation::Cancel() {
+    ManagerState& m = M();
+    if (m.started && m.player.Stop) m.player.Stop();
+    m.blockName.clear();
+    m.started = false;
+    Engine::AddAction("DIALOG_CANCELED");
+    FinishDialogTask();
+}
+
+void Conversation::LockDialogs(bool locked) {
+    Engine::S().DialogsLocked = locked;
+    Clip* window = Engine::S().DialogWindow.get();
+    if (!window) return;
+    for (const char* name : {"btnQuitDialogEnglish", "btnQuitDialogSpanish"})
+        if (Clip* b = window->getChildByName(name)) b->visible = false;
+    if (Clip* help = window->getChildByName("mcDialogHelp")) help->visible = !locked;
+    if (!locked) {
+        const std::string language = Main::RootSetting("Language").toString();
+        if (Clip* b = window->getChildByName("btnQuitDialog" + language)) b->visible = true;
+    }
+}
+
+void Conversation::SetPlayer(ConversationPlayer player) { M().player = std::move(player); }
+
+void Conversation::Reset() { M() = ManagerState(); }
+
+const std::string& Conversation::BlockName() { return M().blockName; }
+bool Conversation::Started() { return M().started; }
+Clip* Conversation::MainMovie() { return M().mainMovie.get(); }
+
+}  // namespace wag
