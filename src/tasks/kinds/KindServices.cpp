@@ -91,16 +91,22 @@ void BringLeast(const std::string& name, const std::string& sceneId, bool, bool 
     }
 }
 
-// Notes which walk labels the clip has, with the alias appended.
+// Notes which walk labels the clip has, with the alias appended: the clip is sent to each label
+// in turn (a missing one leaves it where it is) and comes back to its frame afterwards.
 void CheckWalkArtLeast(MovieCharacter& record, Clip& clip) {
     const std::string alias = record.WalkAlias.empty() ? "" : "@" + record.WalkAlias;
     const SymbolDef* sym = clip.symbol();
-    auto frameOf = [&](const std::string& label) -> int {
-        const FrameLabel* l = sym ? sym->findLabel(label + alias) : nullptr;
-        return l ? l->frame : clip.currentFrame();
+    const int start = clip.currentFrame();
+    int at = start;
+    auto visit = [&](const std::string& label) {
+        if (const FrameLabel* l = sym ? sym->findLabel(label + alias) : nullptr) at = l->frame;
+        return at;
     };
-    record.NoFrontWalk = frameOf("Walk_Lateral") == frameOf("Walk_Front");
+    const int lateral = visit("Walk_Lateral");
+    const int front = visit("Walk_Front");
+    record.NoFrontWalk = lateral == front;
     record.SingleLateral = !(sym && sym->findLabel("Walk_Lateral_D" + alias));
+    clip.gotoAndStop(start);
 }
 
 void SetAllBlockedLeast(MovieCharacter& r, bool v) {
