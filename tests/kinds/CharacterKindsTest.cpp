@@ -174,7 +174,7 @@ TEST_F(CharacterKinds, RelocateBringsTheCharacterWithItsFace) {
     Prepare();
     t->Perform();
     MovieCharacter* r = Main::FindMovieCharacter("mcLanko");
-    EXPECT_EQ(r->CurScene, dummy);
+    EXPECT_EQ(r->CurrentScene, dummy);
     EXPECT_EQ(r->CurItem, lankoDummy);
     EXPECT_FALSE(lankoHall->Movie->visible);
     EXPECT_EQ(ClipFieldsOf(*lankoDummy->Movie.get()).Expresion, "Triste");

@@ -102,7 +102,7 @@ protected:
     void Control(Item& character) {
         character.Scene->ChangeCharacter(character.ID, true);
         if (MovieCharacter* r = Engine::FindMovieCharacterOf(&character)) {
-            r->CurScene = character.Scene;
+            r->CurrentScene = character.Scene;
             r->CurItem = &character;
             r->CurMovie = character.Movie;
         }
