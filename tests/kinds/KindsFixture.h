@@ -84,11 +84,12 @@ protected:
         E().curScene = &scene;
         return Engine::AddItem(c, id, "W");
     }
-    // A character record and one clip of it in the scene, with a base and a head.
+    // A character record and one clip of it in the scene, with a graph, a base and a head.
     Item* Character(Scene& scene, const std::string& clipName, const std::string& id, double x = 0, double y = 0) {
         if (!Main::FindMovieCharacter(clipName)) E().MovieCharacters.Add(std::make_unique<MovieCharacter>(clipName));
         Item* item = Prop(scene, clipName, id, x, y);
         Clip* c = item->Movie.get();
+        Box(*c, "mcGraph", -10, -40, 20, 40);
         Box(*c, "mcBase", -5, -2, 10, 4);
         Child(*c, "mcCabeza");
         return item;
