@@ -115,6 +115,7 @@ protected:
             item->LinkFriends();
             item->PrepareFriends();
         }
+        E().EventScenes.Clear();
         Engine::CollectEventScenes();
     }
     // One game step.
