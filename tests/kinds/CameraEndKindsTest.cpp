@@ -204,6 +204,15 @@ protected:
         coins->InvMultiple = true;
         ClipPtr graph = Labelled("mcGraph", {"Normal", "Brillo"});
         coins->Movie->addChild(graph);
+        // A bar whose boxes show every item: a stack counts one up or down per call.
+        KindServices::S().AddToInventory = [](Item& i, bool, const std::string&) {
+            if (i.InvMultiple) i.InvMultipleCount = std::min(i.InvMultipleCount + 1, 99);
+            i.InInventory = true;
+        };
+        KindServices::S().DropFromInventory = [](Item& i) {
+            if (i.InvMultiple && (i.InvMultipleCount = std::max(0, i.InvMultipleCount - 1)) > 0) return;
+            i.InInventory = false;
+        };
         KindServices::S().InventoryVisible = [this] { return barVisible; };
         KindServices::S().SetInventoryVisible = [this](bool v) {
             barVisible = v;

@@ -204,7 +204,7 @@ TEST_F(WatcherKinds, PointerSwitchesOfItems) {
         Task* t = watchers->AddTask(std::string("P") + c.kind, c.kind, "", c.item, "");
         t->ItemName = c.item;
         t->Perform();
-        EXPECT_EQ(door->Movie->mouseEnabled, c.on);
+        EXPECT_EQ(door->HasMouseEvents, c.on);
         EXPECT_EQ(t->State, TASK_FINISHED);
     }
     Task* missing = watchers->AddTask("PMISSING", "DISABLE_EVENTS", "", "", "");

@@ -7,6 +7,7 @@
 #include "world/CharacterRegistry.h"
 #include "world/Comments.h"
 #include "world/Groups.h"
+#include "world/Inventory.h"
 #include "world/Item.h"
 #include "world/Perspective.h"
 #include "world/Pose.h"
@@ -17,9 +18,6 @@
 namespace wag {
 
 namespace {
-
-// Least inventory bar: only whether it shows.
-bool gInventoryVisible = true;
 
 KindServices& Current() {
     static KindServices services;
@@ -48,42 +46,33 @@ KindServices::KindServices() {
     SetGlobalBlocks = [](bool v) { Pause::SetGlobalBlocks(v); };
 
     SetMouseEvents = [](Item& item, bool on) {
-        item.HasMouseEvents = on;
-        if (Clip* c = item.Movie.get()) c->mouseEnabled = c->mouseChildren = on;
+        if (on)
+            item.AddMouseEvents();
+        else
+            item.RemoveMouseEvents();
     };
 
     ChangeCharacter = [](Scene& s, const std::string& id) { s.ChangeCharacter(id, true, true, false); };
-    DeactivateCharacter = [](Scene& s) {
-        s.CurCharacterItem = nullptr;
-        s.CurCharacter.clear();
-        s.Personaje = ClipRef();
-    };
+    DeactivateCharacter = [](Scene& s) { s.DeactivateCharacter(); };
     SaveView = [](Scene& s) { SceneLinks::SaveView(s); };
     RestoreView = [](Scene& s) { SceneLinks::RestoreView(s); };
 
-    AddToInventory = [](Item& item, bool, const std::string& owner) {
-        if (item.InvMultiple) item.InvMultipleCount = std::min(item.InvMultipleCount + 1, 99);
-        item.InInventory = true;
-        if (!owner.empty()) item.Owner = owner;
+    AddToInventory = [](Item& item, bool toFront, const std::string& owner) {
+        Inventario::AddItem(&item, toFront, owner);
     };
-    DropFromInventory = [](Item& item) {
-        if (item.InvMultiple && item.InvMultipleCount > 1) {
-            --item.InvMultipleCount;
-            return;
-        }
-        if (item.InvMultiple) item.InvMultipleCount = 0;
-        item.InInventory = false;
+    DropFromInventory = [](Item& item) { Inventario::DropItem(&item); };
+    InsertInInventory = [](Item& item, const std::string& beforeId) { Inventario::InsertItemAt(&item, beforeId); };
+    InventoryVisible = [] { return Inventario::S().Visible; };
+    SetInventoryVisible = [](bool v) { Inventario::SetVisible(v); };
+    FillBoxes = [](int box, int index) { Inventario::FillBoxes(box, index); };
+    SetDisplayOwner = [](const Value& v) { Inventario::S().DisplayOwner = v.toBool(); };
+    SelectLastItemDragged = [] { Inventario::SelectLastItemDragged(); };
+    CheckDraggable = [] { Inventario::CheckDraggable(); };
+    StartDrag = [](Clip& box, bool byClick) { Inventario::StartDrag(&box, byClick); };
+    DragBoxOf = [](int i) -> Clip* {
+        const auto& boxes = Inventario::S().DragBoxes;
+        return i >= 0 && i < static_cast<int>(boxes.size()) ? boxes[static_cast<size_t>(i)].get() : nullptr;
     };
-    InsertInInventory = [](Item& item, const std::string&) { item.InInventory = true; };
-    gInventoryVisible = true;
-    InventoryVisible = [] { return gInventoryVisible; };
-    SetInventoryVisible = [](bool v) { gInventoryVisible = v; };
-    FillBoxes = [](int, int) {};
-    SetDisplayOwner = [](const Value&) {};
-    SelectLastItemDragged = [] {};
-    CheckDraggable = [] {};
-    StartDrag = [](Clip&, bool) {};
-    DragBoxOf = [](int) -> Clip* { return nullptr; };
     CountFamilyMember = [](const std::string& family) { Groups::CountCollected(family); };
 
     NextComment = [](const std::string& group, std::string& expresion, std::string& position, std::string& text) {
