@@ -27,6 +27,11 @@ SoundChannelPtr FlowHooks::PlaySound(const std::string& name, int loops, double 
     return mixer->play(name, startMs, loops, Engine::S().SoundOn ? 1.0 : 0.0);
 }
 
+SoundChannelPtr FlowHooks::PlayMusic(const std::string& name, int loops) {
+    if (playMusic) return playMusic(name, loops);
+    return mixer ? mixer->play(name, 0, loops, 1.0) : nullptr;
+}
+
 bool FlowHooks::IsSoundDefined(const std::string& name) {
     if (isSoundDefined) return isSoundDefined(name);
     return mixer && mixer->library().contains(name);
@@ -65,6 +70,7 @@ void FlowHooks::Reset() {
     command = {};
     mixer = nullptr;
     playSound = {};
+    playMusic = {};
     stopAllSounds = stopSceneAmbientSound = {};
     isSoundDefined = {};
     random = nullptr;

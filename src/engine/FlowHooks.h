@@ -51,6 +51,7 @@ struct FlowHooks {
     // installed (play a sound by name as an effect; stop everything; the scene's ambient sound).
     static inline Mixer* mixer = nullptr;
     static inline std::function<SoundChannelPtr(const std::string& name, int loops, double startMs)> playSound;
+    static inline std::function<SoundChannelPtr(const std::string& name, int loops)> playMusic;
     static inline std::function<void()> stopAllSounds, stopSceneAmbientSound;
     // Whether the sound library defines a sound (installed beside playSound).
     static inline std::function<bool(const std::string& name)> isSoundDefined;
@@ -94,6 +95,8 @@ struct FlowHooks {
     static void StandCharacter(Task& t) { if (standCharacter) standCharacter(t); }
     static void Command(const std::string& c) { if (command) command(c); }
     static SoundChannelPtr PlaySound(const std::string& name, int loops, double startMs);
+    // Music (the rooms' ambient sounds): heard whatever the effects switch says.
+    static SoundChannelPtr PlayMusic(const std::string& name, int loops);
     static bool IsSoundDefined(const std::string& name);
     static void StopAllSounds();
     static void StopSceneAmbientSound() { if (stopSceneAmbientSound) stopSceneAmbientSound(); }

@@ -124,6 +124,7 @@ void Install(EngineServices& services) {
     FlowHooks::playSound = [](const std::string& name, int loops, double startMs) {
         return PlaySound(name, loops, false, startMs, true);
     };
+    FlowHooks::playMusic = [](const std::string& name, int loops) { return PlaySound(name, loops); };
     FlowHooks::stopAllSounds = StopAllSounds;
     if (Mixer* m = Engine::S().Life.Platform.mixer) FlowHooks::mixer = m;
 }

@@ -150,7 +150,8 @@ void SceneLinks::PlayAmbientSoundEx(Scene& s, const std::string& given, bool kee
             e.SceneMusicChannel->stop();
             e.SceneMusicChannel = nullptr;
         }
-        if (e.MusicOn) e.SceneMusicChannel = FlowHooks::PlaySound(name, 9999, 0);
+        // Music, not an effect: it follows the music switch alone.
+        if (e.MusicOn) e.SceneMusicChannel = FlowHooks::PlayMusic(name, 9999);
         e.PlayingSceneMusic = true;
     }
     e.PrevAmbSound = name;

@@ -3,6 +3,7 @@
 #include "engine/Lifecycle.h"
 #include "engine/Pause.h"
 #include "engine/SoundServices.h"
+#include "world/SceneChangeLinks.h"
 #include "LifecycleFixture.h"
 
 namespace wag::test {
@@ -55,6 +56,21 @@ TEST_F(SoundServicesTest, WithEffectsOffAWaitedSoundStillEndsAtItsLength) {
     EXPECT_EQ(door->State, 1);
     Step(5);
     EXPECT_EQ(door->State, 3);
+}
+
+// The room's ambient sound is music: switching effects off must not silence it.
+TEST_F(SoundServicesTest, RoomMusicIsHeardWithEffectsOffAndSilentWithMusicOff) {
+    PassAudioCheck();
+    E().SoundOn = false;
+    E().MusicOn = true;
+    SceneLinks::PlayAmbientSoundEx(*scene, "fondo_halloween", false, true);
+    ASSERT_TRUE(E().SceneMusicChannel);
+    EXPECT_GT(services->mixer.audibleVolume(*E().SceneMusicChannel), 0);
+
+    E().MusicOn = false;
+    SceneLinks::PlayAmbientSoundEx(*scene, "fondo_halloween", false, true);
+    EXPECT_FALSE(E().SceneMusicChannel) << "remembered, not played";
+    EXPECT_TRUE(E().PlayingSceneMusic);
 }
 
 TEST_F(SoundServicesTest, TheMenuMusicStartsOncePerRun) {
