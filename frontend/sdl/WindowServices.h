@@ -13,7 +13,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/HostPage.h"
 #include "platform/services/Random.h"
-#include "platform/services/Services.h"
+#include "platform/services/ServiceSet.h"
 #include "platform/services/SoundLibrary.h"
 #include "platform/services/Storage.h"
 #include "platform/services/Timers.h"
@@ -21,19 +21,17 @@
 
 namespace wag::sdl {
 
-class WindowServices : private FrameService {
+class WindowServices : private ServiceSet {
 public:
     // An empty storageFolder keeps files in memory (no folder could be told).
     WindowServices(SoundLibrary library, std::string soundFolder, const std::string& storageFolder);
-    ~WindowServices() override;
     WindowServices(const WindowServices&) = delete;
     WindowServices& operator=(const WindowServices&) = delete;
 
-    // The stage must outlive this object or be detached first.
-    void attach(Stage& stage);
-    void detach();
+    using ServiceSet::attach;
+    using ServiceSet::detach;
 
-    Services services();
+    Services services() { return collect(*this); }
 
     SoundLibrary library;
     SystemClock clock;
@@ -48,7 +46,6 @@ public:
 
 private:
     void onFrame(uint64_t frame) override;
-    Stage* stage_ = nullptr;
 };
 
 }  // namespace wag::sdl

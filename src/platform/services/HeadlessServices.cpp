@@ -8,33 +8,6 @@ HeadlessServices::HeadlessServices(SoundLibrary lib, uint64_t seed, std::optiona
     else storage = std::make_unique<MemoryStorage>();
 }
 
-HeadlessServices::~HeadlessServices() { detach(); }
-
-void HeadlessServices::attach(Stage& stage) {
-    detach();
-    stage_ = &stage;
-    stage.addService(this);
-}
-
-void HeadlessServices::detach() {
-    if (stage_) stage_->removeService(this);
-    stage_ = nullptr;
-}
-
-Services HeadlessServices::services() {
-    Services s;
-    s.mixer = &mixer;
-    s.timers = &timers;
-    s.clock = &clock;
-    s.random = &random;
-    s.storage = storage.get();
-    s.browser = &browser;
-    s.hostPage = &hostPage;
-    s.ads = &ads;
-    s.application = &application;
-    return s;
-}
-
 void HeadlessServices::onFrame(uint64_t frame) {
     // Time is counted as frames since the last change of rate, so that N frames at R per second
     // come to exactly N * 1000 / R ms and a sound of one second ends after R frames, not R + 1.

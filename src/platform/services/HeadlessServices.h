@@ -18,31 +18,28 @@
 #include "platform/services/HeadlessMixer.h"
 #include "platform/services/HostPage.h"
 #include "platform/services/Random.h"
-#include "platform/services/Services.h"
+#include "platform/services/ServiceSet.h"
 #include "platform/services/SoundLibrary.h"
 #include "platform/services/Storage.h"
 #include "platform/services/Timers.h"
 
 namespace wag {
 
-class HeadlessServices : private FrameService {
+class HeadlessServices : private ServiceSet {
 public:
     // Files go to memory unless a storage folder is given.
     explicit HeadlessServices(SoundLibrary library = {}, uint64_t seed = 1,
                               std::optional<std::string> storageFolder = std::nullopt);
-    ~HeadlessServices() override;
     HeadlessServices(const HeadlessServices&) = delete;
     HeadlessServices& operator=(const HeadlessServices&) = delete;
 
-    // Registers on a stage (one at a time; attaching again moves it). The stage must outlive
-    // this object or be detached first.
-    void attach(Stage& stage);
-    void detach();
+    using ServiceSet::attach;
+    using ServiceSet::detach;
 
     // Fixed ms per frame; nothing goes back to the stage's frame rate.
     void setFrameStep(std::optional<double> ms) { step_ = ms; }
 
-    Services services();
+    Services services() { return collect(*this); }
 
     SoundLibrary library;
     HeadlessClock clock;
@@ -57,7 +54,6 @@ public:
 
 private:
     void onFrame(uint64_t frame) override;
-    Stage* stage_ = nullptr;
     std::optional<double> step_;
     double anchorMs_ = 0, anchorStep_ = 0, anchorRate_ = 0, lastSet_ = 0;
     uint64_t anchorFrames_ = 0;
