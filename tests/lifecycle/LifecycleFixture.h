@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/LogLines.h"
 #include "engine/ClipFields.h"
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
@@ -101,24 +102,9 @@ protected:
         FlowScheduler::InitTasks(flow, "", nullptr, free);
     }
 
-    std::vector<std::string> Logged() const {
-        std::vector<std::string> out;
-        for (const std::string* buf : {&DebugLog::S().StartupLog, &DebugLog::S().GameLog}) {
-            size_t start = 0;
-            while (start < buf->size()) {
-                const size_t p = buf->find("\r\n", start);
-                out.push_back(buf->substr(start, p == std::string::npos ? std::string::npos : p - start));
-                if (p == std::string::npos) break;
-                start = p + 2;
-            }
-        }
-        return out;
-    }
+    std::vector<std::string> Logged() const { return LoggedLines(); }
     int CountLogged(const std::string& part) const {
-        int n = 0;
-        for (const auto& l : Logged())
-            if (l.find(part) != std::string::npos) ++n;
-        return n;
+        return CountLoggedLines(part);
     }
 
     std::unique_ptr<Stage> stage;

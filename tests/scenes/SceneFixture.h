@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/LogLines.h"
 #include "engine/ClipFields.h"
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
@@ -32,24 +33,10 @@ protected:
         Engine::Reset();
     }
 
-    std::vector<std::string> Logged() const {
-        std::vector<std::string> out;
-        for (const std::string* buf : {&DebugLog::S().StartupLog, &DebugLog::S().GameLog}) {
-            size_t start = 0;
-            while (start < buf->size()) {
-                const size_t p = buf->find("\r\n", start);
-                out.push_back(buf->substr(start, p == std::string::npos ? std::string::npos : p - start));
-                if (p == std::string::npos) break;
-                start = p + 2;
-            }
-        }
-        return out;
-    }
+    std::vector<std::string> Logged() const { return LoggedLines(); }
     // A logged line that contains the text.
     bool LoggedPart(const std::string& part) const {
-        for (const auto& l : Logged())
-            if (l.find(part) != std::string::npos) return true;
-        return false;
+        return CountLoggedLines(part) > 0;
     }
 
     static Clip* Box(Clip& parent, const std::string& name, double x, double y, double w, double h) {

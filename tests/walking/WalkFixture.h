@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/LogLines.h"
 #include "engine/ClipFields.h"
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
@@ -158,23 +159,9 @@ protected:
     MovieCharacter& Record(const Item* item) { return *Engine::FindMovieCharacterOf(item); }
     static Point At(const Item* item) { return {item->Movie->x, item->Movie->y}; }
 
-    std::vector<std::string> Logged() const {
-        std::vector<std::string> out;
-        for (const std::string* buf : {&DebugLog::S().StartupLog, &DebugLog::S().GameLog}) {
-            size_t start = 0;
-            while (start < buf->size()) {
-                const size_t p = buf->find("\r\n", start);
-                out.push_back(buf->substr(start, p == std::string::npos ? std::string::npos : p - start));
-                if (p == std::string::npos) break;
-                start = p + 2;
-            }
-        }
-        return out;
-    }
+    std::vector<std::string> Logged() const { return LoggedLines(); }
     bool LoggedPart(const std::string& part) const {
-        for (const auto& l : Logged())
-            if (l.find(part) != std::string::npos) return true;
-        return false;
+        return CountLoggedLines(part) > 0;
     }
 
     EngineState& E() { return Engine::S(); }
