@@ -57,17 +57,18 @@ bool ScaleFromMirrors(const Item& item, Clip& clip) {
 }  // namespace
 
 bool ProximityFactor(const ProximityBand& band, bool authoredInFront, double y, bool force, double& factor) {
-    const double F = band.Front, B = band.Bottom, P = band.Percent;
-    if (F <= B) return false;
+    const double front = band.Front, bottom = band.Bottom, depth = band.Front - band.Bottom;
+    const double share = band.Percent / 100;
+    if (depth <= 0) return false;
     if (authoredInFront) {
-        if (y >= F) factor = 1;
-        else if (y > B) factor = 1 - P * (F - y) / (F - B) / 100;
-        else if (force) factor = 1 - P / 100;
+        if (y >= front) factor = 1;
+        else if (y > bottom) factor = 1 - share * (front - y) / depth;
+        else if (force) factor = 1 - share;
         else return false;
     } else {
-        if (y <= B) factor = 1;
-        else if (y < F) factor = 1 + P * (y - B) / (F - B) / 100;
-        else if (force) factor = 1 + P / 100;
+        if (y <= bottom) factor = 1;
+        else if (y < front) factor = 1 + share * (y - bottom) / depth;
+        else if (force) factor = 1 + share;
         else return false;
     }
     return true;

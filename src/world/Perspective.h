@@ -9,9 +9,10 @@ class Clip;
 // the band between the lines the scale stays unless forced.
 void ProcessProximity(Clip* clip, bool force = false);
 
-// The scale factor of a clip at y between the bottom line (y B) and the front line (y F, F > B),
-// with the room's percent P; nothing where the scale is to stay. Characters authored in front of
-// the front line are at full size there, the others at their far size at the bottom line.
+// The scale factor of a clip at y in the band from the room's bottom line down to its front
+// line (the front line lower on the stage), growing or shrinking by up to the room's percent
+// across the band; false where the scale is to stay. Characters placed in front of the front
+// line are at full size there, the others at full size on the bottom line.
 struct ProximityBand {
     double Front = 0;
     double Bottom = 0;
