@@ -32,18 +32,6 @@ bool BelongsTo(const Task* t, const Friend* flow) {
     return SameFlow(t->TaskFriend, flow);
 }
 
-std::vector<std::string> SplitList(const std::string& list) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t p = list.find(';', start);
-        out.push_back(list.substr(start, p == std::string::npos ? std::string::npos : p - start));
-        if (p == std::string::npos) break;
-        start = p + 1;
-    }
-    return out;
-}
-
 }  // namespace
 
 void FlowScheduler::Install(EngineServices& services) {
@@ -484,16 +472,6 @@ void FlowScheduler::RemoveFreeFlow(const Friend* flow) {
         }
     }
     Engine::S().nFreeFlows = list.count();
-}
-
-void FlowScheduler::AddActions(const std::string& list) {
-    if (list.empty()) return;
-    for (const std::string& name : SplitList(list)) Engine::AddAction(name);
-}
-
-void FlowScheduler::RemoveActions(const std::string& list) {
-    if (list.empty()) return;
-    for (const std::string& name : SplitList(list)) Engine::RemoveAction(name);
 }
 
 bool FlowScheduler::IsRestrictionException(const std::string& name) {

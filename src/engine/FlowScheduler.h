@@ -52,10 +52,6 @@ public:
     static bool IsFreeFlowRunning(const Friend* flow);
     static void RemoveFreeFlow(const Friend* flow);
 
-    // Sets or drops each story flag of a ";"-separated list.
-    static void AddActions(const std::string& list);
-    static void RemoveActions(const std::string& list);
-
     // Names that stay allowed while an item restriction runs (upper case; "PREFIX%" matches
     // every ID that begins with PREFIX).
     static bool IsRestrictionException(const std::string& name);

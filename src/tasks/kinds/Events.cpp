@@ -42,7 +42,7 @@ std::unordered_map<std::string, Watch>& WatchTests() {
 
 void DropFireAndArmFlags(Task& t) {
     Engine::RemoveAction(t.FireAction);
-    FlowScheduler::RemoveActions(t.FireActions);
+    Engine::RemoveActions(t.FireActions);
     Engine::RemoveAction(t.DisableAction);
     Engine::RemoveAction(t.EnableAction);
 }
@@ -80,7 +80,7 @@ void Fire(Task& t) {
             t.OnTimerEnd(t);
             t.CheckCode = 5;
             Engine::AddAction(t.FireAction);
-            FlowScheduler::AddActions(t.FireActions);
+            Engine::AddActions(t.FireActions);
             return;
         }
     }
@@ -94,7 +94,7 @@ void Fire(Task& t) {
     }
     t.CheckCode = 5;
     Engine::AddAction(t.FireAction);
-    FlowScheduler::AddActions(t.FireActions);
+    Engine::AddActions(t.FireActions);
 }
 
 void PerformEvent(Task& t, bool tickOnly) {

@@ -26,9 +26,9 @@ void PerformDummy(Task& t, bool) { t.Finish(); }
 void PerformAction(Task& t, bool) {
     const std::string names = Engine::ResolveText(t.ActionNames, &t).text();
     if (t.SubType == "ADD")
-        FlowScheduler::AddActions(names);
+        Engine::AddActions(names);
     else if (t.SubType == "DROP")
-        FlowScheduler::RemoveActions(names);
+        Engine::RemoveActions(names);
     t.Finish();
 }
 
