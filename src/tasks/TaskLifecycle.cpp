@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "shell/Main.h"
 #include "engine/FlowHooks.h"
+#include "engine/TextCase.h"
 #include "tasks/Friend.h"
 #include "tasks/Task.h"
 #include "tasks/TaskDispatch.h"
@@ -27,18 +28,6 @@ public:
 private:
     bool saved_;
 };
-
-std::vector<std::string> SplitNames(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t p = text.find(';', start);
-        out.push_back(text.substr(start, p == std::string::npos ? std::string::npos : p - start));
-        if (p == std::string::npos) break;
-        start = p + 1;
-    }
-    return out;
-}
 
 bool InList(const std::vector<std::string>& list, const std::string& name) {
     for (const std::string& s : list)
@@ -145,17 +134,17 @@ void Task::LaunchTask(const std::string& name) {
 
 void Task::SetBlockingFriends(const std::string& text) {
     BlockingFriends = text;
-    BlockingFriendList = text.empty() ? std::vector<std::string>{} : SplitNames(text);
+    BlockingFriendList = text.empty() ? std::vector<std::string>{} : SplitText(text, ';');
 }
 
 void Task::SetBlockingItems(const std::string& text) {
     BlockingItems = text;
-    BlockingItemList = text.empty() ? std::vector<std::string>{} : SplitNames(text);
+    BlockingItemList = text.empty() ? std::vector<std::string>{} : SplitText(text, ';');
 }
 
 void Task::SetAllowedFriends(const std::string& text) {
     AllowedFriends = text;
-    AllowedFriendList = text.empty() ? std::vector<std::string>{} : SplitNames(text);
+    AllowedFriendList = text.empty() ? std::vector<std::string>{} : SplitText(text, ';');
 }
 
 bool Task::IsAllowedFriend() const {
