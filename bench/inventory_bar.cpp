@@ -3,6 +3,7 @@
 // item is carried on a desktop. World: the test room's document with 13 boxes, 40 carried
 // items, and 60 props of the room that each have a flow for the carried key.
 #include <benchmark/benchmark.h>
+#include "BuildPaths.h"
 
 #include <string>
 

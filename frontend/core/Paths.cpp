@@ -1,4 +1,5 @@
 #include "core/Paths.h"
+#include "BuildPaths.h"
 
 #include <cstdlib>
 #include <system_error>

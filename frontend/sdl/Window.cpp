@@ -1,4 +1,5 @@
 #include "sdl/Window.h"
+#include "BuildPaths.h"
 
 #include <SDL.h>
 

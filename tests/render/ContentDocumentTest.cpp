@@ -1,5 +1,6 @@
 // Loading the content document: refused documents and their messages, and what a good one builds.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #include <string>
 #include <utility>

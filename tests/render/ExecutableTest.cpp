@@ -1,5 +1,6 @@
 // The wagbert executable: the golden image of the test document and the exit status of bad runs.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #include <cairo.h>
 #include <sys/wait.h>

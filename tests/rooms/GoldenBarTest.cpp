@@ -2,6 +2,7 @@
 // inventory bar and the hover label of the chest, against the golden image kept in
 // tests/golden/ (a share of at most 1 % of the pixels may differ by more than a few levels).
 #include <cairo.h>
+#include "BuildPaths.h"
 
 #include <cstdlib>
 #include <filesystem>

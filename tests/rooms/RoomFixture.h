@@ -2,6 +2,7 @@
 // The test room (tests/fixtures/rooms/room.json) loaded on a stage of 1000 x 600 and started
 // through the engine's own loader, with the room script below; the pointer is driven through the
 // stage's event queue and every frame is one stage step (which runs one game step).
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <memory>

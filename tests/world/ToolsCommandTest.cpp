@@ -1,4 +1,5 @@
 #include "core/ToolsCommand.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 
