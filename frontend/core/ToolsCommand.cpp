@@ -3,11 +3,16 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "BuildPaths.h"
+#include "core/WalkTablesGenerator.h"
+#include "shell/ContentTables.h"
 #include "world/PathSearch.h"
 #include "world/WalkMap.h"
 
@@ -104,6 +109,50 @@ int PathTool(const ToolArgs& t) {
     return 0;
 }
 
+// grids [--check] [FOLDER]: the walk tables of the game content in FOLDER (default: the source
+// tree's content/game) made again from its rooms and written to FOLDER/tables; with --check
+// nothing is written and the answer is 1 when the committed tables differ.
+int GridsTool(const ToolArgs& t) {
+    const auto fail = [&](const std::string& message) {
+        t.Err << "wagbert tools grids: " << message << '\n';
+        return kUsageError;
+    };
+    bool check = false;
+    std::filesystem::path folder = std::filesystem::path(WAG_SOURCE_DIR) / "content" / "game";
+    bool folderGiven = false;
+    for (std::string_view a : t.Args) {
+        if (a == "--check") {
+            check = true;
+        } else if (!folderGiven && !a.starts_with("-")) {
+            folder = a;
+            folderGiven = true;
+        } else {
+            return fail("usage: wagbert tools grids [--check] [FOLDER]");
+        }
+    }
+    std::string error;
+    const std::optional<std::string> text = GenerateWalkTables(folder, error);
+    if (!text) return fail(error);
+    const std::filesystem::path file = folder / "tables" / kWalkTablesFile;
+    if (check) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream committed;
+        committed << in.rdbuf();
+        if (in && committed.str() == *text) {
+            t.Out << file.string() << ": up to date\n";
+            return 0;
+        }
+        t.Out << file.string() << ": differs from the rooms; run wagbert tools grids\n";
+        return 1;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << *text;
+    out.close();
+    if (!out) return fail("cannot write " + file.string());
+    t.Out << file.string() << ": written\n";
+    return 0;
+}
+
 struct Tool {
     std::string_view Name;
     int (*Run)(const ToolArgs&);
@@ -111,6 +160,7 @@ struct Tool {
 
 constexpr Tool kTools[] = {
     {"path", PathTool},
+    {"grids", GridsTool},
 };
 
 } // namespace

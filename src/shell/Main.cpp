@@ -2,6 +2,7 @@
 
 #include "shell/DebugFlags.h"
 #include "shell/DebugLog.h"
+#include "shell/RootTables.h"
 #include "shell/WebLink.h"
 
 namespace wag {
@@ -16,6 +17,7 @@ void Main::Reset() {
     g_main = MainState{};
     DebugLog::Reset();
     DebugFlags::Reset();
+    RootTables::Reset();
 }
 
 Value Main::RootSetting(const std::string& name) {
