@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -33,11 +35,17 @@ void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)
 
 Display* dpy(void* d) { return static_cast<Display*>(d); }
 
-// Starts a program with extra environment entries; its pid or -1.
+// Starts a program with extra environment entries, which replace inherited ones of the same
+// name (a program reads the first of two entries with one name); its pid or -1.
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
             bool quiet) {
+    const auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.push_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const bool replaced = std::any_of(extraEnv.begin(), extraEnv.end(),
+                                          [&](const std::string& x) { return nameOf(x) == nameOf(*e); });
+        if (!replaced) env.push_back(*e);
+    }
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> a, v;
     for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
@@ -151,6 +159,9 @@ GameProcess::GameProcess(const Xvfb& x, std::vector<std::string> args) : x_(x) {
     trace_ = dir_ + "/trace.txt";
     std::vector<std::string> argv{WAGBERT_EXE, "--windowed", "--data", dir_ + "/data"};
     argv.insert(argv.end(), args.begin(), args.end());
+    // No leak check in the window process: the GL driver that the window loads leaks a little
+    // and is unloaded before the check runs, so no suppression can name it. The game's own code
+    // is leak-checked in the test processes and in the headless runner.
     pid_ = spawn(argv,
                  {"DISPLAY=" + x.name(), "SDL_AUDIODRIVER=dummy", "WAGBERT_TRACE_INPUT=" + trace_,
                   "ASAN_OPTIONS=detect_leaks=0"},
