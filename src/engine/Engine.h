@@ -37,6 +37,9 @@ public:
     static Scene* FindSceneByMovie(const std::string& movieName);
     static Item* AddItem(ClipOrName clip, const std::string& id, const std::string& letter,
                          const std::optional<std::string>& info = std::nullopt);
+    // Appends a hint, making the hint manager on the first call.
+    static void AddTip(const std::string& id, const std::string& spanish, const std::string& other,
+                       const std::string& flag, const std::string& flag2 = "");
     static void SyncItemParts(Clip& clip);
     static void SyncPartFrame(Clip* part, Clip* graph);
     static Item* FindItem(const Value& name, bool ignored = false, Task* task = nullptr);

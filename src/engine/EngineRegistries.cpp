@@ -2,6 +2,7 @@
 #include "engine/ClipFields.h"
 #include "engine/Engine.h"
 #include "world/CharacterRegistry.h"
+#include "dialogue/Tips.h"
 #include "engine/TextCase.h"
 #include "shell/Main.h"
 
@@ -173,6 +174,13 @@ void Engine::CollectEventScenes() {
 MovieCharacter* Engine::FindMovieCharacterOf(const Item* item) {
     Clip* c = item ? item->Movie.get() : nullptr;
     return c ? Main::FindMovieCharacter(c->name) : nullptr;
+}
+
+void Engine::AddTip(const std::string& id, const std::string& spanish, const std::string& other,
+                    const std::string& flag, const std::string& flag2) {
+    EngineState& e = S();
+    if (!e.TipsManager) e.TipsManager = std::make_unique<Tips>();
+    e.TipsManager->AddTip(id, spanish, other, flag, flag2);
 }
 
 }  // namespace wag

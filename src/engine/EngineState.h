@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogue/Languages.h"
+#include "dialogue/Tips.h"
 #include "engine/EngineServices.h"
 #include "engine/FieldTable.h"
 #include "engine/LifecycleRecords.h"
@@ -356,6 +357,8 @@ struct EngineState {
     std::vector<std::unique_ptr<CommentGroup>> CommentGroups;
     RepeatTracker Repeats;
     Message BlankMessage{"", "", ""};
+    // The hint manager, made by the first AddTip.
+    std::unique_ptr<Tips> TipsManager;
     Registry<Minigame> Minigames;
     Registry<SaveHook> SaveHooks;
     // Pause, back key, sound and advert state between game steps.

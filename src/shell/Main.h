@@ -29,6 +29,8 @@ struct MainState {
     std::map<std::string, std::function<void()>> RootOperations;
     // Opens an address in a browser window; failures are ignored. Null: nothing opens.
     std::function<void(const std::string& url, const std::string& window)> OpenUrl;
+    // The flow the hint button starts (none in this game).
+    Friend* TipFlow = nullptr;
 };
 
 class Main {
