@@ -231,9 +231,8 @@ void Install(EngineServices& services, const Services& platform) {
     SceneLinks::recordGroupScene = [](const std::string& sceneName) {
         if (SceneGroup* g = Groups::FindGroupOfScene(sceneName)) g->SetCurrentScene(sceneName);
     };
-    if (platform.ads) platform.ads->setListener([](const AdEvent& ev) { OnAdEvent(ev); });
+    // Until the ads bridge takes it over, a time-out gives the request up and play goes on.
     e.Life.Hooks.OnAdTimeout = [] {
-        // The least ads bridge: the request is given up and play goes on.
         Engine::S().AdTimedOut = true;
         StopAdTimer();
         IMA_ResumeGame();

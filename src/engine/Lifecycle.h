@@ -54,8 +54,6 @@ void HideAdBackGround_IMA_SDK();
 void StartAdTimer();
 void StopAdTimer();
 void TimerAdcompleteHandler();
-// The least ads bridge: what the advertising service's events do to the game.
-void OnAdEvent(const AdEvent& event);
 
 // Installs every lifecycle service (pause, back key, sound, costume parts, groups, comment
 // pools, mini-games, keyboard) into the engine, with the platform services they reach.

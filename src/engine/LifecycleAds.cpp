@@ -1,11 +1,12 @@
-// The engine's side of adverts: the time-out of a request, the black background, and the game
-// going on after an advert (closed, failed or timed out).
+// The engine's side of adverts: its requests to the ads bridge, the time-out of a request, the
+// black background, and the game going on after an advert (closed, failed or timed out).
 #include "engine/BackKey.h"
 #include "engine/Engine.h"
 #include "engine/Lifecycle.h"
 #include "engine/Pause.h"
 #include "engine/SoundServices.h"
 #include "platform/services/Clock.h"
+#include "shell/AdsBridge.h"
 #include "shell/Main.h"
 
 namespace wag {
@@ -13,8 +14,6 @@ namespace wag {
 namespace Lifecycle {
 
 namespace {
-
-AdService* Ads() { return Engine::S().Life.Platform.ads; }
 
 void FinishAndForget(Task*& task) {
     Task* t = task;
@@ -25,21 +24,34 @@ void FinishAndForget(Task*& task) {
 }  // namespace
 
 void ShowInterstitialAd() {
+    // Every sound stops under the advert, but the music is kept marked so that the resume
+    // after it brings the music back.
+    EngineState& e = Engine::S();
+    const bool sceneMusic = e.PlayingSceneMusic, menuMusic = e.MenuMusicOn;
     SoundServices::StopAllSounds();
     SoundServices::StopMusic();
-    AdService* ads = Ads();
-    ShowAdBackGround_IMA_SDK();
-    // Nothing to show: the game goes on as after a closed advert.
-    if (!ads || !ads->showInterstitial()) IMA_ResumeGame();
+    e.PlayingSceneMusic = sceneMusic;
+    e.MenuMusicOn = menuMusic;
+    if (AdsBridge* bridge = Main::S().AdsManager.get()) {
+        bridge->ShowAd();
+        return;
+    }
+    Main::Log("WARNING: no hay AdsManager para mostrar el anuncio");
+    Main::IMA_HandleAdsError();
 }
 
 void RequestMidRollAd() {
+    Main::IMA_Initialize();
     Main::Log("IMA_RequestMidRollAd()");
-    AdService* ads = Ads();
-    StartAdTimer();
-    if (!ads || !ads->loadInterstitial("midroll")) {
-        StopAdTimer();
-        IMA_ResumeGame();
+    AdsBridge* bridge = Main::S().AdsManager.get();
+    if (bridge && bridge->Initialized) {
+        bridge->RequestAd2();
+        return;
+    }
+    // A failed initialisation has already resumed the game; without a bridge, resume here.
+    if (!bridge) {
+        Main::Log("WARNING: no hay AdsManager para pedir el anuncio");
+        Main::IMA_HandleAdsError();
     }
 }
 
@@ -89,28 +101,6 @@ void StopAdTimer() {
 void TimerAdcompleteHandler() {
     Main::Log("Se alcanzó TimerAdcompleteHandler");
     if (auto& f = Engine::S().Life.Hooks.OnAdTimeout) f();
-}
-
-void OnAdEvent(const AdEvent& event) {
-    EngineState& e = Engine::S();
-    switch (event.type) {
-        case AdEventType::Received:
-            StopAdTimer();
-            if (e.GameState != GAME_STATE_MENU) {
-                Engine::AddAction("ADS_RETURNED");
-                FinishAndForget(e.RequestAdTask);
-            }
-            break;
-        case AdEventType::FailedToReceive:
-            StopAdTimer();
-            IMA_ResumeGame();
-            break;
-        case AdEventType::ScreenDismissed:
-            IMA_ResumeGame();
-            break;
-        default:
-            break;
-    }
 }
 
 }  // namespace Lifecycle

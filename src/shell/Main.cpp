@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 
+#include "shell/AdsBridge.h"
 #include "shell/DebugFlags.h"
 #include "shell/DebugLog.h"
 #include "shell/RootTables.h"

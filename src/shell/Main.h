@@ -3,6 +3,7 @@
 // log, clip paths, and the forwarders that the room scripts and the root's tables call.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -13,6 +14,8 @@
 #include "shell/PathEval.h"
 
 namespace wag {
+
+class AdsBridge;
 
 struct MainState {
     ClipRef Root;
@@ -31,6 +34,12 @@ struct MainState {
     std::function<void(const std::string& url, const std::string& window)> OpenUrl;
     // The flow the hint button starts (none in this game).
     Friend* TipFlow = nullptr;
+    // Adverts: the one bridge (application builds), the ads library it was made for, and the
+    // preloader's hand-off (the whole application loaded; play on once the pre-roll is over).
+    std::unique_ptr<AdsBridge> AdsManager;
+    std::string AdsLibrary;
+    bool GameLoaded = false;
+    bool ResumeWhenLoaded = false;
 };
 
 class Main {
@@ -50,6 +59,20 @@ public:
     static bool isLocal() { return false; }
     // Shows the frame labelled with the current language, else "English" (three log lines).
     static void GotoLanguageFrame(Clip& clip, const std::string& source = "");
+
+    // Adverts. InitAdsManager makes the bridge in an application build (ShowAds off otherwise);
+    // the IMA_ operations are what the root and the engine ask of it and what it answers.
+    static void InitAdsManager();
+    static void IMA_Initialize();
+    static void IMA_RequestPreloaderAd();
+    // The end of a full-screen advert: the start-up hand-off on the preloader frame, else the
+    // engine's resume.
+    static void IMA_ResumeGame();
+    static void IMA_HandleAdsError();
+    static void ShowAdBackGround_IMA_SDK();
+    static void HideAdBackGround_IMA_SDK();
+    // The root's timeline stands on its frame 1, where the pre-roll plays.
+    static bool OnPreloaderFrame();
 
     // Forwarders of the engine for the room scripts and the root's tables.
     static Item* AddItem(ClipOrName clip, const std::string& id, const std::string& letter,

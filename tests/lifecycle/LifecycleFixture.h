@@ -44,7 +44,7 @@ protected:
         FlowHooks::Reset();
         stage = std::make_unique<Stage>(800, 600);
         stage->setFrameRate(kRate);
-        root = Clip::create("root");
+        root = MakeRoot();
         stage->setRoot(root);
         Main::S().Root = root->ref();
         Main::S().LogEnabled = true;
@@ -83,6 +83,8 @@ protected:
         Engine::Reset();
     }
 
+    // The document root; a fixture that needs a timeline gives its own.
+    virtual ClipPtr MakeRoot() { return Clip::create("root"); }
     EngineState& E() { return Engine::S(); }
     static Clip* Child(Clip& parent, const std::string& name) { return parent.addChild(Clip::create(name)); }
 

@@ -4,6 +4,7 @@
 #include "engine/Pause.h"
 #include "engine/SoundServices.h"
 #include "world/SceneChangeLinks.h"
+#include "AdsFixture.h"
 #include "LifecycleFixture.h"
 
 namespace wag::test {
@@ -131,8 +132,10 @@ TEST_F(SoundServicesTest, ThePauseSilencesTheSceneMusicAndTheResumeBringsItBack)
 class QuietAds : public NoAds {
 public:
     bool available() const override { return true; }
+    bool init(const std::string&, bool, std::string*) override { return true; }
     void setListener(Listener l) override { listener = std::move(l); }
     bool loadInterstitial(const std::string&) override { return ++loads, true; }
+    bool interstitialReady() const override { return true; }
     bool showInterstitial() override { return true; }
     void Answer(AdEventType type) {
         AdEvent ev;
@@ -143,19 +146,16 @@ public:
     int loads = 0;
 };
 
-class AdsTest : public LifecycleTest {
+class AdsTest : public AdsFixture {
 protected:
     void SetUp() override {
-        LifecycleTest::SetUp();
-        Services platform = services->services();
-        platform.ads = &ads;
-        Lifecycle::Install(Engine::Services(), platform);
+        AdsFixture::SetUp();
+        UseAds(ads);
         Friend* flow = Flow("ANUNCIO");
         request = flow->AddTask("PEDIR", "PRUEBA", "", Value(""), "START");
         Start(flow);
         ASSERT_EQ(request->State, 1);
     }
-    int FramesFor(double seconds) const { return static_cast<int>(seconds * kRate); }
 
     QuietAds ads;
     Task* request = nullptr;
@@ -210,6 +210,7 @@ TEST_F(AdsTest, AnAdvertClosingWhileThePauseMenuShowsResumesTheGame) {
 }
 
 TEST_F(AdsTest, AnAdvertPushesBackASaveAboutToFallDue) {
+    Main::S().IsApp = false;  // 25 frames a second
     struct Case {
         double secondsSinceSave;
         double pushedSeconds;

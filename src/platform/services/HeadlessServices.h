@@ -12,6 +12,7 @@
 
 #include "platform/Stage.h"
 #include "platform/services/Ads.h"
+#include "platform/services/ScriptedAds.h"
 #include "platform/services/Application.h"
 #include "platform/services/Browser.h"
 #include "platform/services/Clock.h"
@@ -49,7 +50,7 @@ public:
     std::unique_ptr<Storage> storage;
     HeadlessBrowser browser;
     NoHostPage hostPage;
-    NoAds ads;
+    ScriptedAds ads{clock};  // unsupported until a run-time setting picks its script
     HeadlessApplication application;
 
 private:
