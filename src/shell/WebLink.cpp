@@ -1,8 +1,21 @@
 #include "shell/WebLink.h"
 
+#include "platform/services/Browser.h"
 #include "shell/Main.h"
 
 namespace wag {
+
+namespace {
+
+// An address as it may stand in one log line: control characters would break the line.
+std::string Printable(const std::string& url) {
+    std::string out = url;
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return out;
+}
+
+}  // namespace
 
 void WebLink::getURL(const std::string& url, const std::string& window) {
     const auto& open = Main::S().OpenUrl;
@@ -12,6 +25,20 @@ void WebLink::getURL(const std::string& url, const std::string& window) {
     } catch (...) {
         // A link that cannot open is not worth interrupting play for: no message, no log.
     }
+}
+
+void WebLink::Install(Browser* browser) {
+    Main::S().OpenUrl = [browser](const std::string& url, const std::string& window) {
+        if (!Browser::openable(url)) {
+            Main::Log("WARNING: enlace rechazado, solo se abren direcciones http y https: " + Printable(url));
+            return;
+        }
+        if (!browser || !browser->open(url)) {
+            Main::Log("WARNING: no se pudo abrir el enlace: " + url);
+            return;
+        }
+        Main::Log("Enlace abierto: " + url + (window.empty() ? "" : " en " + window));
+    };
 }
 
 }  // namespace wag
