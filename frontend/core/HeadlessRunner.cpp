@@ -11,10 +11,19 @@ namespace wag {
 
 HeadlessRunner::HeadlessRunner(Options options) : options_(std::move(options)), dataFolder_(wag::dataFolder(options_)) {}
 
+HeadlessRunner::~HeadlessRunner() { game_.reset(); }
+
 std::string HeadlessRunner::start() {
     std::string err = startSession(options_, session_);
-    if (err.empty()) framesShown_ = 1;
-    return err;
+    if (!err.empty()) return err;
+    framesShown_ = 1;
+    std::optional<std::string> storage;
+    if (!dataFolder_.empty()) storage = dataFolder_.string();
+    services_ = std::make_unique<HeadlessServices>(loadSounds(soundFolder(options_)), 1, storage);
+    if (!options_.lang.empty()) services_->application.parameters["Language"] = options_.lang;
+    services_->attach(*session_.stage);
+    game_ = std::make_unique<GameRun>(session_, services_->services());
+    return "";
 }
 
 void HeadlessRunner::step(int frames) {

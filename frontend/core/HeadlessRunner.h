@@ -11,12 +11,14 @@
 #include "core/Script.h"
 #include "core/Session.h"
 #include "platform/Renderer.h"
+#include "platform/services/HeadlessServices.h"
 
 namespace wag {
 
 class HeadlessRunner {
 public:
     explicit HeadlessRunner(Options options);
+    ~HeadlessRunner();
 
     // The whole run; answers the exit status (0, or 1 after writing one line to `err`).
     int run(std::ostream& err);
@@ -30,6 +32,7 @@ public:
 
     Session& session() { return session_; }
     Stage& stage() { return *session_.stage; }
+    HeadlessServices& services() { return *services_; }
     // Frames shown so far; the start shows the first.
     int framesShown() const { return framesShown_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
@@ -37,6 +40,10 @@ public:
 private:
     Options options_;
     Session session_;
+    // After the session: the services detach from its stage before it goes, and the game
+    // before them.
+    std::unique_ptr<HeadlessServices> services_;
+    std::unique_ptr<GameRun> game_;
     std::unique_ptr<Renderer> renderer_;
     std::filesystem::path dataFolder_;
     int framesShown_ = 0;

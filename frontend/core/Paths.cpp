@@ -42,4 +42,15 @@ std::vector<fs::path> contentPaths(const Options& options) {
     return {};
 }
 
+std::filesystem::path soundFolder(const Options& options) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const fs::path& p : contentPaths(options)) {
+        fs::path folder = fs::is_directory(p, ec) ? p : p.parent_path();
+        fs::path candidate = folder.parent_path() / "sounds";
+        if (fs::is_directory(candidate, ec)) return candidate;
+    }
+    return fs::path(WAG_SOURCE_DIR) / "content" / "sounds";
+}
+
 }  // namespace wag

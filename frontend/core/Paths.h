@@ -26,4 +26,8 @@ std::filesystem::path dataFolder(const Options& options, const EnvLookup& env = 
 // working folder. Empty when none exists.
 std::vector<std::filesystem::path> contentPaths(const Options& options);
 
+// The sound folder: "sounds" beside the document's folder (content/test -> content/sounds), else
+// the source tree's.
+std::filesystem::path soundFolder(const Options& options);
+
 }  // namespace wag

@@ -1,11 +1,15 @@
 #include "core/Session.h"
 
 #include "core/Paths.h"
+#include "platform/Diagnostics.h"
+#include "shell/GameAssembly.h"
 
 namespace wag {
 
 std::string startSession(const Options& options, Session& s) {
     std::vector<std::filesystem::path> paths = contentPaths(options);
+    // Clip classes get their frame scripts as the document's clips are built.
+    GameAssembly::BindClipScripts();
     if (paths.empty()) return "no content document: the test document content/test was not found; use --content PATH";
     if (!s.document.load(paths, s.library)) return s.document.error();
     const SymbolDef* rootDef = s.library.find(s.document.rootSymbol);
@@ -17,6 +21,21 @@ std::string startSession(const Options& options, Session& s) {
     s.stage->setRoot(root);
     root->runFirstFrame();
     return "";
+}
+
+GameRun::GameRun(Session& session, const Services& platform) {
+    GameAssembly::Assemble(platform);
+    if (Clip* root = session.stage ? session.stage->root() : nullptr) GameAssembly::Start(*root, platform);
+}
+
+GameRun::~GameRun() { GameAssembly::Shutdown(); }
+
+SoundLibrary loadSounds(const std::filesystem::path& folder) {
+    std::string error;
+    std::filesystem::path file = folder / "sounds.json";
+    if (auto lib = SoundLibrary::load(file.string(), &error)) return std::move(*lib);
+    platformWarning("no sound library: " + error);
+    return {};
 }
 
 }  // namespace wag

@@ -9,6 +9,8 @@
 #include "platform/ContentDocument.h"
 #include "platform/Stage.h"
 #include "platform/Symbol.h"
+#include "platform/services/Services.h"
+#include "platform/services/SoundLibrary.h"
 
 namespace wag {
 
@@ -24,5 +26,18 @@ struct Session {
 // a new stage, on frame 1 with the frame-1 scripts run: the first frame shown. Answers "" or one
 // line saying why it could not.
 std::string startSession(const Options& options, Session& session);
+
+// The game played on the session's root through the game assembly, over platform services that
+// outlive it; the engine is shut down when it goes.
+class GameRun {
+public:
+    GameRun(Session& session, const Services& platform);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+};
+
+// The sound library of a sound folder ("sounds.json"); empty, with a warning, when it has none.
+SoundLibrary loadSounds(const std::filesystem::path& folder);
 
 }  // namespace wag

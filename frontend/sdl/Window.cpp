@@ -29,26 +29,6 @@ constexpr double kCloseGraceMs = 5000;
 
 namespace fs = std::filesystem;
 
-// The sound folder: "sounds" beside the document's folder (content/test -> content/sounds), else
-// the source tree's.
-fs::path soundFolder(const Options& options) {
-    std::error_code ec;
-    for (const fs::path& p : contentPaths(options)) {
-        fs::path folder = fs::is_directory(p, ec) ? p : p.parent_path();
-        fs::path candidate = folder.parent_path() / "sounds";
-        if (fs::is_directory(candidate, ec)) return candidate;
-    }
-    return fs::path(WAG_SOURCE_DIR) / "content" / "sounds";
-}
-
-SoundLibrary loadSounds(const fs::path& folder) {
-    std::string error;
-    fs::path file = folder / "sounds.json";
-    if (auto lib = SoundLibrary::load(file.string(), &error)) return std::move(*lib);
-    platformWarning("no sound library: " + error);
-    return {};
-}
-
 // SDL objects of the window, released in reverse order.
 struct SdlWindow {
     SDL_Window* window = nullptr;
@@ -85,6 +65,8 @@ int play(const Options& options, Session& session) {
     sdl::WindowServices services(loadSounds(sounds), sounds.string(), dataFolder(options).string());
     if (!options.lang.empty()) services.application.parameters["Language"] = options.lang;
     services.attach(stage);
+    // The game runs while the services live: it ends before they go.
+    GameRun game(session, services.services());
     auto trace = sdl::InputTrace::fromEnvironment(stage);
 
     SdlWindow w;

@@ -75,6 +75,7 @@ void Conversation::LockDialogs(bool locked) {
 }
 
 void Conversation::SetPlayer(ConversationPlayer player) { M().player = std::move(player); }
+const ConversationPlayer& Conversation::Player() { return M().player; }
 
 void Conversation::Reset() { M() = ManagerState(); }
 

@@ -33,6 +33,7 @@ public:
     static void LockDialogs(bool locked);
 
     static void SetPlayer(ConversationPlayer player);
+    static const ConversationPlayer& Player();
     static void Reset();
 
     static const std::string& BlockName();

@@ -227,6 +227,7 @@ void Install(EngineServices& services, const Services& platform) {
         return g->IsComplete();
     };
     FlowHooks::resetRepeats = [] { Engine::S().Repeats.Reset(); };
+    FlowHooks::removeRootPointerHandlers = Pause::RemoveMouseListeners;
     SceneLinks::getGroupScene = Groups::GetGroupScene;
     SceneLinks::recordGroupScene = [](const std::string& sceneName) {
         if (SceneGroup* g = Groups::FindGroupOfScene(sceneName)) g->SetCurrentScene(sceneName);

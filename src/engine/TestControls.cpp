@@ -5,6 +5,7 @@
 #include "platform/Stage.h"
 #include "platform/services/Application.h"
 #include "shell/Main.h"
+#include "world/TerrainTools.h"
 
 namespace wag {
 
@@ -139,9 +140,47 @@ bool isDown(int code) {
     return code >= 0 && code < static_cast<int>(keys.size()) && keys[static_cast<size_t>(code)];
 }
 
+void OnShowMapClick() {
+    EngineState& e = Engine::S();
+    if (!e.MapShown) {
+        Engine::Services().ShowMap(true);
+        e.MapShown = true;
+    } else {
+        HideMap();
+        e.MapShown = false;
+    }
+}
+
+void OnShowVisClick() {
+    EngineState& e = Engine::S();
+    e.ShowVisibility = e.ShowVisibility2 = true;
+    Engine::Services().CheckVisibility();
+    e.ShowVisibility = e.ShowVisibility2 = false;
+}
+
+std::string ActionsList() {
+    std::string list;
+    int n = 0;
+    for (const std::string& a : Engine::S().Actions) {
+        if (a == "LOCAL_MODE" || a == "ENGINE_SHOW_FACEBOOK_SHARE") continue;
+        if (n > 0) list += "\n";
+        list += std::to_string(++n) + "." + a;
+    }
+    return list;
+}
+
 void Install(EngineServices& services) {
     services.KeyInit = KeyInit;
     services.KeyIsDown = isDown;
+    services.OnPauseGameClick = [](Event&) { Pause::OnPauseGameClick(); };
+    services.OnFPS1Click = [](Event&) { OnFps1Click(); };
+    services.OnAbortFlowClick = [](Event&) { OnAbortFlowClick(); };
+    services.OnFastTestingClick = [](Event&) { OnFastTestingClick(true); };
+    services.OnNormalTestingClick = [](Event&) { OnFastTestingClick(false); };
+    services.OnFastPanelClick = services.OnNormalPanelClick = [](Event&) { OnFastPanelClick(); };
+    services.OnShowMapClick = [](Event&) { OnShowMapClick(); };
+    services.OnShowVisClick = [](Event&) { OnShowVisClick(); };
+    services.OnShowActionsClick = [](Event&) { Main::Log(ActionsList()); };
 }
 
 }  // namespace TestControls

@@ -25,6 +25,10 @@ void OnFps1Click();
 void OnAbortFlowClick();
 void OnFastTestingClick(bool on);
 void OnFastPanelClick();
+// The walk-grid overlay on or off; one depth pass with its traces; the story flags, numbered.
+void OnShowMapClick();
+void OnShowVisClick();
+std::string ActionsList();
 
 void ShowVersion();
 void ComputePais();

@@ -75,7 +75,8 @@ double differingShare(cairo_surface_t* a, cairo_surface_t* b, int tolerance) {
 TEST(ExecutableTest, TestDocumentMatchesTheGoldenImage) {
     TempFolder dir;
     std::string png = (dir.path() / "out.png").string();
-    RunResult r = run("--headless --frames 2 --png " + quote(png), dir);
+    // Past the loader (a dozen frames), with the hall shown.
+    RunResult r = run("--headless --frames 30 --png " + quote(png), dir);
     ASSERT_EQ(r.status, 0) << r.err;
     std::string golden = std::string(WAG_TEST_DIR) + "/golden/test_document.png";
     cairo_surface_t* got = cairo_image_surface_create_from_png(png.c_str());
@@ -89,6 +90,40 @@ TEST(ExecutableTest, TestDocumentMatchesTheGoldenImage) {
     EXPECT_LT(share, 0.01) << "the image differs from " << golden << " in " << share * 100 << "% of its pixels; see "
                            << png;
     if (share >= 0.01) std::filesystem::copy_file(png, golden + ".actual.png", std::filesystem::copy_options::overwrite_existing);
+}
+
+// Pixels of one colour (within a small tolerance) in a rectangle of an image.
+int CountColour(cairo_surface_t* s, int x0, int y0, int x1, int y1, uint32_t rgb) {
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = d + y * stride + x * 4;  // B, G, R, A
+            if (std::abs(p[2] - int(rgb >> 16 & 0xFF)) <= 8 && std::abs(p[1] - int(rgb >> 8 & 0xFF)) <= 8 &&
+                std::abs(p[0] - int(rgb & 0xFF)) <= 8)
+                ++n;
+        }
+    return n;
+}
+
+TEST(ExecutableTest, AScriptedClickOnTheChestShowsItOpenAndTheKeyInTheInventoryBar) {
+    TempFolder dir;
+    const std::string png = (dir.path() / "out.png").string();
+    const std::string script = dir.write("chest.txt", "wait 30\nclick 330 270\nwait 60\n").string();
+    RunResult r = run("--headless --data " + quote(dir.path().string()) + " --script " + quote(script) +
+                          " --png " + quote(png),
+                      dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    cairo_surface_t* got = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(got), CAIRO_STATUS_SUCCESS) << png;
+    constexpr uint32_t kKey = 0xe0c040, kChestInside = 0x201008, kBar = 0x302418, kHero = 0xc89050;
+    EXPECT_GT(CountColour(got, 10, 5, 60, 55, kKey), 40) << "the key in the first box; see " << png;
+    EXPECT_GT(CountColour(got, 580, 10, 630, 50, kBar), 1000) << "the inventory bar shows";
+    EXPECT_GT(CountColour(got, 296, 252, 364, 264, kChestInside), 200) << "the chest stands open";
+    EXPECT_GT(CountColour(got, 225, 290, 300, 330, kHero), 100) << "the hero stands at the chest";
+    EXPECT_EQ(CountColour(got, 110, 290, 190, 340, kHero), 0) << "and left his start";
+    cairo_surface_destroy(got);
 }
 
 TEST(ExecutableTest, BadRunsExitWithTheirStatusAndOneLine) {

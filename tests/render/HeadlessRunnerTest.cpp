@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/HeadlessRunner.h"
+#include "engine/Engine.h"
 #include "render/TempFolder.h"
 
 namespace wag {
@@ -42,7 +43,14 @@ TEST_F(HeadlessRunnerTest, EachActionIsDeliveredOnTheFrameItSteps) {
     top.addEventListener(EventType::MouseMove, record("move"));
     top.addEventListener(EventType::KeyDown, record("keydown"));
     top.addEventListener(EventType::KeyUp, record("keyup"));
-    top.addEventListener(EventType::Back, record("back"));
+    // The back key is the game's: its handler takes the press (and keeps it from the platform),
+    // so the frame it came on is read from the game's own record of it.
+    double lastBack = Engine::S().Life.LastBackKeyTime;
+    top.addEventListener(EventType::ExitFrame, [&](Event&) {
+        if (Engine::S().Life.LastBackKeyTime == lastBack) return;
+        lastBack = Engine::S().Life.LastBackKeyTime;
+        seen.push_back(std::to_string(runner.stage().frameCount()) + " back");
+    });
     ScriptParse s = parseScript("wait 2\nclick 5 5\nkey 32\nback\nmove 1 1\ndown 2 2\nwait 1\nup 2 2", "s.txt");
     ASSERT_TRUE(s.ok()) << s.error;
     ASSERT_EQ(runner.play(s.actions, "s.txt"), "");

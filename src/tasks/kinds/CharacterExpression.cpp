@@ -4,6 +4,8 @@
 #include "engine/FlowHooks.h"
 #include "shell/Main.h"
 #include "tasks/Task.h"
+#include "tasks/kinds/ItemKind.h"
+#include "tasks/kinds/Kinds.h"
 #include "tasks/kinds/KindServices.h"
 #include "world/ClipUtil.h"
 #include "world/Item.h"
@@ -55,6 +57,12 @@ void ApplyExpression(Task& task, const std::optional<std::string>& expression, b
         if (store) fields.Expresion = *expression;
     }
     if (Engine::FindMovieCharacterOf(item)) FlowHooks::RefreshDisguises();
+}
+
+void InstallExpressionHook() {
+    // The ITEM kind's expression step and its finish put the character's head on the task's
+    // expression (or its stored or normal one).
+    ItemKindHooks::applyExpression = [](Task& t, Item& item) { ApplyExpression(t, std::nullopt, false, &item); };
 }
 
 }  // namespace wag::kinds

@@ -11,6 +11,8 @@ void PerformDelay(Task& task);
 // Points the scheduler's scene-change steps (cross-fade, settling a stopped change) and the
 // engine's depth refresh at the scene code (tasks/kinds/ChangeScene.cpp).
 void InstallSceneHooks();
+// Points the ITEM kind's expression step at ApplyExpression (tasks/kinds/CharacterExpression.cpp).
+void InstallExpressionHook();
 }  // namespace kinds
 
 // The watch of an EVENT sub-kind: true when it holds. The clip and character watches install

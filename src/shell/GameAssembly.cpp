@@ -1,0 +1,81 @@
+// The composition root. A flat list: each subsystem's install, in the order in which later
+// ones may wrap what earlier ones put in place. New subsystems add their install call here and
+// drop their rows from the waiting list (WaitingSlots.cpp).
+#include "shell/GameAssembly.h"
+
+#include "clips/PropClips.h"
+#include "dialogue/Conversation.h"
+#include "dialogue/DialogueServices.h"
+#include "engine/Engine.h"
+#include "engine/FlowHooks.h"
+#include "engine/FlowScheduler.h"
+#include "engine/Lifecycle.h"
+#include "platform/Clip.h"
+#include "platform/services/Application.h"
+#include "rooms/TestHouse.h"
+#include "shell/Main.h"
+#include "shell/StandIn.h"
+#include "shell/WaitingSlots.h"
+#include "tasks/kinds/ItemKind.h"
+#include "tasks/kinds/KindServices.h"
+#include "tasks/kinds/Kinds.h"
+#include "world/Inventory.h"
+#include "world/SceneChangeLinks.h"
+#include "world/WalkServices.h"
+#include "world/WorldHooks.h"
+
+namespace wag {
+
+namespace GameAssembly {
+
+void BindClipScripts() {
+    clips::RegisterPropClips();
+    TestHouse::BindClipScripts();
+}
+
+void Shutdown() {
+    Engine::Reset();
+    FlowHooks::Reset();
+    ItemKindHooks::Reset();
+    KindServices::Reset();
+    SceneLinks::Reset();
+    Inventario::Reset();
+    Conversation::Reset();
+    StandIns::Forget();
+}
+
+void Assemble(const Services& platform) {
+    Shutdown();
+    EngineServices& svc = Engine::Services();
+
+    // Stand-ins first: each real install below replaces its own.
+    WaitingSlots::Install();
+
+    FlowScheduler::Install(svc);
+    Inventario::Install(svc);
+    InstallWalking(svc);
+    Lifecycle::Install(svc, platform);  // pause, back key, sound, costume parts, groups, minigames, keys
+    kinds::InstallSceneHooks();
+    kinds::InstallExpressionHook();
+    InstallWorldHooks(svc);
+    DialogueServices::Install(svc);
+}
+
+void Start(Clip& root, const Services& platform) {
+    MainState& m = Main::S();
+    m.Root = root.ref();
+    // The player's language chosen on the command line (the window and the headless runner
+    // both pass it as the start parameter "Language").
+    if (platform.application)
+        if (std::optional<std::string> language = platform.application->parameter("Language"))
+            root.setProp("Language", Value(*language));
+    // Touch play is on in every build.
+    Engine::S().TouchMode = true;
+    TestHouse::Install(root);
+    Engine::InitEngine();
+    Lifecycle::InitNativeApp();
+}
+
+}  // namespace GameAssembly
+
+}  // namespace wag
