@@ -50,6 +50,7 @@ TEST(Browser, OpensOnlyWebAddresses) {
         HeadlessBrowser b;
         EXPECT_EQ(b.open(c.url), c.ok) << c.url;
         EXPECT_EQ(b.opened.size(), c.ok ? 1u : 0u) << c.url;
+        EXPECT_EQ(b.refused.size(), c.ok ? 0u : 1u) << c.url;
     }
 }
 

@@ -67,7 +67,10 @@ bool DesktopBrowser::open(const std::string& url) {
 }
 
 bool HeadlessBrowser::open(const std::string& url) {
-    if (!openable(url)) return false;
+    if (!openable(url)) {
+        refused.push_back(url);
+        return false;
+    }
     opened.push_back(url);
     return true;
 }

@@ -28,11 +28,12 @@ private:
     std::string program_;
 };
 
-// Records the addresses it was asked to open (refused ones are not recorded).
+// Records the addresses it was asked to open, the refused ones apart.
 class HeadlessBrowser : public Browser {
 public:
     bool open(const std::string& url) override;
     std::vector<std::string> opened;
+    std::vector<std::string> refused;
 };
 
 }  // namespace wag
