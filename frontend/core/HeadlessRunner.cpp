@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/AdsSetting.h"
 #include "core/Paths.h"
 
 namespace wag {
@@ -21,6 +22,7 @@ std::string HeadlessRunner::start() {
     if (!dataFolder_.empty()) storage = dataFolder_.string();
     services_ = std::make_unique<HeadlessServices>(loadSounds(soundFolder(options_)), 1, storage);
     if (!options_.lang.empty()) services_->application.parameters["Language"] = options_.lang;
+    chooseAdsScriptFromEnvironment(services_->ads);
     services_->attach(*session_.stage);
     game_ = std::make_unique<GameRun>(session_, services_->services());
     return "";
@@ -87,6 +89,27 @@ std::string HeadlessRunner::play(const std::vector<ScriptAction>& actions, const
     return "";
 }
 
+namespace {
+
+// An address as one output line: control characters would break it.
+std::string Printable(const std::string& url) {
+    std::string out = url;
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return out;
+}
+
+}  // namespace
+
+void HeadlessRunner::reportLinks(std::ostream& out) {
+    if (!services_) return;
+    const HeadlessBrowser& b = services_->browser;
+    for (; linksOpened_ < b.opened.size(); ++linksOpened_)
+        out << "wagbert: link opened: " << Printable(b.opened[linksOpened_]) << "\n";
+    for (; linksRefused_ < b.refused.size(); ++linksRefused_)
+        out << "wagbert: link refused (only http and https open): " << Printable(b.refused[linksRefused_]) << "\n";
+}
+
 int HeadlessRunner::run(std::ostream& err) {
     // The script is read and checked before anything starts, so a bad line costs no run.
     std::vector<ScriptAction> actions;
@@ -109,12 +132,15 @@ int HeadlessRunner::run(std::ostream& err) {
         err << e << "\n";
         return 1;
     }
-    if (std::string e = play(actions, options_.script); !e.empty()) {
-        err << e << "\n";
+    std::string played = play(actions, options_.script);
+    reportLinks(err);
+    if (!played.empty()) {
+        err << played << "\n";
         return 1;
     }
     int total = options_.frames.value_or(1);
     if (framesShown_ < total) step(total - framesShown_);
+    reportLinks(err);
     if (!options_.png.empty()) {
         if (std::string e = writePng(options_.png); !e.empty()) {
             err << "wagbert: " << e << "\n";

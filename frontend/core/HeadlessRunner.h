@@ -29,6 +29,8 @@ public:
     std::string play(const std::vector<ScriptAction>& actions, const std::string& scriptName);
     void step(int frames = 1);
     std::string writePng(const std::string& file);  // "" or why not
+    // Writes a line for each address the game opened or had refused since the last report.
+    void reportLinks(std::ostream& out);
 
     Session& session() { return session_; }
     Stage& stage() { return *session_.stage; }
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::filesystem::path dataFolder_;
     int framesShown_ = 0;
+    size_t linksOpened_ = 0, linksRefused_ = 0;
 };
 
 }  // namespace wag

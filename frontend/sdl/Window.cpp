@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/AdsSetting.h"
 #include "core/Paths.h"
 #include "core/Session.h"
 #include "platform/Diagnostics.h"
@@ -64,6 +65,7 @@ int play(const Options& options, Session& session) {
     fs::path sounds = soundFolder(options);
     sdl::WindowServices services(loadSounds(sounds), sounds.string(), dataFolder(options).string());
     if (!options.lang.empty()) services.application.parameters["Language"] = options.lang;
+    chooseAdsScriptFromEnvironment(services.ads);
     services.attach(stage);
     // The game runs while the services live: it ends before they go.
     GameRun game(session, services.services());

@@ -6,6 +6,7 @@
 #include "clips/PropClips.h"
 #include "dialogue/Conversation.h"
 #include "dialogue/DialogueServices.h"
+#include "dialogue/Tips.h"
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
 #include "engine/FlowScheduler.h"
@@ -14,8 +15,10 @@
 #include "platform/services/Application.h"
 #include "rooms/TestHouse.h"
 #include "shell/Main.h"
+#include "shell/ShellClips.h"
 #include "shell/StandIn.h"
 #include "shell/WaitingSlots.h"
+#include "shell/WebLink.h"
 #include "tasks/kinds/ItemKind.h"
 #include "tasks/kinds/KindServices.h"
 #include "tasks/kinds/Kinds.h"
@@ -30,6 +33,7 @@ namespace GameAssembly {
 
 void BindClipScripts() {
     clips::RegisterPropClips();
+    ShellClips::Register();
     TestHouse::BindClipScripts();
 }
 
@@ -59,6 +63,8 @@ void Assemble(const Services& platform) {
     kinds::InstallExpressionHook();
     InstallWorldHooks(svc);
     DialogueServices::Install(svc);
+    Tips::Install(svc);
+    WebLink::Install(platform.browser);
 }
 
 void Start(Clip& root, const Services& platform) {
@@ -71,6 +77,9 @@ void Start(Clip& root, const Services& platform) {
             root.setProp("Language", Value(*language));
     // Touch play is on in every build.
     Engine::S().TouchMode = true;
+    // Adverts are on until the ads bridge finds no service to show them.
+    m.ShowAds = true;
+    Main::InitAdsManager();
     TestHouse::Install(root);
     Engine::InitEngine();
     Lifecycle::InitNativeApp();

@@ -71,7 +71,7 @@ public:
     static void IMA_HandleAdsError();
     static void ShowAdBackGround_IMA_SDK();
     static void HideAdBackGround_IMA_SDK();
-    // The root's timeline stands on its frame 1, where the pre-roll plays.
+    // The root's timeline stands on its frame 1 and the engine has not started: the pre-roll's time.
     static bool OnPreloaderFrame();
 
     // Forwarders of the engine for the room scripts and the root's tables.

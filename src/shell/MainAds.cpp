@@ -63,9 +63,10 @@ void Main::IMA_RequestPreloaderAd() {
 }
 
 bool Main::OnPreloaderFrame() {
-    // A root without a timeline (a single frame) has no preloader frame: it is always in play.
+    // The pre-roll plays on the root timeline's frame 1, before the engine starts; a document
+    // whose frame 1 is the game (or whose root has a single frame) is in play there.
     Clip* root = Root();
-    return root && root->totalFrames() > 1 && root->currentFrame() == 1;
+    return root && root->totalFrames() > 1 && root->currentFrame() == 1 && !Engine::S().Started;
 }
 
 void Main::IMA_ResumeGame() {

@@ -3,6 +3,7 @@
 #include "dialogue/Conversation.h"
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
+#include "shell/Main.h"
 #include "shell/StandIn.h"
 #include "tasks/MovieCharacter.h"
 #include "tasks/kinds/ItemKind.h"
@@ -217,6 +218,8 @@ std::vector<SlotState> ReadSlots() {
     rows.push_back({"Hover.showPopUp", Held(Hover::showPopUp), true});  // popup 1 or 2 shows the text
     rows.push_back({"MovieCharacter.DisguiseIsMet", Held(MovieCharacter::DisguiseIsMet), false});
     rows.push_back({"Conversation.player", Held(Conversation::Player().HasBlock), false});
+    rows.push_back({"Main.OpenUrl", Held(Main::S().OpenUrl), false});
+    rows.push_back({"Main.AdsManager", Held(Main::S().AdsManager.get()), false});
 
 #undef WAG_SVC
 #undef WAG_KIND

@@ -68,7 +68,6 @@ const std::vector<Row>& Rows() {
         WAG_WAITS("EngineServices.SetupMenuSceneButton", kDialogue, Engine::Services().SetupMenuSceneButton),
         WAG_WAITS("EngineServices.CreateDialogManager", kDialogue, Engine::Services().CreateDialogManager),
         WAG_WAITS("EngineServices.DialogTimerTick", kDialogue, Engine::Services().DialogTimerTick),
-        WAG_WAITS("EngineServices.ProcessTips", kDialogue, Engine::Services().ProcessTips),
         WAG_WAITS("EngineServices.RefreshHeads", kDialogue, Engine::Services().RefreshHeads),
         WAG_WAITS("FlowHooks.processVoices", kDialogue, FlowHooks::processVoices),
         WAG_WAITS("LifecycleHooks.PauseVoices", kDialogue, Engine::S().Life.Hooks.PauseVoices),

@@ -29,15 +29,14 @@ void WebLink::getURL(const std::string& url, const std::string& window) {
 
 void WebLink::Install(Browser* browser) {
     Main::S().OpenUrl = [browser](const std::string& url, const std::string& window) {
-        if (!Browser::openable(url)) {
+        // The browser itself refuses every address but http and https ones.
+        if (browser && browser->open(url)) {
+            Main::Log("Enlace abierto: " + url + (window.empty() ? "" : " en " + window));
+        } else if (!Browser::openable(url)) {
             Main::Log("WARNING: enlace rechazado, solo se abren direcciones http y https: " + Printable(url));
-            return;
-        }
-        if (!browser || !browser->open(url)) {
+        } else {
             Main::Log("WARNING: no se pudo abrir el enlace: " + url);
-            return;
         }
-        Main::Log("Enlace abierto: " + url + (window.empty() ? "" : " en " + window));
     };
 }
 

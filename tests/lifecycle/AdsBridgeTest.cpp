@@ -72,6 +72,7 @@ protected:
         SoundServices::PlayMusic();
         if (c.caller == Caller::PreRoll) {
             root->gotoAndStop(1);
+            E().Started = false;  // the pre-roll comes before the engine starts
             Main::S().GameLoaded = true;
             Main::IMA_Initialize();
             if (Main::S().ShowAds) Main::IMA_RequestPreloaderAd();
