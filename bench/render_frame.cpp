@@ -1,107 +1,60 @@
-// One 1280x720 render of a busy room: a backdrop, 300 props of filled and outlined shapes (a
-// third of them mirrored or turned, every fifth half transparent), 12 text fields in two
-// scripts, a masked window and a glowing balloon.
+// 1280x720 renders of the busy room (bench/BusyRoom.h): a frame in which a few props walk and a
+// text changes, an unchanged frame, and the first frame of a renderer with nothing kept yet.
 #include <benchmark/benchmark.h>
 
-#include "platform/Clip.h"
+#include <memory>
+
+#include "BusyRoom.h"
 #include "platform/Renderer.h"
-#include "platform/Stage.h"
 
 namespace {
 
 using namespace wag;
 
-ClipPtr prop(int i) {
-    ClipPtr c = Clip::create("mcProp" + std::to_string(i));
-    Graphics& g = c->graphics;
-    g.lineStyle(2, 0x402010);
-    g.beginFill(0xE07818 + (i % 7) * 0x081000);
-    g.drawEllipse(-30, -20, 60, 40);
-    g.endFill();
-    g.beginFill(0x201008);
-    g.drawPolygon({{-14, -6}, {-4, -6}, {-9, -14}});
-    g.drawPolygon({{4, -6}, {14, -6}, {9, -14}});
-    g.endFill();
-    g.lineStyle(0);
-    g.beginFill(0x3C7020);
-    g.drawRoundRect(-4, -30, 8, 12, 3);
-    g.endFill();
-    c->x = 40 + (i * 97) % 1200;
-    c->y = 60 + (i * 53) % 620;
-    if (i % 3 == 1) c->scaleX = -1.3;
-    if (i % 3 == 2) c->rotation = i * 7;
-    if (i % 5 == 0) c->alpha = 0.5;
-    return c;
-}
-
-struct Room {
-    Stage stage{1280, 720};
-    Renderer renderer{1280, 720};
-
-    Room() {
-        ClipPtr root = Clip::create("root");
-        Graphics& bg = root->graphics;
-        bg.beginFill(0x5B4A6B);
-        bg.drawRect(0, 0, 1280, 500);
-        bg.beginFill(0x7A5230);
-        bg.drawRect(0, 500, 1280, 220);
-        bg.endFill();
-        for (int i = 0; i < 300; ++i) root->addChild(prop(i));
-
-        ClipPtr window = Clip::create("mcWindow");
-        window->graphics.beginFill(0xF4EEB0);
-        window->graphics.drawRect(0, 0, 400, 300);
-        window->graphics.endFill();
-        window->x = 100, window->y = 80;
-        ClipPtr frame = Clip::create("mcWindowMask");
-        frame->graphics.beginFill(0);
-        frame->graphics.drawEllipse(0, 0, 300, 200);
-        frame->graphics.endFill();
-        frame->x = 150, frame->y = 120;
-        window->mask = ClipRef(root->addChild(frame));
-        root->addChild(window);
-
-        for (int i = 0; i < 12; ++i) {
-            ClipPtr t = Clip::createText("txtLine" + std::to_string(i));
-            TextField& tf = *t->textField();
-            tf.text = i % 2 ? "Добро пожаловать в дом с привидениями!" : "¡Bienvenidos a la casa embrujada, Wagbert!";
-            tf.format.size = 18;
-            tf.format.rgb = 0xFFFFFF;
-            tf.format.align = TextFormat::Center;
-            tf.wordWrap = true;
-            tf.width = 300, tf.height = 60;
-            t->x = 20 + (i % 4) * 310, t->y = 520 + (i / 4) * 60;
-            root->addChild(t);
-        }
-
-        ClipPtr balloon = Clip::create("mcPopUp");
-        balloon->graphics.lineStyle(2, 0);
-        balloon->graphics.beginFill(0xFFFFCC);
-        balloon->graphics.drawRoundRect(0, 0, 360, 90, 20);
-        balloon->graphics.endFill();
-        ClipPtr text = Clip::createText("txtPopUp");
-        text->textField()->text = "Un globo con su brillo";
-        text->textField()->format.size = 22;
-        text->textField()->width = 340, text->textField()->height = 40;
-        text->x = 10, text->y = 25;
-        balloon->addChild(text);
-        balloon->x = 800, balloon->y = 40;
-        GlowFilter glow;
-        glow.rgb = 0;
-        glow.blurX = glow.blurY = 8;
-        glow.strength = 20;
-        balloon->filters.push_back(glow);
-        root->addChild(balloon);
-        stage.setRoot(root);
-    }
-};
-
-void BM_RenderFrame(benchmark::State& state) {
-    Room room;
-    for (auto _ : state) room.renderer.render(room.stage, 0x000000);
-    state.counters["clips"] = room.stage.root()->numChildren() + 1;
+void report(benchmark::State& state, const bench::Room& room, const Renderer& renderer) {
+    Renderer::CacheStats s = renderer.cacheStats();
+    state.counters["clips"] = room.root->numChildren() + 1;
+    state.counters["kept_images"] = double(s.entries);
+    state.counters["kept_MiB"] = double(s.bytes) / (1 << 20);
+    state.counters["made_per_frame"] =
+        benchmark::Counter(double(s.misses), benchmark::Counter::kAvgIterations);
     state.SetLabel("time per frame, 1280x720");
 }
+
+// A frame of play (see Room::step).
+void BM_RenderFrame(benchmark::State& state) {
+    bench::Room room;
+    Renderer renderer(1280, 720);
+    renderer.render(room.stage, 0x000000);
+    for (auto _ : state) {
+        room.step();
+        renderer.render(room.stage, 0x000000);
+    }
+    report(state, room, renderer);
+}
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderUnchangedFrame(benchmark::State& state) {
+    bench::Room room;
+    Renderer renderer(1280, 720);
+    renderer.render(room.stage, 0x000000);
+    for (auto _ : state) renderer.render(room.stage, 0x000000);
+    report(state, room, renderer);
+}
+BENCHMARK(BM_RenderUnchangedFrame)->Unit(benchmark::kMillisecond);
+
+// Every drawing, text and glow made anew.
+void BM_RenderFirstFrame(benchmark::State& state) {
+    bench::Room room;
+    std::unique_ptr<Renderer> renderer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        renderer = std::make_unique<Renderer>(1280, 720);
+        state.ResumeTiming();
+        renderer->render(room.stage, 0x000000);
+    }
+    report(state, room, *renderer);
+}
+BENCHMARK(BM_RenderFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/Graphics.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace wag {
@@ -152,11 +153,17 @@ bool insideRings(const std::vector<Ring>& rings, Point p) {
 
 }  // namespace
 
+uint64_t Graphics::nextStamp() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 void Graphics::beginFill(uint32_t rgb, double alpha) {
     DrawCommand c{DrawCommand::BeginFill};
     c.rgb = rgb;
     c.alpha = alpha;
     commands_.push_back(c);
+    edited();
 }
 
 void Graphics::endFill() { commands_.push_back(DrawCommand{DrawCommand::EndFill}); }
@@ -167,42 +174,49 @@ void Graphics::lineStyle(double width, uint32_t rgb, double alpha) {
     c.rgb = rgb;
     c.alpha = alpha;
     commands_.push_back(c);
+    edited();
 }
 
 void Graphics::moveTo(double x, double y) {
     DrawCommand c{DrawCommand::MoveTo};
     c.x = x, c.y = y;
     commands_.push_back(c);
+    edited();
 }
 
 void Graphics::lineTo(double x, double y) {
     DrawCommand c{DrawCommand::LineTo};
     c.x = x, c.y = y;
     commands_.push_back(c);
+    edited();
 }
 
 void Graphics::curveTo(double cx, double cy, double x, double y) {
     DrawCommand c{DrawCommand::CurveTo};
     c.cx = cx, c.cy = cy, c.x = x, c.y = y;
     commands_.push_back(c);
+    edited();
 }
 
 void Graphics::drawRect(double x, double y, double w, double h) {
     DrawCommand c{DrawCommand::Rectangle};
     c.x = x, c.y = y, c.w = w, c.h = h;
     commands_.push_back(c);
+    edited();
 }
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double radius) {
     DrawCommand c{DrawCommand::RoundRect};
     c.x = x, c.y = y, c.w = w, c.h = h, c.r = radius;
     commands_.push_back(c);
+    edited();
 }
 
 void Graphics::drawEllipse(double x, double y, double w, double h) {
     DrawCommand c{DrawCommand::Ellipse};
     c.x = x, c.y = y, c.w = w, c.h = h;
     commands_.push_back(c);
+    edited();
 }
 
 void Graphics::drawPolygon(const std::vector<Point>& pts) {
@@ -216,6 +230,7 @@ void Graphics::append(const Graphics& other) {
     if (other.empty()) return;
     if (!commands_.empty()) endFill();
     commands_.insert(commands_.end(), other.commands_.begin(), other.commands_.end());
+    edited();
 }
 
 Rect Graphics::bounds() const {

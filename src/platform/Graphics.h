@@ -1,6 +1,7 @@
 #pragma once
 // Vector drawing kept as a list of commands: filled or outlined shapes, lines and quadratic curves.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -20,7 +21,23 @@ struct DrawCommand {
 
 class Graphics {
 public:
-    void clear() { commands_.clear(); }
+    Graphics() : stamp_(nextStamp()) {}
+    Graphics(const Graphics&) = default;  // same commands, same stamp
+    Graphics& operator=(const Graphics&) = default;
+    // A moved-from drawing is left empty, so it takes a new stamp.
+    Graphics(Graphics&& o) noexcept : commands_(std::move(o.commands_)), stamp_(o.stamp_) { o.edited(); }
+    Graphics& operator=(Graphics&& o) noexcept {
+        commands_ = std::move(o.commands_);
+        stamp_ = o.stamp_;
+        o.commands_.clear();
+        o.edited();
+        return *this;
+    }
+
+    void clear() {
+        commands_.clear();
+        edited();
+    }
     void beginFill(uint32_t rgb, double alpha = 1.0);
     void endFill();
     void lineStyle(double width, uint32_t rgb = 0, double alpha = 1.0);
@@ -38,6 +55,9 @@ public:
     void append(const Graphics& other);
 
     bool empty() const { return commands_.empty(); }
+    // Identifies these exact commands: a new value on every edit, unique across all drawings
+    // (a copy keeps it, as it keeps the commands). Caches of what was drawn key on it.
+    uint64_t stamp() const { return stamp_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     // Bounds of everything drawn, in the owner's local space (outline width included); an empty
     // graphics has an empty rectangle.
@@ -46,7 +66,11 @@ public:
     bool hitTest(Point local) const;
 
 private:
+    static uint64_t nextStamp();
+    void edited() { stamp_ = nextStamp(); }
+
     std::vector<DrawCommand> commands_;
+    uint64_t stamp_;
 };
 
 // Glow around a clip's drawing.

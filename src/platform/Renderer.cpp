@@ -5,24 +5,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/Clip.h"
+#include "platform/GraphicsPainter.h"
+#include "platform/RasterCache.h"
 #include "platform/Stage.h"
 #include "platform/TextLayout.h"
 
 namespace wag {
 
+struct RenderCaches {
+    explicit RenderCaches(size_t budget) : rasters(budget) {}
+    RasterCache rasters;
+    TextLayoutCache layouts;
+};
+
 namespace {
 
-// Control-point distance of a cubic that follows a quarter circle of radius 1.
-constexpr double kQuarterArc = 0.5522847498;
-
-void setColour(cairo_t* cr, uint32_t rgb, double alpha) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-                          std::clamp(alpha, 0.0, 1.0));
-}
+// An image larger than this is not kept: the drawing is drawn directly every frame.
+constexpr double kMaxRasterPixels = 4096.0 * 4096.0;
+// Translations beyond this are not split into whole pixels (they would not fit an int).
+constexpr double kMaxOffset = 1 << 24;
 
 cairo_matrix_t toCairo(const Matrix& m) {
     cairo_matrix_t cm;
@@ -30,210 +36,122 @@ cairo_matrix_t toCairo(const Matrix& m) {
     return cm;
 }
 
-// Plays a drawing's command list onto cairo with the rules of the drawing API: the pen starts at
-// the origin; a fill gathers every outline drawn until endFill (or the next beginFill) and is
-// painted even-odd, each outline closed; outlines are stroked over their own fill, in order.
-class GraphicsPainter {
-public:
-    GraphicsPainter(cairo_t* cr, bool maskOnly) : cr_(cr), maskOnly_(maskOnly) {}
-
-    void paint(const Graphics& g) {
-        for (const DrawCommand& c : g.commands()) {
-            switch (c.kind) {
-                case DrawCommand::BeginFill:
-                    endFill();
-                    filling_ = true;
-                    fillRgb_ = c.rgb;
-                    fillAlpha_ = c.alpha;
-                    break;
-                case DrawCommand::EndFill:
-                    endFill();
-                    break;
-                case DrawCommand::LineStyle:
-                    flushStroke();
-                    strokeWidth_ = c.width > 0 ? c.width : 0;
-                    strokeRgb_ = c.rgb;
-                    strokeAlpha_ = c.alpha;
-                    break;
-                case DrawCommand::MoveTo:
-                    flushStroke();
-                    pen_ = {c.x, c.y};
-                    add({Op::Move, c});
-                    break;
-                case DrawCommand::LineTo:
-                    add({Op::Line, c});
-                    pen_ = {c.x, c.y};
-                    break;
-                case DrawCommand::CurveTo:
-                    add({Op::Curve, c});
-                    pen_ = {c.x, c.y};
-                    break;
-                case DrawCommand::Rectangle:
-                case DrawCommand::RoundRect:
-                case DrawCommand::Ellipse:
-                    // A closed shape of its own; the pen does not move.
-                    flushStroke();
-                    add({Op::Shape, c});
-                    flushStroke();
-                    break;
-            }
-        }
-        endFill();
-    }
-
-private:
-    struct Op {
-        enum Kind { Move, Line, Curve, Shape } kind;
-        DrawCommand c;
-        Point from{};  // pen before a Line/Curve
-    };
-    struct Stroke {
-        double width;
-        uint32_t rgb;
-        double alpha;
-        std::vector<Op> ops;
-    };
-
-    void add(Op op) {
-        op.from = pen_;
-        if (filling_) fillOps_.push_back(op);
-        if (strokeWidth_ > 0 && !maskOnly_) {
-            if (run_.ops.empty()) {
-                run_ = Stroke{strokeWidth_, strokeRgb_, strokeAlpha_, {}};
-                if (op.kind == Op::Line || op.kind == Op::Curve) {
-                    DrawCommand start{DrawCommand::MoveTo};
-                    start.x = pen_.x, start.y = pen_.y;
-                    run_.ops.push_back({Op::Move, start, pen_});
-                }
-            }
-            run_.ops.push_back(op);
-        }
-    }
-
-    void flushStroke() {
-        if (run_.ops.empty()) return;
-        if (filling_)
-            strokes_.push_back(std::move(run_));  // stroked after the fill underneath them
-        else
-            stroke(run_);
-        run_ = Stroke{};
-    }
-
-    void endFill() {
-        flushStroke();
-        if (filling_ && !fillOps_.empty()) {
-            cairo_new_path(cr_);
-            for (const Op& op : fillOps_) {
-                if (op.kind == Op::Line || op.kind == Op::Curve) {
-                    // A fill's outline that starts without moveTo starts at the pen.
-                    if (!cairo_has_current_point(cr_)) cairo_move_to(cr_, op.from.x, op.from.y);
-                }
-                appendOp(op);
-                if (op.kind == Op::Shape) cairo_new_sub_path(cr_);
-            }
-            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-            if (maskOnly_)
-                cairo_set_source_rgba(cr_, 0, 0, 0, 1);
-            else
-                setColour(cr_, fillRgb_, fillAlpha_);
-            cairo_fill(cr_);
-        }
-        for (const Stroke& s : strokes_) stroke(s);
-        strokes_.clear();
-        fillOps_.clear();
-        filling_ = false;
-    }
-
-    void stroke(const Stroke& s) {
-        cairo_new_path(cr_);
-        for (const Op& op : s.ops) {
-            appendOp(op);
-            if (op.kind == Op::Shape) cairo_new_sub_path(cr_);
-        }
-        cairo_set_line_width(cr_, s.width);
-        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-        setColour(cr_, s.rgb, s.alpha);
-        cairo_stroke(cr_);
-    }
-
-    void appendOp(const Op& op) {
-        const DrawCommand& c = op.c;
-        switch (op.kind) {
-            case Op::Move:
-                cairo_move_to(cr_, c.x, c.y);
-                break;
-            case Op::Line:
-                cairo_line_to(cr_, c.x, c.y);
-                break;
-            case Op::Curve: {
-                // Quadratic to cubic: control points two thirds of the way to the quadratic one.
-                Point p0 = op.from;
-                cairo_curve_to(cr_, p0.x + 2.0 / 3 * (c.cx - p0.x), p0.y + 2.0 / 3 * (c.cy - p0.y),
-                               c.x + 2.0 / 3 * (c.cx - c.x), c.y + 2.0 / 3 * (c.cy - c.y), c.x, c.y);
-                break;
-            }
-            case Op::Shape:
-                appendShape(c);
-                break;
-        }
-    }
-
-    void appendShape(const DrawCommand& c) {
-        if (c.kind == DrawCommand::Rectangle) {
-            cairo_rectangle(cr_, c.x, c.y, c.w, c.h);
-        } else if (c.kind == DrawCommand::Ellipse) {
-            // Four cubic quarters: much cheaper for cairo than an arc under a scaled matrix.
-            double rx = c.w / 2, ry = c.h / 2, cx = c.x + rx, cy = c.y + ry;
-            double kx = rx * kQuarterArc, ky = ry * kQuarterArc;
-            cairo_move_to(cr_, cx + rx, cy);
-            cairo_curve_to(cr_, cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
-            cairo_curve_to(cr_, cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
-            cairo_curve_to(cr_, cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
-            cairo_curve_to(cr_, cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
-            cairo_close_path(cr_);
-        } else {
-            double r = std::min({std::abs(c.r), std::abs(c.w) / 2, std::abs(c.h) / 2});
-            double l = std::min(c.x, c.x + c.w), t = std::min(c.y, c.y + c.h);
-            double rr = std::max(c.x, c.x + c.w), b = std::max(c.y, c.y + c.h);
-            cairo_new_sub_path(cr_);
-            cairo_arc(cr_, rr - r, t + r, r, -M_PI / 2, 0);
-            cairo_arc(cr_, rr - r, b - r, r, 0, M_PI / 2);
-            cairo_arc(cr_, l + r, b - r, r, M_PI / 2, M_PI);
-            cairo_arc(cr_, l + r, t + r, r, M_PI, 3 * M_PI / 2);
-            cairo_close_path(cr_);
-        }
-    }
-
-    cairo_t* cr_;
-    bool maskOnly_;
-    Point pen_;
-    bool filling_ = false;
-    uint32_t fillRgb_ = 0;
-    double fillAlpha_ = 1;
-    std::vector<Op> fillOps_;
-    double strokeWidth_ = 0;
-    uint32_t strokeRgb_ = 0;
-    double strokeAlpha_ = 1;
-    Stroke run_{};
-    std::vector<Stroke> strokes_;
+// A device translation as whole pixels and the rest rounded to a quarter pixel, so that a
+// drawing that moves by small steps still finds its image.
+struct Offset {
+    double whole;
+    int8_t quarters;
 };
+Offset splitOffset(double t) {
+    double whole = std::floor(t);
+    int q = static_cast<int>(std::lround((t - whole) * 4));
+    if (q == 4) q = 0, whole += 1;
+    return {whole, static_cast<int8_t>(q)};
+}
 
-void drawText(cairo_t* cr, const TextField& tf) {
-    if (tf.text.empty()) return;
+// Where an image of `local` (a rectangle in user space) drawn under `m` must lie: whole pixels,
+// with a margin for anti-aliasing and for curves that the bounds follow only closely.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+bool pixelBox(const cairo_matrix_t& m, const Rect& local, PixelBox& out) {
+    double xs[4] = {local.x, local.right(), local.right(), local.x};
+    double ys[4] = {local.y, local.y, local.bottom(), local.bottom()};
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        double x = xs[i], y = ys[i];
+        cairo_matrix_transform_point(&m, &x, &y);
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return false;
+    double margin = 2 + 0.01 * std::max(x1 - x0, y1 - y0);
+    x0 = std::floor(x0 - margin), y0 = std::floor(y0 - margin);
+    x1 = std::ceil(x1 + margin), y1 = std::ceil(y1 + margin);
+    if ((x1 - x0) * (y1 - y0) > kMaxRasterPixels || std::abs(x0) > kMaxOffset || std::abs(y0) > kMaxOffset)
+        return false;
+    out = {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    return true;
+}
+
+// The image cut to its visible pixels (its margins are mostly empty), and made opaque when every
+// pixel left is: cairo copies an opaque image instead of blending it. Takes `r`'s surface.
+Raster trimmed(Raster r) {
+    cairo_surface_t* s = r.surface;
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    int stride = cairo_image_surface_get_stride(s);
+    const uint8_t* px = cairo_image_surface_get_data(s);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(px + size_t(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = y;
+        }
+    }
+    if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // nothing shows: one empty pixel
+    bool opaque = x1 >= x0;
+    for (int y = y0; opaque && y <= y1; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(px + size_t(y) * stride);
+        for (int x = x0; x <= x1; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    int tw = x1 - x0 + 1, th = y1 - y0 + 1;
+    if (!opaque && tw == w && th == h) return r;
+    cairo_surface_t* t = cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, tw, th);
+    int ts = cairo_image_surface_get_stride(t);
+    uint8_t* tp = cairo_image_surface_get_data(t);
+    for (int y = 0; y < th; ++y)
+        std::memcpy(tp + size_t(y) * ts, px + size_t(y + y0) * stride + size_t(x0) * 4, size_t(tw) * 4);
+    cairo_surface_mark_dirty(t);
+    cairo_surface_destroy(s);
+    return {t, r.x + x0, r.y + y0};
+}
+
+// Paints a kept image at its place, whole pixels from the device origin.
+void paintRaster(cairo_t* cr, const Raster& r, double x, double y, double alpha) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, r.surface, x + r.x, y + r.y);
+    if (alpha >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void drawText(cairo_t* cr, const TextField& tf, PangoLayout* layout) {
     cairo_save(cr);
     if (tf.autoSize == TextField::None) {
         // A fixed box hides what does not fit, as a text field does.
         cairo_rectangle(cr, tf.boxX(), 0, tf.boxWidth(), tf.boxHeight());
         cairo_clip(cr);
     }
-    PangoLayout* layout = pango_layout_new(textContext());
-    configureTextLayout(layout, tf);
     setColour(cr, tf.format.rgb, 1);
     cairo_move_to(cr, tf.boxX() + textOffsetX(tf), TextField::kGutter);
     pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
     cairo_restore(cr);
+}
+
+// Where a field's ink lies in its local space, cut to its box when the box is fixed.
+Rect textInk(const TextField& tf, PangoLayout* layout) {
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(layout, &ink, nullptr);
+    double x0 = tf.boxX() + textOffsetX(tf) + ink.x, y0 = TextField::kGutter + ink.y;
+    double x1 = x0 + ink.width, y1 = y0 + ink.height;
+    if (tf.autoSize == TextField::None) {
+        x0 = std::max(x0, tf.boxX()), y0 = std::max(y0, 0.0);
+        x1 = std::min(x1, tf.boxX() + tf.boxWidth()), y1 = std::min(y1, tf.boxHeight());
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+template <class T>
+void put(std::string& s, const T& v) {
+    s.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
 // One outer glow: the blurred, strengthened alpha of `content`, in the glow colour.
@@ -295,8 +213,8 @@ cairo_surface_t* makeGlow(cairo_surface_t* content, const GlowFilter& f) {
 // Draws one stage's tree. Device space is the image; `base` maps stage space onto it.
 class TreePainter {
 public:
-    TreePainter(cairo_t* cr, const Clip& top, Matrix base, int width, int height)
-        : cr_(cr), base_(base), width_(width), height_(height) {
+    TreePainter(cairo_t* cr, const Clip& top, Matrix base, int width, int height, RenderCaches& caches)
+        : cr_(cr), base_(base), width_(width), height_(height), caches_(caches) {
         collectMasks(top);
     }
 
@@ -317,38 +235,138 @@ private:
         Clip* mask = c.mask.get();
         if (mask == &c) mask = nullptr;  // a clip cannot mask itself
         if (c.alpha >= 1 && !mask && c.filters.empty()) {
-            drawContent(c, false);
+            drawContent(c);
+        } else if (!mask && c.filters.empty() && isSimpleLeaf(c)) {
+            // One image and no children: its alpha can go on the image, with no group.
+            drawOwnContent(c, std::min(1.0, c.alpha));
         } else {
             drawComposited(c, mask);
         }
         cairo_restore(cr_);
     }
 
+    // No children and at most one of a drawing, the symbol's shapes and a text.
+    static bool isSimpleLeaf(const Clip& c) {
+        if (c.numChildren() > 0) return false;
+        const Graphics* shapes = c.symbolShapes(c.currentFrame());
+        const TextField* tf = c.textField();
+        return int(!c.graphics.empty()) + int(shapes && !shapes->empty()) + int(tf && !tf->text.empty()) <= 1;
+    }
+
     // Order within a clip: the drawing made by code lies at the bottom, then the symbol's shapes of
     // the current frame, then the text, then the children from the bottom up. Code draws beneath
     // the authored art, as the game's drawing code expects of its clips.
-    void drawContent(const Clip& c, bool maskOnly) {
-        if (!c.graphics.empty()) GraphicsPainter(cr_, maskOnly).paint(c.graphics);
-        if (const Graphics* shapes = c.symbolShapes(c.currentFrame())) GraphicsPainter(cr_, maskOnly).paint(*shapes);
-        if (!maskOnly) {
-            if (const TextField* tf = c.textField()) drawText(cr_, *tf);
+    void drawContent(const Clip& c) {
+        drawOwnContent(c, 1);
+        for (int i = 0; i < c.numChildren(); ++i) drawClip(*c.getChildAt(i));
+    }
+
+    void drawOwnContent(const Clip& c, double alpha) {
+        if (!c.graphics.empty()) paintDrawing(c.graphics, alpha);
+        if (const Graphics* shapes = c.symbolShapes(c.currentFrame())) {
+            if (!shapes->empty()) paintDrawing(*shapes, alpha);
         }
-        for (int i = 0; i < c.numChildren(); ++i) {
-            const Clip& child = *c.getChildAt(i);
-            if (maskOnly) {
-                drawMaskClip(child);
-            } else {
-                drawClip(child);
-            }
+        if (const TextField* tf = c.textField()) {
+            if (!tf->text.empty()) paintText(*tf, alpha);
         }
     }
 
+    // The key of what is drawn under the current transform, and the whole-pixel origin it goes to.
+    RasterKey keyHere(RasterKey::Kind kind, uint64_t id, double& x, double& y, cairo_matrix_t& m) const {
+        cairo_get_matrix(cr_, &m);
+        Offset ox = splitOffset(m.x0), oy = splitOffset(m.y0);
+        x = ox.whole, y = oy.whole;
+        return {kind, id, m.xx, m.yx, m.xy, m.yy, ox.quarters, oy.quarters};
+    }
+
+    // A new image of what `draw` draws inside `local`, for `key`; false when it would be too big.
+    template <class Draw>
+    bool rasterise(const RasterKey& key, const Rect& local, Draw draw, Raster& out) {
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, key.a, key.b, key.c, key.d, key.qx / 4.0, key.qy / 4.0);
+        PixelBox box;
+        if (!pixelBox(m, local, box)) return false;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+        cairo_t* lc = cairo_create(s);
+        m.x0 -= box.x, m.y0 -= box.y;
+        cairo_set_matrix(lc, &m);
+        draw(lc);
+        cairo_destroy(lc);
+        cairo_surface_flush(s);
+        out = trimmed({s, box.x, box.y});
+        return true;
+    }
+
+    // Paints a kept image of `key`, or makes one with `draw` and keeps it; draws directly when no
+    // image can be made.
+    template <class Draw>
+    void paintKept(const RasterKey& key, std::string check, double x, double y, double alpha,
+                   const Rect& local, Draw draw) {
+        Raster r;
+        if (!rasterise(key, local, draw, r)) {
+            drawDirect(alpha, draw);
+            return;
+        }
+        paintRaster(cr_, r, x, y, alpha);
+        if (!caches_.rasters.insert(key, std::move(check), r)) cairo_surface_destroy(r.surface);
+    }
+
+    template <class Draw>
+    void drawDirect(double alpha, Draw draw) {
+        if (alpha >= 1) {
+            draw(cr_);
+            return;
+        }
+        cairo_push_group(cr_);
+        draw(cr_);
+        cairo_pop_group_to_source(cr_);
+        cairo_paint_with_alpha(cr_, alpha);
+    }
+
+    void paintDrawing(const Graphics& g, double alpha) {
+        double x, y;
+        cairo_matrix_t m;
+        RasterKey key = keyHere(RasterKey::Drawing, g.stamp(), x, y, m);
+        if (const Raster* r = caches_.rasters.find(key, {})) {
+            paintRaster(cr_, *r, x, y, alpha);
+            return;
+        }
+        auto draw = [&g](cairo_t* cr) { paintGraphics(cr, g, false); };
+        if (std::abs(m.x0) > kMaxOffset || std::abs(m.y0) > kMaxOffset) return drawDirect(alpha, draw);
+        Rect local = g.bounds();
+        if (local.width <= 0 || local.height <= 0) return;  // nothing that shows
+        paintKept(key, {}, x, y, alpha, local, draw);
+    }
+
+    void paintText(const TextField& tf, double alpha) {
+        double x, y;
+        cairo_matrix_t m;
+        RasterKey key = keyHere(RasterKey::Text, reinterpret_cast<uintptr_t>(&tf), x, y, m);
+        std::string sig = textSignature(tf);
+        if (const Raster* r = caches_.rasters.find(key, sig)) {
+            paintRaster(cr_, *r, x, y, alpha);
+            return;
+        }
+        PangoLayout* layout = caches_.layouts.get(tf, sig);
+        auto draw = [&tf, layout](cairo_t* cr) { drawText(cr, tf, layout); };
+        if (std::abs(m.x0) > kMaxOffset || std::abs(m.y0) > kMaxOffset) return drawDirect(alpha, draw);
+        Rect local = textInk(tf, layout);
+        if (local.width <= 0 || local.height <= 0) return;
+        paintKept(key, std::move(sig), x, y, alpha, local, draw);
+    }
+
     // Masks take the shape of their fills, whatever their own visibility or alpha.
+    void drawMaskContent(const Clip& c) {
+        if (!c.graphics.empty()) paintGraphics(cr_, c.graphics, true);
+        if (const Graphics* shapes = c.symbolShapes(c.currentFrame())) paintGraphics(cr_, *shapes, true);
+        for (int i = 0; i < c.numChildren(); ++i) drawMaskClip(*c.getChildAt(i));
+    }
+
     void drawMaskClip(const Clip& c) {
         cairo_save(cr_);
         cairo_matrix_t m = toCairo(c.localMatrix());
         cairo_transform(cr_, &m);
-        drawContent(c, true);
+        drawMaskContent(c);
         cairo_restore(cr_);
     }
 
@@ -356,24 +374,27 @@ private:
     void drawComposited(const Clip& c, Clip* mask) {
         cairo_save(cr_);
         limitToBounds(c, c.filters.empty() ? 0 : glowMargin(c));
+        cairo_pattern_t* content;
         if (!c.filters.empty()) {
-            drawWithGlow(c);
+            content = glowPattern(c);
         } else {
             cairo_push_group(cr_);
-            drawContent(c, false);
+            drawContent(c);
+            content = cairo_pop_group(cr_);
         }
-        cairo_pattern_t* content = cairo_pop_group(cr_);
-        cairo_push_group(cr_);
-        cairo_set_source(cr_, content);
+        double alpha = std::min(1.0, c.alpha);
         if (mask) {
+            cairo_push_group(cr_);
+            cairo_set_source(cr_, content);
             cairo_pattern_t* shape = maskPattern(*mask);
             cairo_mask(cr_, shape);
             cairo_pattern_destroy(shape);
+            cairo_pop_group_to_source(cr_);
+            cairo_paint_with_alpha(cr_, alpha);
         } else {
-            cairo_paint(cr_);
+            cairo_set_source(cr_, content);
+            cairo_paint_with_alpha(cr_, alpha);
         }
-        cairo_pop_group_to_source(cr_);
-        cairo_paint_with_alpha(cr_, std::min(1.0, c.alpha));
         cairo_pattern_destroy(content);
         cairo_restore(cr_);
     }
@@ -383,7 +404,7 @@ private:
         cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
         cairo_matrix_t m = toCairo(shift_ * base_ * mask.concatenatedMatrix());
         cairo_set_matrix(cr_, &m);
-        drawContent(mask, true);
+        drawMaskContent(mask);
         cairo_pattern_t* p = cairo_pop_group(cr_);
         cairo_restore(cr_);
         return p;
@@ -399,10 +420,10 @@ private:
     bool deviceBounds(const Clip& c, double margin, int& x0, int& y0, int& x1, int& y1) const {
         Rect r = (shift_ * base_).transformRect(c.getBounds(nullptr));
         if (r.width <= 0 && r.height <= 0) return false;
-        x0 = std::max(0, static_cast<int>(std::floor(r.x - margin - 2)));
-        y0 = std::max(0, static_cast<int>(std::floor(r.y - margin - 2)));
-        x1 = std::min(width_, static_cast<int>(std::ceil(r.right() + margin + 2)));
-        y1 = std::min(height_, static_cast<int>(std::ceil(r.bottom() + margin + 2)));
+        x0 = std::max(0, static_cast<int>(std::floor(std::max(-1.0, r.x - margin - 2))));
+        y0 = std::max(0, static_cast<int>(std::floor(std::max(-1.0, r.y - margin - 2))));
+        x1 = std::min(width_, static_cast<int>(std::ceil(std::min(width_ + 1.0, r.right() + margin + 2))));
+        y1 = std::min(height_, static_cast<int>(std::ceil(std::min(height_ + 1.0, r.bottom() + margin + 2))));
         return x1 > x0 && y1 > y0;
     }
 
@@ -417,11 +438,68 @@ private:
         cairo_clip(cr_);
     }
 
-    // Leaves a group open holding the glows under the clip's drawing.
-    void drawWithGlow(const Clip& c) {
+    // What a glowing clip shows (its glows under its drawing), as a pattern in device space. The
+    // image is kept until anything in the clip's subtree that shows, or its place, changes.
+    cairo_pattern_t* glowPattern(const Clip& c) {
         int x0 = 0, y0 = 0, x1 = width_, y1 = height_;
         if (!deviceBounds(c, glowMargin(c), x0, y0, x1, y1)) x0 = y0 = 0, x1 = width_, y1 = height_;
-        int w = std::max(1, x1 - x0), h = std::max(1, y1 - y0);
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cr_, &ctm);
+        std::string check;
+        bool keep = fingerprint(c, true, check);
+        for (double v : {ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0}) put(check, v);
+        for (int v : {x0, y0, x1, y1}) put(check, v);
+        RasterKey key{RasterKey::Glow, reinterpret_cast<uintptr_t>(&c), ctm.xx, ctm.yx, ctm.xy, ctm.yy, 0, 0};
+        const Raster* kept = keep ? caches_.rasters.find(key, check) : nullptr;
+        Raster made;
+        if (!kept) {
+            made = {makeGlowImage(c, x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)), x0, y0};
+            if (keep) kept = caches_.rasters.insert(key, std::move(check), made);
+        }
+        const Raster& r = kept ? *kept : made;
+        cairo_pattern_t* p = cairo_pattern_create_for_surface(r.surface);
+        cairo_matrix_t toImage = ctm;
+        toImage.x0 -= r.x, toImage.y0 -= r.y;
+        cairo_pattern_set_matrix(p, &toImage);
+        if (!kept) cairo_surface_destroy(made.surface);  // the pattern holds its own reference
+        return p;
+    }
+
+    // Everything in the subtree that decides how it looks, appended to `out`; false when the
+    // subtree holds a masked clip (its mask may lie anywhere on the stage, so it is not kept).
+    bool fingerprint(const Clip& c, bool top, std::string& out) const {
+        if (!top) {
+            Matrix m = c.localMatrix();
+            for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, c.alpha}) put(out, v);
+            put(out, uint8_t(c.visible));
+            if (!c.visible || c.alpha <= 0) return true;
+            put(out, uint8_t(masks_.count(&c)));
+            if (masks_.count(&c)) return true;
+            if (c.mask.get() && c.mask.get() != &c) return false;
+        }
+        put(out, c.filters.size());
+        for (const GlowFilter& f : c.filters) {
+            for (double v : {f.alpha, f.blurX, f.blurY, f.strength}) put(out, v);
+            put(out, f.rgb);
+        }
+        put(out, c.graphics.stamp());
+        const Graphics* shapes = c.symbolShapes(c.currentFrame());
+        put(out, shapes ? shapes->stamp() : uint64_t(0));
+        if (const TextField* tf = c.textField()) {
+            std::string sig = textSignature(*tf);
+            put(out, sig.size());
+            out += sig;
+        } else {
+            put(out, size_t(0));
+        }
+        put(out, c.numChildren());
+        for (int i = 0; i < c.numChildren(); ++i)
+            if (!fingerprint(*c.getChildAt(i), false, out)) return false;
+        return true;
+    }
+
+    // The clip's drawing over its glows, on an image of (x0, y0, w, h) of the surface drawn on.
+    cairo_surface_t* makeGlowImage(const Clip& c, int x0, int y0, int w, int h) {
         cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cairo_t* lc = cairo_create(layer);
         cairo_matrix_t ctm;
@@ -434,30 +512,32 @@ private:
         shift_ = Matrix{1, 0, 0, 1, -double(x0), -double(y0)} * shift_;
         width_ = w, height_ = h;
         std::swap(cr_, lc);
-        drawContent(c, false);
+        drawContent(c);
         std::swap(cr_, lc);
         shift_ = oldShift, width_ = oldW, height_ = oldH;
         cairo_destroy(lc);
 
-        cairo_push_group(cr_);
-        cairo_save(cr_);
-        cairo_identity_matrix(cr_);
+        cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* oc = cairo_create(out);
         for (const GlowFilter& f : c.filters) {
             cairo_surface_t* glow = makeGlow(layer, f);
-            cairo_set_source_surface(cr_, glow, x0, y0);
-            cairo_paint(cr_);
+            cairo_set_source_surface(oc, glow, 0, 0);
+            cairo_paint(oc);
             cairo_surface_destroy(glow);
         }
-        cairo_set_source_surface(cr_, layer, x0, y0);
-        cairo_paint(cr_);
-        cairo_restore(cr_);
+        cairo_set_source_surface(oc, layer, 0, 0);
+        cairo_paint(oc);
+        cairo_destroy(oc);
         cairo_surface_destroy(layer);
+        cairo_surface_flush(out);
+        return out;
     }
 
     cairo_t* cr_;
     Matrix base_;
     Matrix shift_;  // from the image to the surface drawn on now (a glow layer is offset)
     int width_, height_;  // of the surface drawn on now
+    RenderCaches& caches_;
     std::unordered_set<const Clip*> masks_;
 };
 
@@ -466,12 +546,25 @@ private:
 Renderer::Renderer(int width, int height)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)) {}
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
+      caches_(std::make_unique<RenderCaches>(kDefaultCacheBudget)) {}
 
 Renderer::~Renderer() { cairo_surface_destroy(surface_); }
 
-void Renderer::render(const Stage& stage, uint32_t background) {
-    cairo_t* cr = cairo_create(surface_);
+void Renderer::render(const Stage& stage, uint32_t background) { renderOn(surface_, stage, background); }
+
+bool Renderer::renderInto(const Stage& stage, uint32_t background, uint8_t* pixels, int stride) {
+    if (!pixels || stride < cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width_)) return false;
+    cairo_surface_t* target =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width_, height_, stride);
+    bool ok = cairo_surface_status(target) == CAIRO_STATUS_SUCCESS;
+    if (ok) renderOn(target, stage, background);
+    cairo_surface_destroy(target);
+    return ok;
+}
+
+void Renderer::renderOn(cairo_surface_t* target, const Stage& stage, uint32_t background) {
+    cairo_t* cr = cairo_create(target);
     setColour(cr, background, 1);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
@@ -484,10 +577,12 @@ void Renderer::render(const Stage& stage, uint32_t background) {
     }
     cairo_matrix_t m = toCairo(base);
     cairo_set_matrix(cr, &m);
-    TreePainter painter(cr, stage.top(), base, width_, height_);
+    TreePainter painter(cr, stage.top(), base, width_, height_, *caches_);
     painter.drawTree(stage.top());
     cairo_destroy(cr);
-    cairo_surface_flush(surface_);
+    cairo_surface_flush(target);
+    caches_->rasters.endFrame();
+    caches_->layouts.endFrame();
 }
 
 const uint8_t* Renderer::pixels() const { return cairo_image_surface_get_data(surface_); }
@@ -497,5 +592,12 @@ int Renderer::stride() const { return cairo_image_surface_get_stride(surface_); 
 bool Renderer::writePng(const std::string& path) const {
     return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
+
+Renderer::CacheStats Renderer::cacheStats() const {
+    RasterCacheStats s = caches_->rasters.stats();
+    return {s.entries, s.bytes, s.budget, caches_->layouts.size(), s.hits, s.misses, s.evictions};
+}
+
+void Renderer::setCacheBudget(size_t bytes) { caches_->rasters.setBudget(bytes); }
 
 }  // namespace wag

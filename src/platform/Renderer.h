@@ -1,7 +1,12 @@
 #pragma once
 // Draws a stage into an image with Cairo and Pango: transforms, alpha, visibility, masks, child
 // order, shapes, glow and text. The window shows the same image.
+//
+// What did not change between frames is not drawn again: each drawing, text field and glow is
+// kept as an image of its own (see RasterCache) and painted, within a memory budget.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct _cairo_surface;
@@ -10,15 +15,22 @@ namespace wag {
 
 class Stage;
 class Clip;
+struct RenderCaches;
 
 class Renderer {
 public:
+    static constexpr size_t kDefaultCacheBudget = size_t(64) << 20;
+
     Renderer(int width, int height);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     void render(const Stage& stage, uint32_t background = 0xFFFFFF);
+    // Renders into `pixels` instead of the renderer's own image: rows of width() premultiplied
+    // ARGB32 pixels, `stride` bytes apart, height() rows. False (nothing drawn) when the memory
+    // cannot hold such an image.
+    bool renderInto(const Stage& stage, uint32_t background, uint8_t* pixels, int stride);
     int width() const { return width_; }
     int height() const { return height_; }
     // Premultiplied ARGB32 rows (Cairo's image format), `stride()` bytes apart.
@@ -27,9 +39,21 @@ public:
     bool writePng(const std::string& path) const;
     _cairo_surface* surface() const { return surface_; }
 
+    struct CacheStats {
+        size_t entries = 0, bytes = 0, budget = 0;  // kept images and their memory
+        size_t layouts = 0;                         // kept text layouts
+        uint64_t hits = 0, misses = 0, evictions = 0;
+    };
+    CacheStats cacheStats() const;
+    // Drops kept images until they fit.
+    void setCacheBudget(size_t bytes);
+
 private:
+    void renderOn(_cairo_surface* target, const Stage& stage, uint32_t background);
+
     int width_, height_;
     _cairo_surface* surface_;
+    std::unique_ptr<RenderCaches> caches_;
 };
 
 }  // namespace wag
