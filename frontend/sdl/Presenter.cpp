@@ -1,7 +1,5 @@
 #include "sdl/Presenter.h"
 
-#include <cairo.h>
-
 #include "platform/Stage.h"
 
 namespace wag::sdl {
@@ -19,14 +17,30 @@ Presenter::~Presenter() {
 }
 
 void Presenter::draw(const Stage& stage) {
+    if (!texture_) {
+        renderer_.render(stage, background_);
+        return;
+    }
+    // Straight into the texture's memory: no image of our own to copy from.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        bool drawn = renderer_.renderInto(stage, background_, static_cast<uint8_t*>(pixels), pitch);
+        SDL_UnlockTexture(texture_);
+        if (drawn) return;
+    }
     renderer_.render(stage, background_);
-    cairo_surface_flush(renderer_.surface());
-    if (texture_) SDL_UpdateTexture(texture_, nullptr, renderer_.pixels(), renderer_.stride());
+    SDL_UpdateTexture(texture_, nullptr, renderer_.pixels(), renderer_.stride());
 }
 
 void Presenter::show(const Letterbox& box) {
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    // Bars only where the image leaves some of the output uncovered.
+    if (box.x > 0 || box.y > 0 || box.x + box.w < w || box.y + box.h < h || !texture_) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+    }
     if (texture_ && !box.empty()) {
         SDL_Rect dst{box.x, box.y, box.w, box.h};
         SDL_RenderCopy(sdl_, texture_, nullptr, &dst);

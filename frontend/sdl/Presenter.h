@@ -1,7 +1,7 @@
 #pragma once
-// Shows the stage in an SDL renderer: the stage is drawn by wag::Renderer into an image, the
-// image goes into a streaming texture of the stage's size, and the texture is copied into the
-// letterbox with black bars around it. Cairo's premultiplied ARGB32 is SDL's ARGB8888 on a
+// Shows the stage in an SDL renderer: wag::Renderer draws the stage straight into a streaming
+// texture of the stage's size, and the texture is copied into the letterbox with black bars
+// around it. Cairo's premultiplied ARGB32 is SDL's ARGB8888 on a
 // little-endian machine; the stage background is opaque, so premultiplication changes nothing.
 #include <SDL_render.h>
 
@@ -25,13 +25,14 @@ public:
     Presenter& operator=(const Presenter&) = delete;
 
     bool ok() const { return texture_ != nullptr; }
-    // Draws the stage and uploads the image.
+    // Draws the stage into the texture.
     void draw(const Stage& stage);
-    // Clears the output to black and copies the last image into `box` (output pixels).
+    // Copies the last image into `box` (output pixels), black bars around it.
     void show(const Letterbox& box);
     // The letterbox for the renderer's output size now.
     Letterbox outputBox() const;
 
+    // Its own image is not kept up to date: the stage is drawn into the texture.
     const Renderer& renderer() const { return renderer_; }
 
 private:
