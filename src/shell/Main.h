@@ -8,14 +8,17 @@
 #include <source_location>
 #include <string>
 
+#include "dialogue/Conversation.h"
 #include "engine/Engine.h"
 #include "platform/Clip.h"
+#include "platform/Event.h"
 #include "platform/Value.h"
 #include "shell/PathEval.h"
 
 namespace wag {
 
 class AdsBridge;
+class Stage;
 
 struct MainState {
     ClipRef Root;
@@ -89,6 +92,27 @@ public:
         return Groups::AddSceneGroup(group, scene, movieName);
     }
     static CommentGroup* GetCommentGroup(const std::string& name) { return CommentPools::GetCommentGroup(name); }
+    // The engine's start scene (read and write).
+    static std::string& StartSceneName() { return Engine::S().StartSceneName; }
+    // The engine's dialogue manager, through which room scripts reach conversations.
+    static Conversation& Dialog();
+    static void InitNativeApp();
+    // Makes txtVersion deaf to the pointer, then the engine shows the version.
+    static void ShowVersion();
+
+    // The one-character text of a character code (UTF-8); empty for a code that is no character.
+    static std::string chr(int code);
+    // The stage the root is shown on; null before it is.
+    static Stage* GameStage();
+
+    // Two-letter code of a language name ("en" for a name outside the table).
+    static std::string LanguageCode(const std::string& language);
+    // The address of the game's page in that language on the maker's site.
+    static std::string GamePageUrl(const std::string& language, bool secure = false);
+    // Tells the embedding page the time was saved, when the page offers its scripts.
+    static void SaveTime();
+    // The end frame's exit button: the application exits at once.
+    static void mcExit_Click(Event&);
 };
 
 }  // namespace wag
