@@ -12,6 +12,14 @@ std::string startSession(const Options& options, Session& s) {
     GameAssembly::BindClipScripts();
     if (paths.empty()) return "no content document: the test document content/test was not found; use --content PATH";
     if (!s.document.load(paths, s.library)) return s.document.error();
+    // A document folder with a tables folder is the game: its rooms come from the tables.
+    std::error_code ec;
+    const std::filesystem::path tables = paths.front() / "tables";
+    if (paths.size() == 1 && std::filesystem::is_directory(tables, ec)) {
+        ContentTables t;
+        if (auto error = LoadContentTables(tables, t)) return *error;
+        s.tables = std::move(t);
+    }
     const SymbolDef* rootDef = s.library.find(s.document.rootSymbol);
     if (!rootDef) return "the root symbol \"" + s.document.rootSymbol + "\" is missing";
     s.stage = std::make_unique<Stage>(s.document.stageWidth, s.document.stageHeight);
@@ -25,7 +33,11 @@ std::string startSession(const Options& options, Session& s) {
 
 GameRun::GameRun(Session& session, const Services& platform) {
     GameAssembly::Assemble(platform);
-    if (Clip* root = session.stage ? session.stage->root() : nullptr) GameAssembly::Start(*root, platform);
+    Clip* root = session.stage ? session.stage->root() : nullptr;
+    if (root && session.tables)
+        GameAssembly::Start(*root, platform, *session.tables);
+    else if (root)
+        GameAssembly::Start(*root, platform);
 }
 
 GameRun::~GameRun() { GameAssembly::Shutdown(); }

@@ -3,12 +3,14 @@
 // runner and the window; the game's own start-up will take the place of startSession.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/CommandLine.h"
 #include "platform/ContentDocument.h"
 #include "platform/Stage.h"
 #include "platform/Symbol.h"
+#include "shell/ContentTables.h"
 #include "platform/services/Services.h"
 #include "platform/services/SoundLibrary.h"
 
@@ -20,6 +22,8 @@ struct Session {
     ContentDocument document;
     std::unique_ptr<Stage> stage;
     uint32_t background = 0xFFFFFF;
+    // The game's tables, when the document folder holds them (its "tables" folder).
+    std::optional<ContentTables> tables;
 };
 
 // Loads the content document that the options name (or the test document) and puts its root on

@@ -4,15 +4,13 @@
 #include <sstream>
 
 #include "engine/Engine.h"
-#include "engine/EngineServices.h"
 #include "platform/ContentDocument.h"
 #include "platform/Event.h"
+#include "platform/services/HeadlessServices.h"
 #include "platform/services/Storage.h"
 #include "shell/ContentTables.h"
-#include "shell/Main.h"
-#include "shell/RootTables.h"
+#include "shell/GameAssembly.h"
 #include "world/TerrainTools.h"
-#include "world/WalkServices.h"
 
 namespace wag {
 
@@ -30,27 +28,30 @@ void Frame(Clip& loop) {
 
 std::optional<std::string> Scan(const std::filesystem::path& contentFolder, const SymbolDef& rootDef,
                                 ContentTables tables, std::string& error) {
+    GameAssembly::BindClipScripts();
     ClipPtr root = Clip::fromSymbol(rootDef, "root");
-    Main::S().Root = root->ref();
     Clip* loop = root->getChildByName("mcMain");
     if (!loop) {
         error = contentFolder.string() + ": the root has no mcMain clip to run the engine on";
         return std::nullopt;
     }
+    HeadlessServices headless;
+    const Services platform = headless.services();
+    GameAssembly::Assemble(platform);
     MemoryStorage storage;
     WalkTableFile::storage = &storage;
-    EngineServices& svc = Engine::Services();
-    InstallWalking(svc);
-    RootTables::Install(svc, std::move(tables));
-    RootTables::AddSceneGroups();
+    GameAssembly::Start(*root, platform, std::move(tables));
     EngineState& e = Engine::S();
     e.UseTerrainMaps = false;  // the grids come from scanning the rooms
-    Engine::InitEngine();
     for (int n = 0; n < kFrameLimit && e.ItemBaseSaveState != 2 && !e.GameOver; ++n) Frame(*loop);
     WalkTableFile::storage = nullptr;
-    if (e.ItemBaseSaveState != 2) {
-        error = contentFolder.string() + (e.GameOver ? ": the engine stopped while loading the rooms"
-                                                     : ": the rooms' scan did not finish");
+    const bool done = e.ItemBaseSaveState == 2;
+    const bool stopped = e.GameOver;
+    // The game goes before the services and clips it refers to.
+    GameAssembly::Shutdown();
+    if (!done) {
+        error = contentFolder.string() + (stopped ? ": the engine stopped while loading the rooms"
+                                                  : ": the rooms' scan did not finish");
         return std::nullopt;
     }
     return storage.read(WalkTableFile::name).value_or("");
@@ -79,10 +80,7 @@ std::optional<std::string> GenerateWalkTables(const std::filesystem::path& conte
         return std::nullopt;
     }
     const SymbolDef* rootDef = library.find(doc.rootSymbol);
-    Engine::Reset();
-    std::optional<std::string> out = Scan(contentFolder, *rootDef, std::move(tables), error);
-    Engine::Reset();
-    return out;
+    return Scan(contentFolder, *rootDef, std::move(tables), error);
 }
 
 }  // namespace wag

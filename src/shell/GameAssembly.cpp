@@ -11,10 +11,14 @@
 #include "engine/FlowHooks.h"
 #include "engine/FlowScheduler.h"
 #include "engine/Lifecycle.h"
+#include <functional>
+
 #include "platform/Clip.h"
 #include "platform/services/Application.h"
 #include "rooms/TestHouse.h"
+#include "shell/DebugPanel.h"
 #include "shell/Main.h"
+#include "shell/RootTables.h"
 #include "shell/ShellClips.h"
 #include "shell/StandIn.h"
 #include "shell/WaitingSlots.h"
@@ -65,9 +69,13 @@ void Assemble(const Services& platform) {
     DialogueServices::Install(svc);
     Tips::Install(svc);
     WebLink::Install(platform.browser);
+    DebugPanel::Install(svc);
 }
 
-void Start(Clip& root, const Services& platform) {
+namespace {
+
+// The engine's start on the root, once its content's tables and hooks are installed.
+void StartEngine(Clip& root, const Services& platform, const std::function<void()>& installContent) {
     MainState& m = Main::S();
     m.Root = root.ref();
     // The player's language chosen on the command line (the window and the headless runner
@@ -80,9 +88,23 @@ void Start(Clip& root, const Services& platform) {
     // Adverts are on until the ads bridge finds no service to show them.
     m.ShowAds = true;
     Main::InitAdsManager();
-    TestHouse::Install(root);
+    installContent();
+    DebugPanel::Attach();
     Engine::InitEngine();
     Lifecycle::InitNativeApp();
+}
+
+}  // namespace
+
+void Start(Clip& root, const Services& platform) {
+    StartEngine(root, platform, [&root] { TestHouse::Install(root); });
+}
+
+void Start(Clip& root, const Services& platform, ContentTables tables) {
+    StartEngine(root, platform, [&tables] {
+        RootTables::Install(Engine::Services(), std::move(tables));
+        RootTables::AddSceneGroups();
+    });
 }
 
 }  // namespace GameAssembly

@@ -3,6 +3,7 @@
 // engine and of the subsystems around it is installed here, and the game starts on a root clip.
 // The window, the headless runner and the integration tests all start the game through this.
 #include "platform/services/Services.h"
+#include "shell/ContentTables.h"
 
 namespace wag {
 
@@ -21,6 +22,8 @@ void Assemble(const Services& platform);
 // Starts the assembled game on the content's root clip: the root's settings and tables, the
 // engine's start and the native application's hooks. The loader then runs one step per frame.
 void Start(Clip& root, const Services& platform);
+// The same on the game's own rooms, characters, scene groups and walk tables.
+void Start(Clip& root, const Services& platform, ContentTables tables);
 
 // Back to a fresh engine with no service installed; the platform services may go after this.
 void Shutdown();

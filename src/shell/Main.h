@@ -92,6 +92,11 @@ public:
         return Groups::AddSceneGroup(group, scene, movieName);
     }
     static CommentGroup* GetCommentGroup(const std::string& name) { return CommentPools::GetCommentGroup(name); }
+    // Appends a hint; the engine makes its hint manager on the first.
+    static void AddTip(const std::string& id, const std::string& spanish, const std::string& other,
+                       const std::string& flag, const std::string& flag2 = "") {
+        Engine::AddTip(id, spanish, other, flag, flag2);
+    }
     // The engine's start scene (read and write).
     static std::string& StartSceneName() { return Engine::S().StartSceneName; }
     // The engine's dialogue manager, through which room scripts reach conversations.

@@ -88,7 +88,6 @@ const std::vector<Row>& Rows() {
         WAG_WAITS("LifecycleHooks.AddExitListeners", kShell, Engine::S().Life.Hooks.AddExitListeners),
         WAG_WAITS("LifecycleHooks.RemoveExitListeners", kShell, Engine::S().Life.Hooks.RemoveExitListeners),
         WAG_WAITS("LifecycleHooks.ShowMenuButtons", kShell, Engine::S().Life.Hooks.ShowMenuButtons),
-        WAG_WAITS("LifecycleHooks.RefreshTestPanel", kShell, Engine::S().Life.Hooks.RefreshTestPanel),
         WAG_WAITS("KindServices.ShowPointer", kShell, KindServices::S().ShowPointer),
         WAG_WAITS("KindServices.ComputeScore", kShell, KindServices::S().ComputeScore),
 
