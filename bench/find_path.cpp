@@ -1,8 +1,8 @@
 // Path search on a 200 by 120 grid between far corners, through three walls with gaps at
-// alternate ends and scattered blocks: FindPath (heap-ordered open list), the plain search that
+// alternate ends and scattered blocks: FindPath (open list in buckets by total), the plain search that
 // scans its whole open list each step, and Boost.Graph's A* on the same 8-connected grid. The
-// program first checks that FindPath gives the plain search's path, then prints the three times
-// and the ratios.
+// program first checks that FindPath gives the plain search's path, then prints the three times,
+// the time per expanded cell and the ratios.
 #include <benchmark/benchmark.h>
 
 #include <boost/graph/adjacency_list.hpp>
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,13 +125,20 @@ BENCHMARK(BM_FindPath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainScan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GraphLibraryAstar)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per run (microseconds) for the closing ratios.
+// Keeps each benchmark's time per run (microseconds; the median of repeated runs) for the closing
+// ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> Times;
+    std::map<std::string, double> Times; // the median when the runs are repeated
+    std::set<std::string> Medians;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration && !Medians.count(run.run_name.function_name))
+                Times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                Times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                Medians.insert(run.run_name.function_name);
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -139,14 +147,16 @@ public:
 
 int main(int argc, char** argv) {
     const auto fast = wag::FindPath(Grid(), kStartRow, kStartCol, kGoalRow, kGoalCol);
-    const auto plain = wag::plain::FindPathByScan(Grid(), kStartRow, kStartCol, kGoalRow, kGoalCol);
+    int expanded = 0; // both searches close the same cells in the same order
+    const auto plain = wag::plain::FindPathByScan(Grid(), kStartRow, kStartCol, kGoalRow, kGoalCol, &expanded);
     if (!fast || fast != plain) {
         std::fprintf(stderr, "FindPath and the plain search disagree (or found no path) on the %d by %d grid\n",
                      kCols, kRows);
         return 1;
     }
-    std::printf("grid %d by %d, path of %zu cells, the same from both searches; graph library path %zu cells\n",
-                kCols, kRows, fast->size(), GraphLibraryAstar());
+    std::printf("grid %d by %d, path of %zu cells, the same from both searches, %d cells expanded; graph library "
+                "path %zu cells\n",
+                kCols, kRows, fast->size(), expanded, GraphLibraryAstar());
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -157,7 +167,9 @@ int main(int argc, char** argv) {
     const auto& t = reporter.Times;
     const auto find = t.find("BM_FindPath"), scan = t.find("BM_PlainScan"), graph = t.find("BM_GraphLibraryAstar");
     if (find == t.end() || scan == t.end() || graph == t.end()) return 0; // filtered run
-    std::printf("FindPath %.1f us, plain scan %.1f us, graph library A* %.1f us\n", find->second, scan->second,
+    std::printf("FindPath %.1f us (%.1f ns per expanded cell), plain scan %.1f us (%.1f ns per expanded cell), "
+                "graph library A* %.1f us\n",
+                find->second, find->second * 1000 / expanded, scan->second, scan->second * 1000 / expanded,
                 graph->second);
     std::printf("plain scan / FindPath = %.2f, graph library A* / FindPath = %.2f\n", scan->second / find->second,
                 graph->second / find->second);

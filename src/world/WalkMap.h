@@ -21,6 +21,11 @@ public:
     WalkGrid() = default;
     // A grid of rows by cols empty cells.
     WalkGrid(int rows, int cols);
+    WalkGrid(const WalkGrid&) = default;
+    WalkGrid& operator=(const WalkGrid&) = default;
+    // A moved-from grid is left empty (with a stamp of its own).
+    WalkGrid(WalkGrid&& other) noexcept;
+    WalkGrid& operator=(WalkGrid&& other) noexcept;
 
     int Rows() const { return rows_; }
     int Cols() const { return cols_; }
@@ -31,17 +36,29 @@ public:
     bool IsWalkable(int row, int col) const { return Contains(row, col) && cells_[Index(row, col)] != 0; }
     // Sets (walkable) or empties (blocked) a cell; cells outside the grid are ignored.
     void Set(int row, int col, bool walkable) {
-        if (Contains(row, col)) cells_[Index(row, col)] = walkable ? 1 : 0;
+        if (!Contains(row, col)) return;
+        std::uint8_t& cell = cells_[Index(row, col)];
+        const std::uint8_t value = walkable ? 1 : 0;
+        if (cell == value) return;
+        cell = value;
+        stamp_ = NextStamp();
     }
 
-    bool operator==(const WalkGrid&) const = default;
+    // Names the grid's content: two grids with the same stamp hold the same cells (a copy keeps
+    // its original's stamp), and every change of a cell takes a stamp no grid has had before.
+    // Lets a search keep what it derived from a grid until the grid changes.
+    std::uint64_t Stamp() const { return stamp_; }
+
+    bool operator==(const WalkGrid& o) const { return rows_ == o.rows_ && cols_ == o.cols_ && cells_ == o.cells_; }
 
 private:
     std::size_t Index(int row, int col) const { return static_cast<std::size_t>(row) * cols_ + col; }
+    static std::uint64_t NextStamp();
 
     int rows_ = 0;
     int cols_ = 0;
     std::vector<std::uint8_t> cells_;
+    std::uint64_t stamp_ = NextStamp();
 };
 
 // Where a grid lies in the scene clip: the walk range's top-left corner and the cell size.

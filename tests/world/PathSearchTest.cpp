@@ -119,6 +119,34 @@ TEST(FindPath, MatchesThePlainSearchOnRandomGrids) {
     EXPECT_GT(found, 200); // the comparison must not be mostly between two "no path" answers
 }
 
+// The search keeps its buffers and the blocked cells of the last grid from one call to the next;
+// each step here fails if a search still sees what an earlier one left.
+TEST(FindPath, EachSearchSeesTheGridAsItIsNow) {
+    WalkGrid grid = GridFromPicture({"111", "101", "111"});
+    EXPECT_EQ(FindPath(grid, 0, 1, 2, 1), (std::vector<Cell>{{2, 1}, {1, 0}, {0, 1}}));
+    // A cell opened since the last search is walked through.
+    grid.Set(1, 1, true);
+    EXPECT_EQ(FindPath(grid, 0, 1, 2, 1), (std::vector<Cell>{{2, 1}, {1, 1}, {0, 1}}));
+    // A copy changed apart from its original: each search follows its own grid.
+    WalkGrid walled = grid;
+    for (int c = 0; c < 3; ++c) walled.Set(1, c, false);
+    EXPECT_EQ(FindPath(walled, 0, 1, 2, 1), std::nullopt);
+    EXPECT_EQ(FindPath(grid, 0, 1, 2, 1), (std::vector<Cell>{{2, 1}, {1, 1}, {0, 1}}));
+    // Leaving a blocked start does not open that cell for the next search.
+    EXPECT_EQ(FindPath(walled, 1, 1, 2, 1), (std::vector<Cell>{{2, 1}, {1, 1}}));
+    EXPECT_EQ(FindPath(walled, 0, 1, 2, 1), std::nullopt);
+    // The no-terrain mode and the terrain of the same grid are told apart.
+    EXPECT_EQ(FindPath(walled, 0, 1, 2, 1, true), (std::vector<Cell>{{2, 1}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(FindPath(walled, 0, 1, 2, 1), std::nullopt);
+    // A grid moved away from is left empty and has no path; the grid it went to keeps the cells.
+    WalkGrid moved = std::move(walled);
+    EXPECT_EQ(FindPath(walled, 0, 0, 0, 0), std::nullopt); // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(FindPath(moved, 0, 1, 2, 1), std::nullopt);
+    EXPECT_EQ(FindPath(moved, 0, 0, 0, 2), (std::vector<Cell>{{0, 2}, {0, 1}, {0, 0}}));
+    // A different grid of another size after all these.
+    EXPECT_EQ(FindPath(GridFromPicture({"11", "11"}), 0, 0, 1, 1), (std::vector<Cell>{{1, 1}, {0, 0}}));
+}
+
 TEST(SlowPath, PutsAMidpointBeforeEveryCellAfterTheFirst) {
     const std::vector<Cell> path{{2, 2}, {1, 1}, {1, 0}};
     EXPECT_EQ(MakeSlowPath(path),

@@ -69,8 +69,10 @@ struct Search {
     }
 };
 
+// expanded, when given, receives the number of cells the search closed.
 inline std::optional<std::vector<Cell>> FindPathByScan(const WalkGrid& map, int startRow, int startCol,
-                                                       int goalRow, int goalCol) {
+                                                       int goalRow, int goalCol, int* expanded = nullptr) {
+    if (expanded) *expanded = 0;
     if (!map.IsWalkable(goalRow, goalCol) || !map.Contains(startRow, startCol)) return std::nullopt;
     const int rows = map.Rows(), cols = map.Cols();
     Search s{map, goalRow, goalCol, {}, {}};
@@ -84,6 +86,7 @@ inline std::optional<std::vector<Cell>> FindPathByScan(const WalkGrid& map, int 
         const std::size_t index = s.LowestCostIndex();
         const Cell node = s.openList[index];
         s.CloseNode(index);
+        if (expanded) ++*expanded;
         const double baseCost = s.records[node.Row][node.Col]->movementCost;
         for (int dr = -1; dr <= 1; ++dr) {
             for (int dc = -1; dc <= 1; ++dc) {
