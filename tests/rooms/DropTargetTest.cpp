@@ -3,6 +3,7 @@
 // later, the drop permissions, the topmost item when the room handles drops without a flow, items
 // that may not be picked up, and the repeat tracker that counts the failed tries.
 #include <functional>
+#include <ostream>
 
 #include "RoomFixture.h"
 #include "fixtures/LogLines.h"
@@ -42,6 +43,8 @@ struct NearestCase {
     const char* target;
     const char* flag;
 };
+
+void PrintTo(const NearestCase& c, std::ostream* os) { *os << c.target << " at " << c.at.x << "," << c.at.y; }
 
 class NearestTargetTest : public DropTargetTest, public ::testing::WithParamInterface<NearestCase> {};
 
@@ -89,6 +92,8 @@ struct DropRuleCase {
     bool allowed;
     const char* logged;  // "" for none
 };
+
+void PrintTo(const DropRuleCase& c, std::ostream* os) { *os << c.why; }
 
 class DropRuleTest : public DropTargetTest, public ::testing::WithParamInterface<DropRuleCase> {};
 
