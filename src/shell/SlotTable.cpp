@@ -8,7 +8,6 @@
 #include "tasks/MovieCharacter.h"
 #include "tasks/kinds/ItemKind.h"
 #include "tasks/kinds/KindServices.h"
-#include "world/Costume.h"
 #include "world/Hover.h"
 #include "world/Inventory.h"
 #include "world/SceneChangeLinks.h"
@@ -213,7 +212,6 @@ std::vector<SlotState> ReadSlots() {
     WAG_LIFE(InitStoragePaths, true);
     WAG_LIFE(OnAdTimeout, false);
 
-    rows.push_back({"Costume.inventoryCopies", Held(Costume::inventoryCopies), false});
     rows.push_back({"Inventario.releaseBase", Held(Inventario::releaseBase), false});
     rows.push_back({"Hover.showPopUp", Held(Hover::showPopUp), true});  // popup 1 or 2 shows the text
     rows.push_back({"MovieCharacter.DisguiseIsMet", Held(MovieCharacter::DisguiseIsMet), false});

@@ -7,7 +7,6 @@
 #include "shell/Main.h"
 #include "shell/StandIn.h"
 #include "tasks/kinds/KindServices.h"
-#include "world/Costume.h"
 
 #include <set>
 #include <utility>
@@ -50,7 +49,6 @@ constexpr const char* kPersistence = "saved games and settings";
 constexpr const char* kDialogue = "conversations, talking heads and hints";
 constexpr const char* kBalloons = "balloon styles";
 constexpr const char* kShell = "the application shell";
-constexpr const char* kWorld = "inventory copies of costume parts";
 
 }  // namespace
 
@@ -90,8 +88,6 @@ const std::vector<Row>& Rows() {
         WAG_WAITS("LifecycleHooks.ShowMenuButtons", kShell, Engine::S().Life.Hooks.ShowMenuButtons),
         WAG_WAITS("KindServices.ShowPointer", kShell, KindServices::S().ShowPointer),
         WAG_WAITS("KindServices.ComputeScore", kShell, KindServices::S().ComputeScore),
-
-        WAG_WAITS("Costume.inventoryCopies", kWorld, Costume::inventoryCopies, std::vector<Clip*>{}),
     };
     return rows;
 }

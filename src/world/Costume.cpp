@@ -5,6 +5,7 @@
 #include "engine/FlowHooks.h"
 #include "shell/Main.h"
 #include "tasks/MovieCharacter.h"
+#include "world/Inventory.h"
 
 namespace wag {
 
@@ -43,18 +44,16 @@ bool Animating(const Clip* clip) {
 }
 
 // The copies an inventory shows of the item: in the box the item occupies, its drag box and its
-// show box.
-std::vector<Clip*> BoxCopies(Item& item) {
-    if (inventoryCopies) return inventoryCopies(item);
+// show box. The inventory names them after the item's clip with its own suffixes, so they are
+// taken from the inventory's record of each box rather than looked up by name.
+std::vector<Clip*> BoxCopies(const Item& item) {
     std::vector<Clip*> out;
-    Clip* root = Main::Root();
-    if (!root || !item.BoxIndex) return out;
-    Clip* box = root->getChildByName("mcBox" + std::to_string(*item.BoxIndex + 1));
-    Clip* clip = item.Movie.get();
-    if (!box || !clip) return out;
-    for (const char* holder : {"mcDragBox", "mcShowBox"})
-        if (Clip* h = box->getChildByName(holder))
-            if (Clip* copy = h->getChildByName(clip->name)) out.push_back(copy);
+    if (!item.BoxIndex) return out;
+    const InventarioState& inv = Inventario::S();
+    const size_t box = static_cast<size_t>(*item.BoxIndex);
+    for (const ClipRefs* copies : {&inv.DragBoxMovies, &inv.ShowBoxMovies})
+        if (box < copies->size())
+            if (Clip* copy = (*copies)[box].get()) out.push_back(copy);
     return out;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 // The engine's costume registry: the items and characters that have costume parts, and the
 // refreshes that show each part exactly while its condition holds.
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "world/CostumePart.h"
 
@@ -40,10 +38,6 @@ void RefreshSceneDisguises();
 // Loader step: every item of the current scene with a clip, through its character's record for
 // character clips, then the scene's list.
 void StartDisguises();
-
-// The copies of an item's clip that its inventory boxes show (drag box and show box); installed
-// by the inventory. Empty: none.
-inline std::function<std::vector<Clip*>(Item&)> inventoryCopies;
 
 // Hooks the refreshes into the engine's services and the flow hooks.
 void Install(EngineServices& services);

@@ -35,10 +35,7 @@ bool GraphMeets(const Item& item, const Clip& block) {
 
 bool InFront(Item& item, Clip* block, const Rect& r) { return SceneLinks::IsInFront(item, block, r); }
 
-Clip* BlockOf(const Item& item) {
-    const Clip* c = item.Movie.get();
-    return c ? c->getChildByName("mcBlock") : nullptr;
-}
+Clip* BlockOf(const Item& item) { return item.Block(); }
 
 bool Visible(const Item* item) {
     const Clip* c = item ? item->Movie.get() : nullptr;

@@ -385,11 +385,18 @@ void Inventario::ProcessDragRelease() {
     if (e.TouchMode) CheckDragHit();
     HidePopUp();
     s.AuxRelease = true;
-    if (e.StateMode && !s.CurTargetItem) {
-        FindSceneDropTarget();
-        if (s.CurTargetItem && e.NoFriendHandle) {
-            s.CurFriend = e.NoFriendHandle;
-            e.NoFriendHandle->TargetItem = s.CurTargetItem;
+    // In state mode every drop is a try for the repeat tracker: one over something without a
+    // flow for it runs the room's handler of such drops and counts as failed.
+    if (e.StateMode) {
+        if (!s.CurTargetItem) {
+            FindSceneDropTarget();
+            if (s.CurTargetItem) {
+                e.Repeats.Process(s.ItemDragged, s.CurTargetItem, true);
+                s.CurFriend = e.NoFriendHandle;
+                if (e.NoFriendHandle) e.NoFriendHandle->TargetItem = s.CurTargetItem;
+            }
+        } else {
+            e.Repeats.Process(s.ItemDragged, s.CurTargetItem, false);
         }
     }
     if (!e.TouchMode) {

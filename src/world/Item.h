@@ -81,6 +81,9 @@ public:
     void SetupClip();
     // The graphic: mcGraph, or mcBlock for a character without one; null when none.
     Clip* Graph() const;
+    // The footprint the depth tests use: "mcBlock", or the clip standing in for it (a prop that
+    // sorts like a character without one uses its "mcGraph"); null when none.
+    Clip* Block() const;
     int UpdateGraphRect();  // -2 on a fatal error
     void RestoreStart();
     void AddMouseEvents(bool force = false);

@@ -28,6 +28,12 @@ Clip* Item::Graph() const {
     return c->getChildByName("mcBlock");
 }
 
+Clip* Item::Block() const {
+    if (Clip* b = BlockMovie.get()) return b;
+    Clip* c = Movie.get();
+    return c ? c->getChildByName("mcBlock") : nullptr;
+}
+
 void Item::SetupClip() {
     Clip* c = Movie.get();
     if (ClipSetUp || !c) return;

@@ -13,6 +13,7 @@
 #include "world/Inventory.h"
 #include "world/Item.h"
 #include "world/Scene.h"
+#include "world/WalkGrid.h"
 
 namespace wag {
 
@@ -185,7 +186,8 @@ void Item::OnTerrainMouseDown(Event& ev) {
         e.ReleaseXMouse = p.x;
         e.ReleaseYMouse = p.y;
     }
-    if (FlowHooks::pointIsWalkable && !FlowHooks::pointIsWalkable(ev.stageX, ev.stageY)) return;
+    // The reasons a press on the floor is refused are logged.
+    if (scene && !PointIsWalkable(*scene, ev.stageX, ev.stageY, true, true)) return;
     try {
         Inventario::ProcessRelease(scene ? scene->MouseItem : nullptr, this, MouseFriend, true);
     } catch (const std::exception& ex) {

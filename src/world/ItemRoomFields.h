@@ -73,5 +73,6 @@ using ClipRefList = std::vector<ClipRef>;
     X(std::optional<::wag::Rect>, GraphRect, std::nullopt) \
     X(bool, ClipSetUp, false)                             \
     X(::wag::ClipRef, MouseTarget, {})                    \
+    X(::wag::ClipRef, BlockMovie, {})                     \
     X(std::vector<int>, MouseListeners, {})               \
     X(int, TerrainListener, 0)

@@ -134,6 +134,9 @@ void CollectSortCharacters(Scene& scene) {
     for (Item* item : scene.Items) {
         if (!IsCharacterItem(*item) && !item->SortAsCharacter) continue;
         scene.SceneSortCharacters.Add(item);
+        // A prop that sorts like a character is measured by its graphic when it has no block.
+        if (Clip* c = item->Movie.get(); c && item->SortAsCharacter && !c->getChildByName("mcBlock"))
+            if (Clip* graph = c->getChildByName("mcGraph")) item->BlockMovie = graph->ref();
     }
 }
 
@@ -184,7 +187,7 @@ void SortCharacters(Scene& scene) {
                 else if (character->AlwaysBackward)
                     before = false;
                 else {
-                    Clip* block = character->Movie.get()->getChildByName("mcBlock");
+                    Clip* block = character->Block();
                     before = block && SceneLinks::IsInFront(*item, block, character->GraphRect.value_or(Rect{}));
                 }
                 if (!before) break;

@@ -43,9 +43,19 @@ bool Scene::ItemAlreadyAdded(const Clip* clip, const std::string& id) const {
     return false;
 }
 
-::wag::Item* Scene::FindItem(const std::string& id) const {
-    for (::wag::Item* item : Items)
+namespace {
+
+::wag::Item* FirstWithId(const RefList<::wag::Item*>& items, const std::string& id) {
+    for (::wag::Item* item : items)
         if (item->ID == id) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+::wag::Item* Scene::FindItem(const std::string& id) const {
+    if (::wag::Item* item = FirstWithId(Items, id)) return item;
+    Main::Log("FATAL ERROR ... NO SE ENCONTRO EL ITEM: " + id + " EN LA ESCENA: " + Name);
     return nullptr;
 }
 
@@ -121,7 +131,7 @@ namespace {
 Item* AnyItem(const Scene& scene, const std::string& id) {
     // The engine's index exists once the room scripts have run; before that the scene's own list.
     if (Item* found = Engine::FindItem(Value(id))) return found;
-    return scene.FindItem(id);
+    return FirstWithId(scene.Items, id);
 }
 
 }  // namespace

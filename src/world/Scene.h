@@ -86,7 +86,7 @@ public:
     void AddItem(::wag::Item* item) { Items.Add(item); }
     // True, with a warning, when an item of the scene has a clip of that name or that ID.
     bool ItemAlreadyAdded(const Clip* clip, const std::string& id) const;
-    // The scene's item of that ID, or null.
+    // The scene's item of that ID, or null (logged).
     ::wag::Item* FindItem(const std::string& id) const;
     // Makes that item's character the one the player controls here.
     void ChangeCharacter(const std::string& itemId, bool keepScene, bool releaseBase = true,

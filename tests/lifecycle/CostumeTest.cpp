@@ -91,26 +91,6 @@ TEST_F(CostumeTest, AHiddenItemOutsideTheInventoryKeepsItsParts) {
     EXPECT_FALSE(glasses->visible);
 }
 
-TEST_F(CostumeTest, AnItemInTheInventoryRefreshesTheCopiesItsBoxShows) {
-    Clip* box = Child(*root, "mcBox3");
-    Clip* dragCopy = Child(*Child(*box, "mcDragBox"), "mcCofre");
-    Clip* showCopy = Child(*Child(*box, "mcShowBox"), "mcCofre");
-    Clip* partInDrag = WithPart(*dragCopy, "mcLentes");
-    Clip* partInShow = WithPart(*showCopy, "mcLentes");
-    Clip* own = WithPart(*prop->Movie.get(), "mcLentes");
-    Costume::AddDisfraz(*prop, "mcCabeza.mcLentes", "HAVE@PUSO_LENTES");
-    prop->Movie->visible = false;
-    prop->InInventory = true;
-    prop->BoxIndex = 2;
-    Engine::AddAction("PUSO_LENTES");
-    Costume::RefreshDisfraces(*prop);
-    EXPECT_TRUE(partInDrag->visible);
-    EXPECT_TRUE(partInShow->visible);
-    own->visible = false;
-    Costume::RefreshDisfraces(*prop);
-    EXPECT_FALSE(own->visible) << "the hidden clip itself is not refreshed";
-}
-
 TEST_F(CostumeTest, AnItemWithoutAClipTakesNoParts) {
     Item* ghost = Engine::AddItem(nullptr, "FANTASMA", "W");
     Costume::AddDisfraz(*ghost, "mcCabeza", "HAVE@X");

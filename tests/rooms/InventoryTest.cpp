@@ -2,6 +2,7 @@
 // stacks up to 99 with their counter, dropping (also of an item no box shows), re-adding,
 // inserting and the owner filter.
 #include "RoomFixture.h"
+#include "world/Costume.h"
 
 namespace wag::test {
 namespace {
@@ -180,6 +181,31 @@ TEST_F(InventoryTest, PurgingAUsedItemTakesItOutOfTheList) {
     EXPECT_EQ(Inventario::BoxFields(0)->ListIndex, 0);
     Inventario::PurgeUsedItem(cofre);  // not used: stays
     EXPECT_EQ(Inventario::S().nItems, 1);
+}
+
+// A costume part of an item in the inventory is kept on the copies its box shows (the picture and
+// the carried copy), which the inventory names after the item's clip with suffixes of its own.
+TEST_F(InventoryTest, ACostumePartFollowsItsFlagOnBothCopiesOfTheItemsBox) {
+    Costume::Install(Engine::Services());
+    Costume::AddDisfraz(*llave, "mcGraph", "DONTHAVE@LLAVE_OXIDADA");
+    Inventario::AddItem(cofre);
+    Engine::S().Actions.push_back("LLAVE_OXIDADA");
+    Inventario::AddItem(llave);  // box 0; showing it in the box refreshes its parts
+    ASSERT_EQ(llave->BoxIndex, 0);
+    Clip* shown = Inventario::S().ShowBoxMovies[0].get();
+    Clip* carried = Inventario::S().DragBoxMovies[0].get();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(carried, nullptr);
+    Clip* own = Graph(llave);
+    EXPECT_FALSE(shown->getChildByName("mcGraph")->visible);
+    EXPECT_FALSE(carried->getChildByName("mcGraph")->visible);
+    EXPECT_TRUE(own->visible) << "the hidden scene clip is left as it was";
+    EXPECT_TRUE(Inventario::S().ShowBoxMovies[1]->getChildByName("mcGraph")->visible) << "the other box's item";
+
+    Engine::S().Actions.clear();
+    Costume::RefreshDisguises("TEST", true);
+    EXPECT_TRUE(shown->getChildByName("mcGraph")->visible);
+    EXPECT_TRUE(carried->getChildByName("mcGraph")->visible);
 }
 
 TEST_F(InventoryTest, HidingTheInventoryHidesBarAndBoxesAndCancelsASelection) {

@@ -1,6 +1,7 @@
 // The room's own operations (pointer marks, look-ups, the controlled character and its input
 // settings, the ambient sound) and an item's front zones and front line.
 #include "RoomFixture.h"
+#include "fixtures/LogLines.h"
 #include "tasks/MovieCharacter.h"
 #include "world/CharacterRegistry.h"
 
@@ -56,6 +57,13 @@ TEST_F(SceneRoomTest, LookUpsByClipNameAndPath) {
     // Only items with a clip count as taken.
     EXPECT_FALSE(scene->ItemAlreadyAdded(Clip::create("mcOtro").get(), "INIT"));
     EXPECT_TRUE(scene->ItemAlreadyAdded(Clip::create("mcOtro").get(), "COFRE"));
+}
+
+TEST_F(SceneRoomTest, LookingUpAnItemByIdLogsAMissOnce) {
+    EXPECT_EQ(scene->FindItem("COFRE"), cofre);
+    EXPECT_EQ(CountLoggedLines("NO SE ENCONTRO EL ITEM"), 0);
+    EXPECT_EQ(scene->FindItem("cofre"), nullptr) << "IDs compare exactly";
+    EXPECT_EQ(CountLoggedLines("FATAL ERROR ... NO SE ENCONTRO EL ITEM: cofre EN LA ESCENA: CUARTO_PRUEBA"), 1);
 }
 
 TEST_F(SceneRoomTest, TheGraphItemsAreThePropsWithAGraphicAndNotTheFloor) {
@@ -195,6 +203,50 @@ TEST_F(FrontLineTest, ZonesSharingOneRightEdgeGiveNoLineThatDecides) {
     EXPECT_FALSE(std::isfinite(mesa->Front_m));
     Clip* block = Standing(400, 320);
     EXPECT_FALSE(mesa->IsInFront(block, block->getBounds(scene->Movie.get())));
+}
+
+// Below the bottom of the prop's drawing a character is in front, whatever the zones and the
+// line say; at that bottom the zones and the line decide.
+TEST_F(FrontLineTest, ACharacterWhoseBlockEndsBelowTheDrawingIsInFront) {
+    Item* mesa = PropWithZones({{60, 280, 40, 20}, {160, 230, 40, 20}, {260, 180, 40, 20}});
+    ASSERT_TRUE(mesa->GraphRect.has_value());
+    ASSERT_DOUBLE_EQ(mesa->GraphRect->bottom(), 350);
+    struct Case {
+        double bottom;
+        bool inFront;
+    };
+    // Left of the zones and, with the line left out, only the drawing's bottom decides.
+    for (const Case& c : {Case{351, true}, Case{350, false}}) {
+        const Rect r{0, c.bottom - 4, 4, 4};
+        EXPECT_EQ(mesa->IsInFront(nullptr, r, true), c.inFront) << c.bottom;
+    }
+}
+
+// An item that names another in its ItemTable answers with that item's zones and line (and the
+// no-line flag is not handed on).
+TEST_F(FrontLineTest, AnItemTableItemDecidesForTheItemThatNamesIt) {
+    Item* mesa = PropWithZones({{60, 280, 40, 20}, {160, 230, 40, 20}, {260, 180, 40, 20}});
+    Clip* c = scene->Movie->addChild(Clip::create("mcMantel"));
+    Clip* zone = c->addChild(Clip::create("mcFront"))->addChild(Clip::create("mcFront1"));
+    zone->graphics.beginFill(0);
+    zone->graphics.drawRect(0, 100, 10, 10);  // one zone: in front from y 100 down
+    zone->graphics.endFill();
+    Item* mantel = Engine::AddItem(c, "MANTEL", "W");
+    ASSERT_EQ(mantel->nFrontBlocks, 1);
+
+    Clip* block = Standing(230, 260);  // above the table's drawing bottom, below its line
+    const Rect r = block->getBounds(scene->Movie.get());
+    ASSERT_TRUE(mesa->IsInFront(block, r));
+    ASSERT_FALSE(mesa->IsInFront(block, r, true));
+    const Rect high{0, 50, 4, 4};
+    ASSERT_FALSE(mesa->IsInFront(nullptr, high));
+    ASSERT_FALSE(mantel->IsInFront(nullptr, high)) << "its own zone starts lower";
+
+    mantel->ItemTable = "MESA";
+    mantel->ItemTableObject = mesa;
+    EXPECT_TRUE(mantel->IsInFront(block, r, true)) << "the table's line decides";
+    const Rect low{0, 150, 4, 4};
+    EXPECT_FALSE(mantel->IsInFront(nullptr, low)) << "its own zone would say in front";
 }
 
 TEST_F(FrontLineTest, RemovingHandlersThatWereNeverAttachedStillMarksTheItem) {

@@ -171,6 +171,44 @@ TEST_F(SceneChangeTest, ChangingToThePreviousRoomTwiceGoesBackAndForth) {
     EXPECT_EQ(Engine::FindItem(Value("CURRENT_CHARACTER"))->ID, "WAGBERT_PASILLO");
 }
 
+// A room left keeps the place and scale its clip had; a room entered comes back to the view it
+// kept, wherever its clip was parked meanwhile.
+TEST_F(SceneChangeTest, EachRoomComesBackToTheViewItHadWhenItWasLeft) {
+    BuildHallAndCorridor();
+    Clip* hallClip = hall->Movie.get();
+    Clip* corridorClip = corridor->Movie.get();
+    hallClip->x = 30;
+    hallClip->y = 40;
+    hallClip->scaleX = 1.25;
+    hallClip->scaleY = 1.5;
+    corridorClip->x = 7;
+    corridorClip->y = 9;
+    SceneLinks::SaveView(*corridor);  // the corridor's own view, then parked by the loader
+    corridorClip->y = E().HiddenSceneY;
+    FlowTask(door, "SCENE", "CHANGE", Value("CUARTO_PASILLO"));
+    flow->AddTask("T2", "SCENE", "CHANGE_PREVIOUS", Value(""), "T1");
+    Start(hall);
+
+    ASSERT_EQ(E().curScene, corridor);
+    EXPECT_EQ(corridorClip->x, 7);
+    EXPECT_EQ(corridorClip->y, 9) << "the parked room comes back to its view";
+    EXPECT_TRUE(corridorClip->mouseEnabled);
+    EXPECT_FALSE(hallClip->mouseEnabled) << "the room left takes no pointer input";
+    // Somebody moves the hall's clip while it is away.
+    hallClip->x = 0;
+    hallClip->y = E().HiddenSceneY;
+    hallClip->scaleX = hallClip->scaleY = 1;
+
+    PassesUntilEnd();
+    ASSERT_EQ(E().curScene, hall);
+    EXPECT_EQ(hallClip->x, 30);
+    EXPECT_EQ(hallClip->y, 40);
+    EXPECT_EQ(hallClip->scaleX, 1.25);
+    EXPECT_EQ(hallClip->scaleY, 1.5);
+    EXPECT_TRUE(hallClip->mouseEnabled);
+    EXPECT_EQ(corridor->CurrentY, 9) << "the corridor's view is kept for its next visit";
+}
+
 TEST_F(SceneChangeTest, AFamilyChangeEntersTheFamilysCurrentRoomAndLeavesItAsItWas) {
     BuildHallAndCorridor();
     SceneGroup* lanko = Groups::AddSceneGroup("LANKO", "CUARTO_PASILLO", "mcWagbert");

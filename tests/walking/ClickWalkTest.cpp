@@ -163,5 +163,26 @@ TEST_F(ClickWalk, TwoCharactersStepTogetherAlsoWhenOneArrives) {
     EXPECT_DOUBLE_EQ(At(ghost).x, Centre(6, 3).x);
 }
 
+// A destination on the walk range's edge counts as inside the range, though its cell may lie
+// past the grid; only beyond the edge is it refused as outside.
+TEST_F(ClickWalk, APointOnTheWalkRangesEdgeCountsAsInside) {
+    struct Case {
+        double x, y;
+        bool outside, walks;
+    } cases[] = {
+        {0, 12.5, false, true},   {70, 12.5, false, false}, {35, 50, false, false}, {35, 0, false, true},
+        {-0.5, 12.5, true, false}, {70.5, 12.5, true, false}, {35, 50.5, true, false},
+    };
+    MovieCharacter& c = Record(hero);
+    for (const Case& k : cases) {
+        const int before = CountLoggedLines("Punto destino no cae dentro del Terreno");
+        EXPECT_EQ(ProcessTerrainClick(k.x, k.y, c), k.walks) << k.x << "," << k.y;
+        EXPECT_EQ(CountLoggedLines("Punto destino no cae dentro del Terreno") - before, k.outside ? 1 : 0)
+            << k.x << "," << k.y;
+        EXPECT_EQ(c.swWalking, k.walks);
+        StopAllCharactersWalking();
+    }
+}
+
 }  // namespace
 }  // namespace wag::test

@@ -132,5 +132,30 @@ TEST_F(WalkTest, CharactersStandBeforeThePropsTheyAreInFrontOf) {
     EXPECT_GT(depth(back), depth(lamp)) << "an always-backward prop lets every character before it";
 }
 
+// A prop that sorts like a character but has no block of its own is measured by its graphic.
+TEST_F(WalkTest, APropSortedAsACharacterWithoutABlockUsesItsGraphic) {
+    Scene* scene = MakeRoom("CUARTO_TEST");
+    Item* table = Prop("MESA", 0, 20, 30, 10);  // bottom edge at 30
+    SceneLinks::UpdateGraphRect(*table);
+    Box(*table->Movie->addChild(Clip::create("mcFront")), "mcZona", 0, 10, 30, 2);
+    table->ScanFrontBlocks();
+    Item* chair = Prop("SILLA", 5, 38, 10, 4);  // drawn below the table's edge
+    Item* stool = Prop("BANCO", 5, 20, 10, 5);  // drawn above it
+    for (Item* i : {chair, stool}) i->SortAsCharacter = true;
+    CollectSortCharacters(*scene);
+    ASSERT_EQ(scene->SceneSortCharacters.count(), 2);
+    EXPECT_EQ(chair->Block(), chair->Movie->getChildByName("mcGraph"));
+    EXPECT_EQ(table->Block(), nullptr) << "a prop that does not sort as a character has none";
+
+    SortRule* rule = scene->AddSortRule("DEFAULT");
+    rule->Items.Add(table);
+    scene->DefaultSortRule = rule;
+    SortCharacters(*scene);
+    const Clip* room = scene->Movie.get();
+    const auto depth = [&](const Item* i) { return room->getChildIndex(i->Movie.get()); };
+    EXPECT_GT(depth(chair), depth(table)) << "in front of the table by its graphic";
+    EXPECT_LT(depth(stool), depth(table));
+}
+
 }  // namespace
 }  // namespace wag::test

@@ -175,6 +175,122 @@ TEST_F(Bases, CrossOpensBlockedFloorInTheTargetsRowAndColumn) {
     EXPECT_FALSE(OpenWalkCross(*scene, 80, 22.5)) << "outside the grid";
 }
 
+TEST_F(Bases, CrossOpensPastWalkableCellsToTheGridsEdges) {
+    Item* wall = Prop("PARED", 0, 20, 70, 5);  // row 4
+    Item* post = Prop("POSTE", 35, 0, 7, 50);  // col 5
+    for (Item* i : {wall, post}) BlockItemBase(*scene, *i, true, true);
+    // Walkable gaps on both sides of the target (4, 5), in its row and in its column.
+    for (const Cell& gap : {Cell{4, 2}, Cell{4, 8}, Cell{1, 5}, Cell{7, 5}}) scene->WalkMap.Set(gap.Row, gap.Col, true);
+    ASSERT_TRUE(OpenWalkCross(*scene, 38.5, 22.5));
+    const auto p = Picture(scene->WalkMap);
+    EXPECT_EQ(p[4], "1111111111");
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(p[r][5], '1') << r;
+    EXPECT_EQ(scene->OpenedRows.size(), 15u) << "the gaps were open already";
+    CloseOpenedCells(*scene);
+    EXPECT_EQ(Picture(scene->WalkMap)[4], "0010000010");
+}
+
+// Exit arrows of one frame (by their ID or their clip's name) never block; an arrow clip of more
+// frames goes into the inventory and blocks like any prop.
+TEST_F(Bases, ExitArrowsOfOneFrameAreAlwaysWalkable) {
+    struct Case {
+        const char* id;
+        const char* clip;
+        int frames;
+        bool walkable;
+        bool logged;
+    } cases[] = {
+        {"FLECHA_DERECHA", "mcSalida", 1, true, false},
+        {"SALIDA_NORTE", "mcFlechaNorte", 1, true, false},
+        {"FLECHA_SUR", "mcFlechaSur", 2, false, true},
+        {"FLECHA_ESTE", "mcEste", 2, false, false},
+        {"PUERTA", "mcPuerta", 1, false, false},
+    };
+    int col = 0;
+    for (const Case& k : cases) {
+        SymbolDef sym;
+        sym.name = std::string("Sym") + k.clip;
+        sym.totalFrames = k.frames;
+        Clip* c = scene->Movie->addChild(Clip::fromSymbol(sym, k.clip));
+        c->x = 7.0 * col;
+        c->y = 10;
+        Box(*c, "mcGraph", 0, 0, 7, 5);
+        Box(*c, "mcBase", 0, 0, 7, 5);
+        Item* item = Engine::AddItem(c, k.id, "W");
+        EXPECT_EQ(item->AlwaysWalkable, k.walkable) << k.id;
+        BlockItemBase(*scene, *item, true, true);
+        EXPECT_EQ(scene->WalkMap.IsWalkable(2, col), k.walkable) << k.id;
+        EXPECT_EQ(PointIsWalkable(*scene, c->x + 3.5, 12.5, true, false), k.walkable) << k.id;
+        EXPECT_EQ(CountLoggedLines(std::string("La flecha: ") + k.id + " tiene base bloqueable"), k.logged ? 1 : 0);
+        col += 2;
+    }
+}
+
+// Taking control of a character frees the cells under its base (unless told not to); the
+// character controlled before blocks its cells again while it shows and frees them when hidden.
+TEST_F(Bases, TakingControlFreesTheNewBaseAndReblocksThePreviousOne) {
+    Item* lanko = Character("LANKO", 10.5, 12.5);     // controlled, on cell (2, 1)
+    Item* ghost = Character("FANTASMA", 38.5, 12.5);  // on cell (2, 5)
+    BlockItemBase(*scene, *ghost, true, true);
+    ASSERT_FALSE(scene->WalkMap.IsWalkable(2, 5));
+    ASSERT_TRUE(scene->WalkMap.IsWalkable(2, 1));
+
+    scene->ChangeCharacter("FANTASMA", true);
+    EXPECT_TRUE(scene->WalkMap.IsWalkable(2, 5)) << "the new character's own base is freed";
+    EXPECT_FALSE(ghost->BaseBlocked);
+    EXPECT_FALSE(scene->WalkMap.IsWalkable(2, 1)) << "the previous one shows: it blocks";
+    EXPECT_TRUE(lanko->BaseBlocked);
+
+    scene->ChangeCharacter("LANKO", true, false);
+    EXPECT_FALSE(scene->WalkMap.IsWalkable(2, 1)) << "told not to release it";
+    EXPECT_FALSE(scene->WalkMap.IsWalkable(2, 5));
+
+    lanko->Movie->visible = false;
+    scene->ChangeCharacter("FANTASMA", true);
+    EXPECT_TRUE(scene->WalkMap.IsWalkable(2, 5));
+    EXPECT_TRUE(scene->WalkMap.IsWalkable(2, 1)) << "a hidden previous character frees its cells";
+    EXPECT_FALSE(lanko->BaseBlocked);
+}
+
+// A press on the floor goes on to the floor's click flow only on a walkable point; otherwise the
+// reason is logged and nothing starts.
+TEST_F(Bases, APressOnTheFloorLogsWhyItsPointIsNotWalkable) {
+    Engine::AddItem(nullptr, "MOUSE_TEST", "M");
+    Friend* walk = floor->AddFriend("MOUSE");
+    walk->AddTask("CAMINA", "ACTION", "ADD", Value(), "START")->ActionNames = "CAMINA";
+    Item* box = Prop("CAJA", 42, 10, 14, 10);
+    BlockItemBase(*scene, *box, true, true);
+    Box(*scene->Movie.get(), "mcBlockWalk", 0, 40, 70, 10);
+    scene->WalkMap.Set(6, 6, false);
+    Engine::BuildItemIndex();
+    floor->LinkFriends();
+    ASSERT_EQ(floor->MouseFriend, walk);
+    walk->PrepareTasks();
+    scene->Movie->visible = true;  // presses on a hidden room are ignored
+    const auto press = [&](double x, double y) {
+        Event ev{EventType::MouseDown};
+        ev.stageX = x;
+        ev.stageY = y;
+        floor->OnTerrainMouseDown(ev);
+    };
+    struct Case {
+        double x, y;
+        const char* reason;
+    } cases[] = {
+        {10, 45, "El BlockWalk contiene el punto deseado, no es caminable"},
+        {45, 12, "El item =CAJA tiene su base en el punto deseado, no es caminable"},
+        {45.5, 32.5, "El punto no es caminable según el arreglo de terreno"},
+    };
+    for (const Case& k : cases) {
+        press(k.x, k.y);
+        EXPECT_EQ(CountLoggedLines(k.reason), 1) << k.reason;
+        EXPECT_FALSE(Engine::HaveAction("CAMINA")) << k.reason;
+    }
+    press(10.5, 12.5);
+    Step();
+    EXPECT_TRUE(Engine::HaveAction("CAMINA"));
+}
+
 TEST_F(Bases, StagePointsHonourFootprintsBlockClipsAndTheGrid) {
     // Footprints marked blocked whose cells the grid leaves open: only the marks decide.
     Character("LANKO", 10.5, 12.5)->BaseBlocked = true;
