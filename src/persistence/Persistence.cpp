@@ -1,10 +1,12 @@
 #include "persistence/Persistence.h"
 
 #include "engine/Engine.h"
+#include "engine/FlowHooks.h"
 #include "persistence/SavedGame.h"
 #include "persistence/Settings.h"
 #include "persistence/SlotContainer.h"
 #include "persistence/StorageFolders.h"
+#include "tasks/kinds/KindServices.h"
 
 namespace wag::Persistence {
 
@@ -14,6 +16,8 @@ void Install(EngineServices& services) {
     services.AbortLoadAndExit = SavedGame::AbortLoadAndExit;
     services.SaveSettings = [] { Settings::SaveSettings(); };
     services.SaveLog = Settings::SaveLog;
+    FlowHooks::saveLog = Settings::SaveLog;
+    KindServices::S().GlobalSaveFinishGame = SavedGame::GlobalSaveFinishGame;
     Engine::S().Life.Hooks.InitStoragePaths = StorageFolders::InitStoragePaths;
 }
 

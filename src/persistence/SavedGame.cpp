@@ -65,6 +65,7 @@ const std::vector<SectionKind>& SavedGame::Sections() {
 }
 
 int SavedGame::SaveGame(const std::string& slot) {
+    StorageFolders::EnsureFolders();
     StorageFoldersState& folders = StorageFolders::S();
     folders.GamePath = SlotFolder(slot);
     // The previous save stays whole until the new container replaces it in one rename.
@@ -92,6 +93,7 @@ int SavedGame::SaveGame(const std::string& slot) {
 
 int SavedGame::LoadGame(const std::string& slot) {
     EngineState& e = Engine::S();
+    StorageFolders::EnsureFolders();
     StorageFoldersState& folders = StorageFolders::S();
     folders.GamePath = SlotFolder(slot);
     if (!FolderExists(folders.GamePath)) return 0;
@@ -143,6 +145,7 @@ void SavedGame::AbortLoadAndExit() {
 
 void SavedGame::ScanSavedGames() {
     EngineState& e = Engine::S();
+    StorageFolders::EnsureFolders();
     if (e.UseSlotFile) {
         const bool sound = SlotContainer::ReadSlot();
         if (sound && !SlotContainer::S().SlotText.empty()) {

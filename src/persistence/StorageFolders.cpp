@@ -57,31 +57,37 @@ void StorageFolders::InitStorage() {
     InitStoragePaths();
 }
 
-void StorageFolders::InitStoragePaths() {
+bool StorageFolders::LayOutFolders() {
     StorageFoldersState& s = g_folders;
     Storage* storage = Service();
     if (!storage) {
         // No storage service: nothing can be kept, and saying so is all there is to do.
         Main::Log("WARNING: no hay almacenamiento; el juego no se puede grabar");
         Engine::S().LocalStorageEnabled = false;
-        return;
+        return false;
     }
     s.FileSeparator = "/";
     s.QuorvoPath = "";
     // The folder name comes from the root's configuration: only a plain name is taken.
-    std::string folder = SafeName(Main::RootSetting("SaveFolderName").isUndefined()
-                                      ? std::string(DEFAULT_SAVE_FOLDER)
-                                      : Main::RootSetting("SaveFolderName").toString());
+    const Value configured = Main::RootSetting("SaveFolderName");
+    std::string folder = SafeName(configured.isUndefined() ? std::string(DEFAULT_SAVE_FOLDER) : configured.toString());
     if (folder.empty()) folder = DEFAULT_SAVE_FOLDER;
     s.SaveGamePath = folder;
     s.GamePath = Join(s.SaveGamePath, SafeName(Engine::S().DEFAULT_PLAYER));
-    bool made = storage->createFolder(s.QuorvoPath) && storage->createFolder(s.SaveGamePath) &&
-                storage->createFolder(s.GamePath);
+    const bool made = storage->createFolder(s.QuorvoPath) && storage->createFolder(s.SaveGamePath) &&
+                      storage->createFolder(s.GamePath);
     if (!made) Main::Log("WARNING: no se pudieron crear las carpetas de grabacion en " + storage->nativePath(s.GamePath));
     s.PathsLaidOut = made;
     Main::Log("QuorvoPath=" + storage->nativePath(s.QuorvoPath));
     Main::Log("SaveGamePath=" + storage->nativePath(s.SaveGamePath));
     Main::Log("GamePath=" + storage->nativePath(s.GamePath));
+    return made;
+}
+
+bool StorageFolders::EnsureFolders() { return g_folders.PathsLaidOut || LayOutFolders(); }
+
+void StorageFolders::InitStoragePaths() {
+    if (!LayOutFolders()) return;
     SavedGame::ScanSavedGames();
     Settings::LoadSettings();
 }

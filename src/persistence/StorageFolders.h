@@ -38,7 +38,12 @@ public:
     static Storage* Service();
 
     static void InitStorage();
+    // Lays out the folders, then finds the saved game and reads the settings.
     static void InitStoragePaths();
+    // The folders alone; false when storage is missing or a folder could not be made.
+    static bool LayOutFolders();
+    // Lays them out when nothing has yet (a save or load before the start-up layout).
+    static bool EnsureFolders();
 
     // Replaces the whole file; false when storage is off or any step failed (the old file is
     // then as it was).

@@ -12,6 +12,7 @@
 #include "engine/FlowScheduler.h"
 #include "engine/Lifecycle.h"
 #include "platform/Clip.h"
+#include "persistence/Persistence.h"
 #include "platform/services/Application.h"
 #include "rooms/TestHouse.h"
 #include "shell/Main.h"
@@ -45,6 +46,7 @@ void Shutdown() {
     SceneLinks::Reset();
     Inventario::Reset();
     Conversation::Reset();
+    Persistence::Reset();
     StandIns::Forget();
 }
 
@@ -65,6 +67,7 @@ void Assemble(const Services& platform) {
     DialogueServices::Install(svc);
     Tips::Install(svc);
     WebLink::Install(platform.browser);
+    Persistence::Install(svc);  // save, load, settings and log files
 }
 
 void Start(Clip& root, const Services& platform) {
