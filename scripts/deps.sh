@@ -6,7 +6,7 @@ set -euo pipefail
 need=(cmake ninja-build g++ pkg-config zlib1g-dev libcairo2-dev libpango1.0-dev fontconfig
       fonts-dejavu-core nlohmann-json3-dev libsdl2-dev libsdl2-mixer-dev)
 case "${1:-build}" in
-  test) need+=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libboost-graph-dev) ;;
+  test) need+=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libboost-graph-dev clang libclang-rt-14-dev) ;;
 esac
 missing=()
 for p in "${need[@]}"; do

@@ -43,7 +43,7 @@ void DebugLog::Reset() { g_log = DebugLogState{}; }
 
 std::string DebugLog::WindowText() { return g_log.StartupLog + g_log.LineBreak + g_log.GameLog; }
 
-void DebugLog::Log(const Value& value, bool withDate, bool skipRepeat, std::source_location caller) {
+void DebugLog::Log(const Value& value, bool withDate, bool skipRepeat, const char* callerFile, int callerLine) {
     if (!Main::S().LogEnabled) return;
     const std::string text = value.toString();
     if (skipRepeat && text == g_log.LastMessage) return;
@@ -62,7 +62,7 @@ void DebugLog::Log(const Value& value, bool withDate, bool skipRepeat, std::sour
     }
     if (withDate) line += DateText();
     if (g_log.AppendCaller)
-        line += std::string(" ....[") + caller.file_name() + ":" + std::to_string(caller.line()) + "]";
+        line += std::string(" ....[") + callerFile + ":" + std::to_string(callerLine) + "]";
     const MainState& m = Main::S();
     if (m.TestVersion || m.SaveLog) {
         if (gameFrame) {

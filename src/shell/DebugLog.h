@@ -3,7 +3,6 @@
 // on; with a test build or log saving the lines are kept in memory, the start-up part whole and
 // the game part (lines logged while the root stands on its game frame) cut to its last 30,000
 // characters.
-#include <source_location>
 #include <string>
 
 #include "platform/Value.h"
@@ -32,7 +31,7 @@ public:
     static void Reset();
 
     static void Log(const Value& text, bool withDate = false, bool skipRepeat = false,
-                    std::source_location caller = std::source_location::current());
+                    const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
     static void ToggleLogWindow();
     static bool TimeMonitor() { return S().TimeMonitorOn; }
     static void SetTimeMonitor(bool on);

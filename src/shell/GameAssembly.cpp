@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "platform/Clip.h"
+#include "persistence/Persistence.h"
 #include "platform/services/Application.h"
 #include "rooms/TestHouse.h"
 #include "shell/DebugPanel.h"
@@ -49,6 +50,7 @@ void Shutdown() {
     SceneLinks::Reset();
     Inventario::Reset();
     Conversation::Reset();
+    Persistence::Reset();
     StandIns::Forget();
 }
 
@@ -70,6 +72,7 @@ void Assemble(const Services& platform) {
     Tips::Install(svc);
     WebLink::Install(platform.browser);
     DebugPanel::Install(svc);
+    Persistence::Install(svc);  // save, load, settings and log files
 }
 
 namespace {

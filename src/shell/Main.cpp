@@ -26,9 +26,9 @@ Value Main::RootSetting(const std::string& name) {
     return root ? root->getProp(name) : Value();
 }
 
-void Main::Log(const Value& text, bool withDate, bool skipRepeat, std::source_location caller) {
+void Main::Log(const Value& text, bool withDate, bool skipRepeat, const char* callerFile, int callerLine) {
     if (!S().LogEnabled) return;
-    DebugLog::Log(text, withDate, skipRepeat, caller);
+    DebugLog::Log(text, withDate, skipRepeat, callerFile, callerLine);
 }
 
 void Main::getURL(const std::string& url, const std::string& window) { WebLink::getURL(url, window); }

@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 
 #include "dialogue/Conversation.h"
@@ -30,6 +29,8 @@ struct MainState {
     std::string MenuMusic;  // the menu music's sound name
     bool LogEnabled = false;
     bool SaveLog = false;
+    // The device's language as a language name ("English" for any language not offered).
+    std::string DeviceLanguage = "English";
     // Operations of the root clip by name (a room without a script class runs the root's
     // operation of the class name instead).
     std::map<std::string, std::function<void()>> RootOperations;
@@ -54,8 +55,9 @@ public:
     // A setting held on the root clip (undefined when the root or the setting is missing).
     static Value RootSetting(const std::string& name);
 
+    // The caller's file and line fill in at each call site (both compilers take these builtins).
     static void Log(const Value& text, bool withDate = false, bool skipRepeat = false,
-                    std::source_location caller = std::source_location::current());
+                    const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
     // The third argument of the scripts' form is not used.
     static Thing eval(Clip* base, const Value& path, const Value& = Value()) { return PathEval::eval(base, path); }
     static void getURL(const std::string& url, const std::string& window = "_blank");

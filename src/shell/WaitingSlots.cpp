@@ -38,14 +38,11 @@ namespace WaitingSlots {
 
 namespace {
 
-constexpr int kFailed = 2;  // the save and load services' failure result
-
 // One row: the slot as the table names it, what it waits for, the slot itself and, for a slot
 // with a result, the failure it answers.
 #define WAG_WAITS(name, waits, slot, ...) \
     Row { name, waits, [] { PutStandIn(slot, name, waits __VA_OPT__(, ) __VA_ARGS__); } }
 
-constexpr const char* kPersistence = "saved games and settings";
 constexpr const char* kDialogue = "conversations, talking heads and hints";
 constexpr const char* kBalloons = "balloon styles";
 constexpr const char* kShell = "the application shell";
@@ -54,12 +51,6 @@ constexpr const char* kShell = "the application shell";
 
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows{
-        WAG_WAITS("EngineServices.SaveGame", kPersistence, Engine::Services().SaveGame, kFailed),
-        WAG_WAITS("EngineServices.LoadGame", kPersistence, Engine::Services().LoadGame, kFailed),
-        WAG_WAITS("EngineServices.SaveSettings", kPersistence, Engine::Services().SaveSettings),
-        WAG_WAITS("EngineServices.SaveLog", kPersistence, Engine::Services().SaveLog),
-        WAG_WAITS("FlowHooks.saveLog", kPersistence, FlowHooks::saveLog),
-        WAG_WAITS("KindServices.GlobalSaveFinishGame", kPersistence, KindServices::S().GlobalSaveFinishGame),
 
         WAG_WAITS("EngineServices.InitDialogWindow", kDialogue, Engine::Services().InitDialogWindow),
         WAG_WAITS("EngineServices.SetupMenuInvOption", kDialogue, Engine::Services().SetupMenuInvOption),

@@ -1,0 +1,94 @@
+// A saved game of 200 KB of text through the file codec and the storage folder: encode and
+// write (the keyed shift, UTF-8, zlib, a write aside and rename with its flush), and read and
+// decode. The text is records of tagged lines with Spanish and Cyrillic labels, as the object
+// sections write them. Targets: save <= 5 ms, load <= 10 ms.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "persistence/FileCodec.h"
+#include "persistence/StorageFolders.h"
+#include "platform/services/Storage.h"
+
+namespace {
+
+using namespace wag;
+
+constexpr size_t kTextBytes = 200 * 1024;
+
+std::string SavedText() {
+    const char* lines[] = {"N%300", "S%CUARTO_HALL", "B%t", "E%3", "A%U&#I&4#I&9", "X%La llave del ba~C3~BAl",
+                           "S%Где ключ от сундука", "M%mcCuartoHall.mcCofre", "U%", "N%0.5"};
+    std::string text = "_$#|_Engine.txt_$|#_";
+    for (size_t i = 0; text.size() < kTextBytes; ++i) {
+        text += lines[i % 10];
+        text += std::to_string(i % 97);
+        text += "\r\n";
+        if (i % 40 == 39) text += "#@&";
+    }
+    return text + "_$#|_";
+}
+
+struct Folder {
+    std::string path;
+    std::unique_ptr<FolderStorage> storage;
+    Folder() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "wag-bench-save-XXXXXX").string();
+        path = ::mkdtemp(tmpl.data());
+        storage = std::make_unique<FolderStorage>(path);
+        Engine::Reset();
+        Engine::S().Life.Platform.storage = storage.get();
+        Engine::S().LocalStorageEnabled = true;
+    }
+    ~Folder() {
+        Engine::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+void BM_EncodeAndWrite(benchmark::State& state) {
+    Folder folder;
+    const std::string text = SavedText();
+    for (auto _ : state)
+        if (!StorageFolders::SaveFile2("", "slot1.txt", text)) state.SkipWithError("write failed");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_EncodeAndWrite)->Unit(benchmark::kMillisecond);
+
+void BM_ReadAndDecode(benchmark::State& state) {
+    Folder folder;
+    const std::string text = SavedText();
+    StorageFolders::SaveFile2("", "slot1.txt", text);
+    for (auto _ : state) {
+        std::string back = StorageFolders::LoadFile2("", "slot1.txt");
+        if (back.size() != text.size()) state.SkipWithError("read back another text");
+        benchmark::DoNotOptimize(back);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+// The codec alone, without the storage folder: what the save costs before its flush to disk.
+void BM_EncodeOnly(benchmark::State& state) {
+    const std::string text = SavedText();
+    for (auto _ : state) benchmark::DoNotOptimize(wag::FileCodec::EncodeFile(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMillisecond);
+void BM_DecodeOnly(benchmark::State& state) {
+    const std::string file = wag::FileCodec::EncodeFile(SavedText());
+    for (auto _ : state) benchmark::DoNotOptimize(wag::FileCodec::DecodeFile(file));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
+}  // namespace

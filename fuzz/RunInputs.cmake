@@ -1,0 +1,15 @@
+# Runs the fuzz target once over every file of the given folders (no fuzzing); fails when any
+# input fails.
+set(files)
+foreach(dir ${INPUTS})
+  file(GLOB found LIST_DIRECTORIES false ${dir}/*)
+  list(APPEND files ${found})
+endforeach()
+list(FILTER files EXCLUDE REGEX "/README[^/]*$")
+if(NOT files)
+  message(FATAL_ERROR "no inputs in ${INPUTS}")
+endif()
+execute_process(COMMAND ${FUZZER} -runs=1 ${files} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the fuzz target failed on a kept input (${rc})")
+endif()

@@ -1,0 +1,136 @@
+#pragma once
+// Saved fields of the engine's records to codec values and back, by the field's C++ type: the
+// object sections write every saved field through ToSaved and read it back through FromSaved,
+// so a line that reads back as no value clears its field.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Registry.h"
+#include "persistence/ValueCodec.h"
+#include "platform/Clip.h"
+#include "platform/Value.h"
+#include "shell/Main.h"
+
+namespace wag {
+
+// The tag and the registry of each kind of registered object.
+template <class T>
+struct RefTraits;
+#define WAG_REF_TRAITS(Type, Tag, Member)                                      \
+    template <>                                                                \
+    struct RefTraits<Type> {                                                   \
+        static constexpr char tag = Tag;                                       \
+        static const Registry<Type>& registry() { return Engine::S().Member; } \
+    };
+WAG_REF_TRAITS(Item, 'I', Items)
+WAG_REF_TRAITS(Scene, 'E', Scenes)
+WAG_REF_TRAITS(Task, 'T', Tasks)
+WAG_REF_TRAITS(Friend, 'F', Friends)
+WAG_REF_TRAITS(SortRule, 'L', SortRules)
+WAG_REF_TRAITS(MovieCharacter, 'O', MovieCharacters)
+WAG_REF_TRAITS(SceneGroup, 'Z', SceneGroups)
+#undef WAG_REF_TRAITS
+
+namespace FieldCodec {
+
+inline SavedValue ToSaved(int n) { return SavedValue::of(static_cast<double>(n)); }
+inline SavedValue ToSaved(double n) { return SavedValue::of(n); }
+inline SavedValue ToSaved(bool b) { return SavedValue::ofFlag(b); }
+inline SavedValue ToSaved(const std::string& s) { return SavedValue::of(s); }
+inline SavedValue ToSaved(const std::optional<double>& n) { return n ? SavedValue::of(*n) : SavedValue::none(); }
+inline SavedValue ToSaved(const ClipRef& c) { return c.get() ? SavedValue::ofClip(c.get()) : SavedValue::none(); }
+inline SavedValue ToSaved(const Value& v) {
+    if (v.isNumber()) return SavedValue::of(v.toNumber());
+    if (v.isString()) return SavedValue::of(v.toString());
+    if (v.isBool()) return SavedValue::ofFlag(v.toBool());
+    return SavedValue::none();
+}
+template <class T>
+SavedValue ToSaved(T* const& object) {
+    return object ? SavedValue::object(RefTraits<T>::tag, object->Index) : SavedValue::none();
+}
+// A registry stands for its counter.
+template <class T>
+SavedValue ToSaved(const Registry<T>& registry) {
+    return SavedValue::of(static_cast<double>(registry.count()));
+}
+template <class T>
+SavedValue ToSaved(const std::vector<T>& list) {
+    std::vector<SavedValue> out;
+    for (const T& v : list) out.push_back(ToSaved(v));
+    return SavedValue::ofList(std::move(out));
+}
+// A 1-based list: the unused position 0 is written as no value.
+template <class T>
+SavedValue ToSaved(const RefList<T>& list) {
+    std::vector<SavedValue> out{SavedValue::none()};
+    for (const T& v : list) out.push_back(ToSaved(v));
+    return SavedValue::ofList(std::move(out));
+}
+
+inline void FromSaved(double& n, const SavedValue& v) {
+    n = v.kind == SavedValue::Number ? v.number : v.kind == SavedValue::Flag ? (v.flag ? 1 : 0) : 0;
+}
+inline void FromSaved(int& n, const SavedValue& v) {
+    double d = 0;
+    FromSaved(d, v);
+    n = Value(d).toInt();
+}
+inline void FromSaved(bool& b, const SavedValue& v) {
+    if (v.kind == SavedValue::Flag) b = v.flag;
+    else if (v.kind == SavedValue::Number) b = Value(v.number).toBool();
+    else if (v.kind == SavedValue::Text) b = !v.text.empty();
+    else b = false;
+}
+inline void FromSaved(std::string& s, const SavedValue& v) {
+    if (v.kind == SavedValue::Text) s = v.text;
+    else if (v.kind == SavedValue::Number) s = Value::numberToString(v.number);
+    else if (v.kind == SavedValue::Flag) s = v.flag ? "true" : "false";
+    else s.clear();
+}
+inline void FromSaved(std::optional<double>& n, const SavedValue& v) {
+    if (v.kind == SavedValue::Number) n = v.number;
+    else n.reset();
+}
+inline void FromSaved(Value& out, const SavedValue& v) {
+    if (v.kind == SavedValue::Number) out = Value(v.number);
+    else if (v.kind == SavedValue::Text) out = Value(v.text);
+    else if (v.kind == SavedValue::Flag) out = Value(v.flag);
+    else out = Value();
+}
+inline void FromSaved(ClipRef& c, const SavedValue& v) {
+    c = v.kind == SavedValue::ClipPath ? ClipRef(ResolveDotPath(nullptr, v.text)) : ClipRef();
+}
+template <class T>
+void FromSaved(T*& object, const SavedValue& v) {
+    object = nullptr;
+    if (v.kind != SavedValue::Object || v.tag != RefTraits<T>::tag) return;
+    const Registry<T>& registry = RefTraits<T>::registry();
+    object = registry[Serializer::Position(v, registry.count())];
+}
+// The registries are built by the room scripts; their counters are not read back.
+template <class T>
+void FromSaved(Registry<T>&, const SavedValue&) {}
+// Lists are refilled in place, so every holder of the list sees the loaded elements.
+template <class T>
+void FromSaved(std::vector<T>& list, const SavedValue& v) {
+    list.clear();
+    if (v.kind != SavedValue::List) return;
+    for (const SavedValue& e : v.list) FromSaved(list.emplace_back(), e);
+}
+template <class T>
+void FromSaved(RefList<T>& list, const SavedValue& v) {
+    list.Clear();
+    if (v.kind != SavedValue::List) return;
+    for (size_t i = 1; i < v.list.size(); ++i) {
+        T element{};
+        FromSaved(element, v.list[i]);
+        list.Add(std::move(element));
+    }
+}
+
+}  // namespace FieldCodec
+
+}  // namespace wag

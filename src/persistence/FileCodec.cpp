@@ -1,0 +1,216 @@
+#include "persistence/FileCodec.h"
+
+#include <zlib.h>
+
+namespace wag::FileCodec {
+
+namespace {
+
+// Text position i uses key position (i mod 5) - 1, where -1 is the key's last character.
+char16_t KeyUnit(size_t i) {
+    const size_t n = CODEC_KEY.size();
+    return static_cast<unsigned char>(CODEC_KEY[(i + n - 1) % n]);
+}
+
+bool IsHigh(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLow(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// Writes the UTF-8 form of c at p; returns the end.
+char* PutUtf8(char* p, char32_t c) {
+    if (c < 0x80) {
+        *p++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *p++ = static_cast<char>(0xC0 | (c >> 6));
+        *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *p++ = static_cast<char>(0xE0 | (c >> 12));
+        *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *p++ = static_cast<char>(0xF0 | (c >> 18));
+        *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return p;
+}
+
+// Writes c as one unit or a pair at p; returns the end.
+char16_t* PutUnits(char16_t* p, char32_t c) {
+    if (c >= 0x10000) {
+        *p++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+        *p++ = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+        *p++ = static_cast<char16_t>(c);
+    }
+    return p;
+}
+
+// One sequence at bytes[i]: its code point and length, or length 0 when it is no sequence.
+// Surrogate code points are accepted (the stored form of lone shifted units); overlong forms
+// and code points beyond U+10FFFF are not.
+std::pair<char32_t, size_t> ReadSequence(std::string_view bytes, size_t i) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
+    const unsigned char lead = b(0);
+    if (lead < 0x80) return {lead, 1};
+    size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (len == 0 || lead > 0xF4 || i + len > bytes.size()) return {0, 0};
+    char32_t c = lead & (0x7F >> len);
+    for (size_t k = 1; k < len; ++k) {
+        if ((b(k) & 0xC0) != 0x80) return {0, 0};
+        c = (c << 6) | (b(k) & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kMin[len] || c > 0x10FFFF) return {0, 0};
+    return {c, len};
+}
+
+}  // namespace
+
+std::u16string EncodeText(std::u16string_view units) {
+    std::u16string out(units);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char16_t>(out[i] + KeyUnit(i));
+    return out;
+}
+
+std::u16string DecodeText(std::u16string_view units) {
+    std::u16string out(units);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char16_t>(out[i] - KeyUnit(i));
+    return out;
+}
+
+// The conversions write into buffers of their largest size and cut them once: a saved game is
+// mostly ASCII, which takes one step per byte.
+std::u16string ToUnits(std::string_view utf8) {
+    std::u16string out(utf8.size(), u'\0');  // never more units than bytes
+    char16_t* p = out.data();
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            *p++ = lead;
+            ++i;
+            continue;
+        }
+        auto [c, len] = ReadSequence(utf8, i);
+        if (len == 0 || (c >= 0xD800 && c <= 0xDFFF)) {
+            c = 0xFFFD;  // not UTF-8: one replacement per byte
+            len = 1;
+        }
+        p = PutUnits(p, c);
+        i += len;
+    }
+    out.resize(static_cast<size_t>(p - out.data()));
+    return out;
+}
+
+std::string UnitsToBytes(std::u16string_view units) {
+    std::string out(units.size() * 3, '\0');
+    char* p = out.data();
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t u = units[i];
+        if (u < 0x80) {
+            *p++ = static_cast<char>(u);
+        } else if (IsHigh(u) && i + 1 < units.size() && IsLow(units[i + 1])) {
+            p = PutUtf8(p, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            p = PutUtf8(p, u);
+        }
+    }
+    out.resize(static_cast<size_t>(p - out.data()));
+    return out;
+}
+
+std::optional<std::u16string> BytesToUnits(std::string_view bytes) {
+    std::u16string out(bytes.size(), u'\0');
+    char16_t* p = out.data();
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            *p++ = lead;
+            ++i;
+            continue;
+        }
+        // Shifted ASCII lands in two-byte sequences: the common case, read inline.
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < bytes.size() &&
+            (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) {
+            *p++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (static_cast<unsigned char>(bytes[i + 1]) & 0x3F));
+            i += 2;
+            continue;
+        }
+        auto [c, len] = ReadSequence(bytes, i);
+        if (len == 0) return std::nullopt;
+        p = PutUnits(p, c);
+        i += len;
+    }
+    out.resize(static_cast<size_t>(p - out.data()));
+    return out;
+}
+
+std::optional<std::string> ToUtf8(std::u16string_view units) {
+    std::string out(units.size() * 3, '\0');
+    char* p = out.data();
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t u = units[i];
+        if (u < 0x80) {
+            *p++ = static_cast<char>(u);
+        } else if (IsHigh(u) && i + 1 < units.size() && IsLow(units[i + 1])) {
+            p = PutUtf8(p, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else if (IsHigh(u) || IsLow(u)) {
+            return std::nullopt;
+        } else {
+            p = PutUtf8(p, u);
+        }
+    }
+    out.resize(static_cast<size_t>(p - out.data()));
+    return out;
+}
+
+std::string Compress(std::string_view bytes) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::string out(size, '\0');
+    // The fastest level: a save stalls one frame, and the shifted text packs little better higher.
+    int rc = compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                       static_cast<uLong>(bytes.size()), Z_BEST_SPEED);
+    if (rc != Z_OK) return {};  // only out of memory; an empty file reads as damaged
+    out.resize(size);
+    return out;
+}
+
+std::optional<std::string> Inflate(std::string_view data) {
+    if (data.empty()) return std::nullopt;
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) return std::nullopt;
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    zs.avail_in = static_cast<uInt>(data.size());
+    std::string out;
+    out.reserve(data.size() * 4);
+    char buf[65536];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        zs.next_out = reinterpret_cast<Bytef*>(buf);
+        zs.avail_out = sizeof buf;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) break;
+        out.append(buf, sizeof buf - zs.avail_out);
+        if (out.size() > MAX_DECODED_BYTES) rc = Z_MEM_ERROR;
+        else if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) rc = Z_BUF_ERROR;  // truncated
+    }
+    const bool whole = rc == Z_STREAM_END && zs.avail_in == 0;
+    inflateEnd(&zs);
+    if (!whole) return std::nullopt;
+    return out;
+}
+
+std::string EncodeFile(std::string_view text) { return Compress(UnitsToBytes(EncodeText(ToUnits(text)))); }
+
+std::optional<std::string> DecodeFile(std::string_view data) {
+    auto bytes = Inflate(data);
+    if (!bytes) return std::nullopt;
+    auto units = BytesToUnits(*bytes);
+    if (!units) return std::nullopt;
+    return ToUtf8(DecodeText(*units));
+}
+
+}  // namespace wag::FileCodec

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PersistFixture.h"
+#include "persistence/FileCodec.h"
+
+namespace wag {
+namespace {
+
+using namespace FileCodec;
+
+// Every code point of a range as UTF-8.
+std::string Range(char32_t from, char32_t to) {
+    std::u16string units;
+    for (char32_t c = from; c <= to; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        if (c >= 0x10000) {
+            units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(c);
+        }
+    }
+    return *ToUtf8(units);
+}
+
+struct Sample {
+    const char* what;
+    std::string text;
+};
+
+// Texts whose shifted units fall in the surrogate range, wrap past 0xFFFF, or form pairs.
+std::vector<Sample> Samples() {
+    return {
+        {"empty", ""},
+        {"one letter", "a"},
+        {"Spanish", "¿Dónde está la llave del baúl? ¡Ñandú pequeño!"},
+        {"Cyrillic", "Где ключ от сундука? Съешь же ещё этих мягких булок"},
+        {"separators and line breaks", "a%b&c#d|e@f$g°h\r\ni~j"},
+        {"just below the surrogates", Range(0xD700, 0xD7FF)},
+        {"top of the basic plane", Range(0xFF00, 0xFFFF)},
+        {"astral code points", "🎃👻 " + Range(0x1F300, 0x1F3FF) + Range(0x10FF00, 0x10FFFF)},
+        {"the whole basic plane", Range(0x0001, 0xFFFF)},
+    };
+}
+
+TEST(FileCodec, EveryTextComesBackUnchanged) {
+    for (const Sample& s : Samples()) {
+        const std::string file = EncodeFile(s.text);
+        EXPECT_EQ(DecodeFile(file), s.text) << s.what;
+    }
+}
+
+// Shifted units that land in the surrogate range are stored unit by unit, and the shift walks
+// the key from its fifth character.
+TEST(FileCodec, ShiftsByTheKeyFromItsFifthCharacterAndStoresSurrogatesAlone) {
+    const std::u16string six(6, u'\x01');
+    const std::u16string shifted = EncodeText(six);
+    const std::string key(CODEC_KEY);
+    const size_t order[] = {4, 0, 1, 2, 3, 4};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(shifted[i], 1 + static_cast<unsigned char>(key[order[i]])) << i;
+
+    const char16_t intoSurrogates = static_cast<char16_t>(0xD800 - static_cast<unsigned char>(key[4]));
+    const std::u16string lone = EncodeText(std::u16string(1, intoSurrogates));
+    ASSERT_EQ(lone[0], 0xD800);
+    EXPECT_EQ(UnitsToBytes(lone), "\xED\xA0\x80");
+    EXPECT_EQ(BytesToUnits("\xED\xA0\x80"), lone);
+    EXPECT_FALSE(ToUtf8(lone).has_value()) << "a lone surrogate is no text";
+}
+
+TEST(FileCodec, DamagedDataDecodesToNothing) {
+    const std::string good = EncodeFile("_$#|_Engine.txt_$|#_N%1\r\n_$#|_");
+    const std::string huge = Compress(std::string(MAX_DECODED_BYTES + 1, 'a'));
+    struct Case {
+        const char* what;
+        std::string data;
+    } cases[] = {
+        {"no bytes", ""},
+        {"not zlib", "hello, world"},
+        {"cut after the header", good.substr(0, 2)},
+        {"cut before the checksum", good.substr(0, good.size() - 1)},
+        {"bytes after the stream", good + "x"},
+        {"flipped byte in the data", [&] { std::string d = good; d[d.size() / 2] ^= 0x40; return d; }()},
+        {"not UTF-8 inside", Compress("\xFF\xFE\x80")},
+        {"larger than any saved text", huge},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(DecodeFile(c.data).has_value()) << c.what;
+}
+
+using StorageFiles = test::PersistTest;
+
+TEST_F(StorageFiles, FilesRoundTripThroughTheStorageFolder) {
+    for (const Sample& s : Samples()) {
+        ASSERT_TRUE(StorageFolders::SaveFile2(kGame, "texto.txt", s.text)) << s.what;
+        EXPECT_EQ(StorageFolders::LoadFile2(kGame, "texto.txt"), s.text) << s.what;
+    }
+}
+
+// The two log files are plain text wherever they are; every other file goes through the codec
+// unless encoding is off.
+TEST_F(StorageFiles, OnlyTheLogsArePlainWhileEncodingIsOn) {
+    const std::string text = "línea";
+    for (const char* name : {"log.txt", "log_2.txt", "otro.txt"}) {
+        ASSERT_TRUE(StorageFolders::SaveFile2("", name, text));
+        const bool plain = storage->read(name) == text;
+        EXPECT_EQ(plain, std::string(name) != "otro.txt") << name;
+        EXPECT_EQ(StorageFolders::LoadFile2("", name), text) << name;
+    }
+    Engine::S().EncodeFiles = false;
+    ASSERT_TRUE(StorageFolders::SaveFile2("", "plano.txt", text));
+    EXPECT_EQ(storage->read("plano.txt"), text);
+    EXPECT_NE(StorageFolders::LoadFile2("", "otro.txt"), text) << "an encoded file is no plain text";
+}
+
+TEST_F(StorageFiles, StorageOffTouchesNothing) {
+    const auto before = Files();
+    Engine::S().LocalStorageEnabled = false;
+    EXPECT_FALSE(StorageFolders::SaveFile2(kGame, "settings.txt", "x"));
+    EXPECT_EQ(Files(), before);
+    Engine::S().LocalStorageEnabled = true;
+    ASSERT_TRUE(StorageFolders::SaveFile2(kGame, "settings.txt", "x"));
+    Engine::S().LocalStorageEnabled = false;
+    EXPECT_EQ(StorageFolders::LoadFile2(kGame, "settings.txt"), "");
+}
+
+// Names that come from data become file names only as letters, digits and "_", so nothing
+// is laid out or written outside the storage folder.
+TEST_F(StorageFiles, FolderNamesFromDataStayInsideTheStorageFolder) {
+    root->setProp("SaveFolderName", Value("../../fuera/de aquí"));
+    StorageFolders::InitStoragePaths();
+    EXPECT_EQ(StorageFolders::S().SaveGamePath, "fueradeaqu");
+    EXPECT_EQ(StorageFolders::S().GamePath, "fueradeaqu/Player1");
+    root->setProp("SaveFolderName", Value("../.."));
+    StorageFolders::InitStoragePaths();
+    EXPECT_EQ(StorageFolders::S().SaveGamePath, "wagbert_haunted_house") << "nothing left: the game's own name";
+    EXPECT_EQ(StorageFolders::SafeName("Player1/../x"), "Player1x");
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/data/fueradeaqu/Player1"));
+    for (auto& e : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(e.path().filename(), "data") << "written beside the storage folder";
+}
+
+TEST_F(StorageFiles, FoldersAreLaidOutAndLogged) {
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/data/wagbert_haunted_house/Player1"));
+    EXPECT_EQ(test::CountLoggedLines("SaveGamePath=" + folder + "/data/wagbert_haunted_house"), 1);
+    EXPECT_EQ(test::CountLoggedLines("GamePath=" + folder + "/data/wagbert_haunted_house/Player1"), 1);
+    EXPECT_EQ(StorageFolders::GetFolderName("a/b/Player1"), "Player1");
+    EXPECT_EQ(StorageFolders::GetFolderName("Player1"), "");
+}
+
+}  // namespace
+}  // namespace wag
