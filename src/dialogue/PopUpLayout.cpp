@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "dialogue/WrapModel.h"
 #include "engine/Engine.h"
 #include "platform/Clip.h"
 #include "platform/TextField.h"
@@ -15,44 +16,49 @@ namespace wag::PopUpLayout {
 void ShapeToRatio(TextField& f, double ratio, double maxWidth) {
     if (!f.wordWrap) return;
     const double w0 = f.width;
-    auto fitsAt = [&](int k) {
-        f.width = w0 + k;
-        const double h = f.boxHeight();
-        return h <= 0 || f.width / h >= ratio;
+    const int maxK = std::max(0, static_cast<int>(std::floor(maxWidth - w0)));
+    // The loop's answer is the least k for which the field w0 + k reaches the ratio. A wider
+    // field never has more lines, so the test is monotone in k and can be searched; the wrap
+    // model answers it for each width without laying the text out again.
+    const WrapModel model(f);
+    auto modelFits = [&](int k) {
+        const double w = w0 + k;
+        return w / model.BoxHeight(model.Lines(w)) >= ratio;
     };
-    if (fitsAt(0)) return;
-    const int maxK = static_cast<int>(std::floor(maxWidth - w0));
-    if (maxK <= 0) {
-        f.width = w0;
-        return;
-    }
-    // The loop's answer is the least k for which the field reaches the ratio; since a wider
-    // field never has more lines, the test is monotone in k and can be searched. A wrapped
-    // block keeps about its area as it widens, which gives the first guess; and at any width w
-    // the field reaches the ratio by ratio * height(w), which bounds the answer from above.
-    const double h0 = f.boxHeight();
-    int lo = 0;
-    int hi = std::clamp(static_cast<int>(std::ceil(ratio * h0 - w0)), 1, maxK);
-    const int guess = std::clamp(static_cast<int>(std::ceil(std::sqrt(ratio * w0 * h0) - w0)), 1, hi);
-    if (fitsAt(guess)) {
-        hi = guess;
-    } else {
-        lo = guess;
-        hi = std::clamp(static_cast<int>(std::ceil(ratio * f.boxHeight() - w0)), lo + 1, maxK);
-        if (!fitsAt(hi)) {
+    int k = 0;
+    if (!modelFits(0)) {
+        int lo = 0, hi = maxK;
+        if (!modelFits(hi)) {
             // The ratio is out of reach on the stage: keep the widest shape that fits.
             f.width = w0 + maxK;
             return;
         }
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            if (modelFits(mid))
+                hi = mid;
+            else
+                lo = mid;
+        }
+        k = hi;
     }
+    // The layout has the last word: where it disagrees with the model, widen on to its answer.
+    auto layoutFits = [&](int step) {
+        f.width = w0 + step;
+        const double h = f.boxHeight();
+        return h <= 0 || f.width / h >= ratio;
+    };
+    if (layoutFits(k)) return;
+    int lo = k, hi = maxK;
+    if (!layoutFits(hi)) return;  // the widest shape that fits
     while (hi - lo > 1) {
         const int mid = lo + (hi - lo) / 2;
-        if (fitsAt(mid))
+        if (layoutFits(mid))
             hi = mid;
         else
             lo = mid;
     }
-    f.width = w0 + hi;
+    layoutFits(hi);
 }
 
 namespace {
