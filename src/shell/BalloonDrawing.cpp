@@ -109,8 +109,12 @@ void DrawRoundRect(Clip& surface, double w, double h, double r, double thickness
     g.endFill();
 }
 
-void Install() {
+void BindClipScript() {
     ScriptRegistry::add("mcPopUp_1137", +[]() -> std::unique_ptr<ClipScript> { return std::make_unique<PopUpScript>(); });
+}
+
+void Install() {
+    BindClipScript();
     Engine::S().Life.Hooks.SetPopupStyle = SetStyle;
 }
 

@@ -25,7 +25,9 @@ void DrawRoundRect(Clip& surface, double w, double h, double r, double thickness
                    double lineAlpha, uint32_t fillColor, double fillAlpha);
 
 // Binds the clip class's first-frame script (frame 1 for Spanish and English, frame 2 for the
-// other languages) and makes SetStyle the style hook of restored popups.
+// other languages); before the popups are built.
+void BindClipScript();
+// Binds the script and makes SetStyle the style hook of restored popups.
 void Install();
 
 }  // namespace BalloonDrawing

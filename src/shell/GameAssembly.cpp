@@ -6,6 +6,7 @@
 #include "clips/PropClips.h"
 #include "dialogue/Conversation.h"
 #include "dialogue/DialogueServices.h"
+#include "dialogue/PopUps.h"
 #include "dialogue/Tips.h"
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
@@ -14,6 +15,7 @@
 #include "platform/Clip.h"
 #include "platform/services/Application.h"
 #include "rooms/TestHouse.h"
+#include "shell/BalloonDrawing.h"
 #include "shell/Main.h"
 #include "shell/ShellClips.h"
 #include "shell/StandIn.h"
@@ -34,6 +36,7 @@ namespace GameAssembly {
 void BindClipScripts() {
     clips::RegisterPropClips();
     ShellClips::Register();
+    BalloonDrawing::BindClipScript();
     TestHouse::BindClipScripts();
 }
 
@@ -65,6 +68,8 @@ void Assemble(const Services& platform) {
     DialogueServices::Install(svc);
     Tips::Install(svc);
     WebLink::Install(platform.browser);
+    PopUps::Install(svc);  // every text over the scene
+    BalloonDrawing::Install();
 }
 
 void Start(Clip& root, const Services& platform) {

@@ -48,7 +48,6 @@ constexpr int kFailed = 2;  // the save and load services' failure result
 
 constexpr const char* kPersistence = "saved games and settings";
 constexpr const char* kDialogue = "conversations, talking heads and hints";
-constexpr const char* kBalloons = "balloon styles";
 constexpr const char* kShell = "the application shell";
 constexpr const char* kWorld = "inventory copies of costume parts";
 
@@ -81,8 +80,6 @@ const std::vector<Row>& Rows() {
                 PutStandIn(p.Stop, "Conversation.player", kDialogue);
                 Conversation::SetPlayer(std::move(p));
             }},
-
-        WAG_WAITS("LifecycleHooks.SetPopupStyle", kBalloons, Engine::S().Life.Hooks.SetPopupStyle),
 
         WAG_WAITS("EngineServices.ExitMenuRemoveListeners", kShell, Engine::Services().ExitMenuRemoveListeners),
         WAG_WAITS("LifecycleHooks.AddExitListeners", kShell, Engine::S().Life.Hooks.AddExitListeners),
