@@ -11,10 +11,12 @@ class CommentBalloonTest : public PopUpTest {
 protected:
     void SetUp() override {
         PopUpTest::SetUp();
-        Scene* scene = Engine::AddScene("CUARTO_PRUEBA", root->getChildByName("mcRoom"), "");
+        scene = Engine::AddScene("CUARTO_PRUEBA", root->addChildAt(Clip::create("mcCuartoPrueba"), 0), "");
+        ASSERT_NE(scene, nullptr);
         scene->CurCharacterItem = ghost.get();
         Engine::S().curScene = scene;
     }
+    Scene* scene = nullptr;
     // The controlled character's comment.
     Task& Comment(const std::string& text) {
         Task& t = NewTask();
