@@ -4,9 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
+#include "dialogue/PopUps.h"
 #include "engine/FlowScheduler.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
+#include "tasks/MovieCharacter.h"
 #include "tasks/Task.h"
 #include "world/Item.h"
 #include "world/Scene.h"
@@ -30,13 +32,16 @@ Clip* Popup(bool second) {
     return root ? root->getChildByName(second ? "mcPopUp2" : "mcPopUp") : nullptr;
 }
 
-void SetPopupText(Clip& popup, const std::string& text) {
-    if (Clip* field = popup.getChildByName("txtPopUp"))
-        if (TextField* tf = field->textField()) tf->text = text;
-}
+// The speaker of a comment: the clip the balloon points at, the item that speaks (none for a
+// named clip) and the background kind (see ShowPanel's rules). The scene clip stands in, logged,
+// when nothing is found.
+struct Speaker {
+    Clip* anchor = nullptr;
+    Item* item = nullptr;
+    std::string fondo;
+};
 
-// The clip the balloon points at (see ShowPanel's rules); logged and the scene clip when none.
-Clip* Speaker(Task& t) {
+Speaker SpeakerOf(Task& t) {
     auto anchorOf = [](Item* item, bool panelOnly) -> Clip* {
         Clip* c = item ? item->Movie.get() : nullptr;
         if (!c) return nullptr;
@@ -45,23 +50,39 @@ Clip* Speaker(Task& t) {
         return panelOnly ? nullptr : c;
     };
     Scene* scene = Engine::S().curScene;
-    Clip* anchor = nullptr;
+    Item* character = scene ? scene->CurCharacterItem : nullptr;
+    Speaker s;
     if (!t.MovieName.empty()) {
-        anchor = Engine::ResolveText(t.MovieName, &t).clip;
-        if (!anchor && scene && scene->Movie) anchor = Main::eval(scene->Movie.get(), Value(t.MovieName)).clip;
-        if (!anchor) anchor = Main::eval(Main::Root(), Value(t.MovieName)).clip;
+        s.anchor = Engine::ResolveText(t.MovieName, &t).clip;
+        if (!s.anchor && scene && scene->Movie) s.anchor = Main::eval(scene->Movie.get(), Value(t.MovieName)).clip;
+        if (!s.anchor) s.anchor = Main::eval(Main::Root(), Value(t.MovieName)).clip;
     } else if (t.ItemCharacter) {
-        anchor = anchorOf(t.ItemCharacter, false);
+        s.item = t.ItemCharacter;
+        s.anchor = anchorOf(s.item, false);
+        if (character && s.item->ID == character->ID) s.fondo = "A";
     } else if (t.ItemName.empty()) {
-        anchor = anchorOf(scene ? scene->CurCharacterItem : nullptr, false);
+        s.item = character;
+        s.anchor = anchorOf(s.item, false);
+        s.fondo = "A";
     } else {
-        anchor = anchorOf(Engine::FindItem(t.ItemName, false, &t), true);
+        s.item = Engine::FindItem(t.ItemName, false, &t);
+        s.anchor = anchorOf(s.item, true);
     }
-    if (!anchor) {
+    if (!s.anchor) {
         Main::Log("NO HAY SPEAKER, SE USARA LA MISMA ESCENA COMO SPEAKER!!!!!");
-        anchor = scene ? scene->Movie.get() : nullptr;
+        s.anchor = scene ? scene->Movie.get() : nullptr;
     }
-    return anchor;
+    return s;
+}
+
+// The task's alignment, else its speaker's, else that of a space item's character.
+std::string AlignmentOf(const Task& t, const Item* speaker) {
+    if (!t.PanelAligment.empty()) return t.PanelAligment;
+    if (!speaker) return "";
+    if (!speaker->PanelAligment.empty()) return speaker->PanelAligment;
+    if (speaker->IsSpaceMovie && speaker->Movie)
+        if (MovieCharacter* c = Main::FindMovieCharacter(speaker->Movie->name)) return c->PanelAligment;
+    return "";
 }
 
 struct Slot {
@@ -127,7 +148,7 @@ int Balloons::GetPopUpDuration(const std::string& text) {
     return 50 + static_cast<int>(std::floor(units * f + 0.5));
 }
 
-void Balloons::ShowPanel(Task& task) {
+void Balloons::ShowPanel(Task& task, std::optional<bool> rounded) {
     const bool free = task.TaskFriend && task.TaskFriend->FreeFlow;
     Slot s = SlotOf(free);
     if (Task* held = s.task; held && held != &task) {
@@ -137,24 +158,12 @@ void Balloons::ShowPanel(Task& task) {
     const std::string text = Engine::ResolveText(task.PanelText, &task).text();
     s.task = &task;
     s.duration = text.empty() ? 0 : (task.TextDuration != 0 ? task.TextDuration : GetPopUpDuration(text));
-    Clip* anchor = Speaker(task);
+    Speaker speaker = SpeakerOf(task);
+    if (task.PopupBackground) speaker.fondo = *task.PopupBackground;
+    if (speaker.fondo == "A" && !rounded) rounded = true;
     s.shown = 0;
-    if (text.empty() || !anchor) return;
-    EngineState& e = Engine::S();
-    if (Clip* popup = Popup(free)) {
-        SetPopupText(*popup, text);
-        const Rect b = anchor->getBounds(Main::Root());
-        popup->x = b.x;
-        popup->y = b.y;
-        popup->visible = true;
-    }
-    if (free) {
-        e.LastPopUpSourceFreeFlow = "PANEL";
-        e.mcPopUp2_visible = true;
-    } else {
-        e.LastPopUpSource = "PANEL";
-        e.mcPopUp_visible = true;
-    }
+    PopUps::ShowPopUp(text, speaker.anchor, "PANEL", speaker.fondo, &task, rounded, free,
+                      AlignmentOf(task, speaker.item));
 }
 
 void Balloons::ProcessPopUpTimeout() {

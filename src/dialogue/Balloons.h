@@ -2,6 +2,7 @@
 // Speech balloons of PANEL tasks: popup 1 ("mcPopUp") for main flows, popup 2 ("mcPopUp2") for
 // free flows. A balloon shows its task's text for the text's reading time, then hides and
 // finishes the task.
+#include <optional>
 #include <string>
 
 namespace wag {
@@ -11,8 +12,8 @@ class Task;
 class Balloons {
 public:
     // Shows the task's text and makes the task the balloon task of its kind of flow, finishing
-    // the one that held the slot.
-    static void ShowPanel(Task& task);
+    // the one that held the slot; rounded forces the balloon's shape.
+    static void ShowPanel(Task& task, std::optional<bool> rounded = std::nullopt);
     // The reading time of a text, in frames.
     static int GetPopUpDuration(const std::string& text);
     // Once per game step: a balloon whose time is up hides and its task finishes.

@@ -6,6 +6,7 @@
 #include "clips/PropClips.h"
 #include "dialogue/Conversation.h"
 #include "dialogue/DialogueServices.h"
+#include "dialogue/PopUps.h"
 #include "dialogue/Tips.h"
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
@@ -18,6 +19,7 @@
 #include "platform/services/Application.h"
 #include "rooms/TestHouse.h"
 #include "shell/DebugPanel.h"
+#include "shell/BalloonDrawing.h"
 #include "shell/Main.h"
 #include "shell/RootTables.h"
 #include "shell/ShellClips.h"
@@ -39,6 +41,7 @@ namespace GameAssembly {
 void BindClipScripts() {
     clips::RegisterPropClips();
     ShellClips::Register();
+    BalloonDrawing::BindClipScript();
     TestHouse::BindClipScripts();
 }
 
@@ -73,6 +76,8 @@ void Assemble(const Services& platform) {
     WebLink::Install(platform.browser);
     DebugPanel::Install(svc);
     Persistence::Install(svc);  // save, load, settings and log files
+    PopUps::Install(svc);  // every text over the scene
+    BalloonDrawing::Install();
 }
 
 namespace {

@@ -44,7 +44,6 @@ namespace {
     Row { name, waits, [] { PutStandIn(slot, name, waits __VA_OPT__(, ) __VA_ARGS__); } }
 
 constexpr const char* kDialogue = "conversations, talking heads and hints";
-constexpr const char* kBalloons = "balloon styles";
 constexpr const char* kShell = "the application shell";
 
 }  // namespace
@@ -70,8 +69,6 @@ const std::vector<Row>& Rows() {
                 PutStandIn(p.Stop, "Conversation.player", kDialogue);
                 Conversation::SetPlayer(std::move(p));
             }},
-
-        WAG_WAITS("LifecycleHooks.SetPopupStyle", kBalloons, Engine::S().Life.Hooks.SetPopupStyle),
 
         WAG_WAITS("EngineServices.ExitMenuRemoveListeners", kShell, Engine::Services().ExitMenuRemoveListeners),
         WAG_WAITS("LifecycleHooks.AddExitListeners", kShell, Engine::S().Life.Hooks.AddExitListeners),

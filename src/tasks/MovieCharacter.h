@@ -81,6 +81,7 @@ using CharacterDisguiseList = std::vector<CharacterDisguise>;
     X(int, nDisfraces, 0)                                  \
     X(std::string, WalkSide, "")                           \
     X(Value, PopupStyle, {})                               \
+    X(std::string, PanelAligment, "")                      \
     X(WalkPath, fPath, {})                                 \
     X(CharacterDisguiseList, Disfraces, {})
 

@@ -268,6 +268,11 @@ enum TaskState : int {
     X(bool, AnchorPopup, true)                                    \
     X(std::string, PopupAnchorMovie, "")                          \
     X(bool, AdjustPanelWidth, true)                               \
+    X(std::string, PanelAligment, "")                             \
+    X(std::optional<bool>, PopupShadow, std::nullopt)             \
+    X(std::optional<double>, PopupFontSize, std::nullopt)         \
+    X(std::optional<bool>, PopupRounded, std::nullopt)            \
+    X(std::optional<std::string>, PopupBackground, std::nullopt)  \
     /* dialogue, menus, flags, variables, flows */                \
     X(std::string, BlockName, "")                                 \
     X(bool, PlayVoices, true)                                     \

@@ -2,6 +2,7 @@
 // An item of a scene: a prop or character wrapping a named clip, the floor, or one of the
 // invisible holders of the scene's flows. The fields the engine core needs; the item subsystem
 // adds the rest to the same tables.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ using TextsByLanguage = std::vector<std::string>;
     X(std::string, BaseCacheText, "")               \
     X(::wag::DisguiseList, Disfraces, {})           \
     X(int, nDisfraces, 0)                           \
+    /* its speech balloons */                       \
+    X(std::optional<bool>, AdjustPanelPosition, std::nullopt) \
+    X(bool, AdjustPanelWidth, true)                 \
+    X(std::string, PanelAligment, "")               \
     WAG_ITEM_ROOM_OTHER_FIELDS(X)                   \
     WAG_ITEM_WALK_OTHER_FIELDS(X)
 
