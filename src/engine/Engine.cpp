@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "platform/services/Mixer.h"
 #include "shell/Main.h"
 
 namespace wag {
@@ -25,6 +26,7 @@ void Engine::Reset() {
     if (g_state) {
         Detach(g_state->FrameHandlers);
         Detach(g_state->MouseHandlers);
+        Detach(g_state->TestButtonHandlers);
     }
     g_state = std::make_unique<EngineState>();
     Main::Reset();
@@ -42,8 +44,13 @@ void Engine::StopEngineLeast() {
     e.MouseBlocked = true;
     Detach(e.FrameHandlers);
     Detach(e.MouseHandlers);
+    Detach(e.TestButtonHandlers);
 }
 
-void Engine::SetVolume(double volume) { S().RootVolume = volume; }
+// The root's volume is the mixer's master volume: muting for the loader mutes what plays.
+void Engine::SetVolume(double volume) {
+    S().RootVolume = volume;
+    if (Mixer* m = S().Life.Platform.mixer) m->setMasterVolume(volume);
+}
 
 }  // namespace wag

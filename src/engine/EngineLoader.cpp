@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/Engine.h"
+#include "engine/FlowHooks.h"
 #include "engine/RoomScripts.h"
 #include "engine/TextCase.h"
 #include "shell/DebugFlags.h"
@@ -407,7 +408,11 @@ void Engine::LoadingFinishedLeast() {
         if (e.SoundOn) SetVolume(1);
     } else {
         if (RootChild("mcGameLoader")) e.FullPause = true;
-        if (e.SoundOn) SetVolume(1);
+        // The restored game starts silent; the resume brings back the volume remembered here,
+        // the one play goes on with, not the loader's muted one.
+        FlowHooks::StopAllSounds();
+        SetVolume(e.SoundOn ? 1 : 0);
+        e.PrevVolume = e.RootVolume;
         svc.RestartGame();
         e.ContinueGame = false;
         Clip* root = Main::Root();

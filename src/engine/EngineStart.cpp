@@ -4,6 +4,7 @@
 
 #include "dialogue/Languages.h"
 #include "engine/Engine.h"
+#include "engine/TestControls.h"
 #include "shell/Main.h"
 
 namespace wag {
@@ -24,9 +25,10 @@ void ShowIf(const char* name, bool show) {
 }
 
 // A click on a root button runs that service, looked up when the click comes.
-void AttachClick(const char* name, std::function<void(Event&)> EngineServices::*handler) {
+void AttachClick(const char* name, std::function<void(Event&)> EngineServices::*handler,
+                 std::vector<EngineState::Attached>& list) {
     if (Clip* b = RootChild(name))
-        Engine::S().MouseHandlers.push_back(
+        list.push_back(
             {b->ref(), b->addEventListener(EventType::Click, [handler](Event& ev) { (Engine::Services().*handler)(ev); })});
 }
 
@@ -77,10 +79,10 @@ void Engine::InitEngine() {
             {"btnFPS1", &EngineServices::OnFPS1Click},
             {"btnAbortFlow", &EngineServices::OnAbortFlowClick},
         };
-        for (const auto& [name, handler] : clicks) AttachClick(name, handler);
+        for (const auto& [name, handler] : clicks) AttachClick(name, handler, e.TestButtonHandlers);
     }
 
-    if (Clip* w = RootChild("mcDialogWindow")) e.DialogWindow = w->ref();
+    TestControls::SetDialogWindow(RootChild("mcDialogWindow"));
 
     if (root) {
         for (const char* layer : {"mcPopUp2", "mcPopUp", "mcGameLoader", "mcStageLoader", "mcExit"})
@@ -120,9 +122,9 @@ void Engine::AddMouseListeners() {
     EngineState& e = S();
     Clip* root = Main::Root();
     if (!root) return;
-    AttachClick("btnShowMap", &EngineServices::OnShowMapClick);
-    AttachClick("btnShowActions", &EngineServices::OnShowActionsClick);
-    AttachClick("btnShowVis", &EngineServices::OnShowVisClick);
+    AttachClick("btnShowMap", &EngineServices::OnShowMapClick, e.MouseHandlers);
+    AttachClick("btnShowActions", &EngineServices::OnShowActionsClick, e.MouseHandlers);
+    AttachClick("btnShowVis", &EngineServices::OnShowVisClick, e.MouseHandlers);
     if (!e.ContinueGame)
         e.MouseHandlers.push_back(
             {root->ref(), root->addEventListener(EventType::MouseDown, [](Event& ev) { Services().OnRootMouseDown(ev); })});

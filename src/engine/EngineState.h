@@ -346,6 +346,9 @@ struct EngineState {
     };
     std::vector<Attached> FrameHandlers;  // enter and exit frame of mcMain
     std::vector<Attached> MouseHandlers;  // the root's pointer handlers
+    // The test-build buttons' clicks: kept apart from the pointer handlers that a pause drops, so
+    // that the test pause can be ended by its own button.
+    std::vector<Attached> TestButtonHandlers;
     EngineServices Services;
     // Units of loading progress shown on the bar so far.
     int LoadUnits = 0;

@@ -39,6 +39,7 @@ void InstallFacingKinds();
 void InstallAlignKinds();
 void InstallTypedTextKinds();
 void InstallMaskKinds();
+void InstallMapKinds();
 }  // namespace kinds
 
 namespace {
@@ -74,6 +75,7 @@ struct Table {
         kinds::InstallAlignKinds();
         kinds::InstallTypedTextKinds();
         kinds::InstallMaskKinds();
+        kinds::InstallMapKinds();
         current = nullptr;
     }
     static inline Table* current = nullptr;

@@ -6,6 +6,7 @@
 #include "tasks/MovieCharacter.h"
 #include "tasks/Task.h"
 #include "world/ClipUtil.h"
+#include "world/Groups.h"
 #include "world/Item.h"
 #include "world/Perspective.h"
 #include "world/Pose.h"
@@ -123,7 +124,13 @@ void SetCharacterScene(const std::string& movieName, Scene* scene) {
     character->CurrentScene = scene;
     character->CurItem = ItemOfClip(clip);
     character->CurMovie = clip->ref();
-    // The scene group of the move is recorded by the change of scene, which knows the room left.
+    // The group's current room is recorded by the change of scene, which knows the room left (a
+    // second record here would make the group's previous room the new one); a room outside the
+    // character's group is worth a warning.
+    if (!Groups::FindGroupOfCharacterScene(movieName, scene->Name))
+        if (SceneGroup* other = Groups::FindGroupOfCharacter(movieName))
+            Main::Log("WARNING!!!!! El grupo:" + other->ID + " asociado al caracter: " + movieName + " no tiene la escena : " +
+                      scene->Name + ", revisar el layer: 'Scene Family Groups'");
     ++scene->nVisibleChars;
 }
 

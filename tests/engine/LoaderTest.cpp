@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "EngineFixture.h"
+#include "engine/Lifecycle.h"
 #include "fixtures/kernel/KernelContent.h"
+#include "platform/services/HeadlessServices.h"
 #include "shell/DebugFlags.h"
 #include "world/WalkGrid.h"
 
@@ -366,6 +368,25 @@ TEST_F(Loader, AContinuedGameRestoresTheSlotInsteadOfBuildingWalkGrids) {
     EXPECT_EQ(E().GameState, GAME_STATE_PLAYING);
     EXPECT_FALSE(E().ContinueGame);
     EXPECT_TRUE(root->hasEventListener(EventType::MouseDown));
+}
+
+TEST_F(Loader, AContinuedGameIsMutedWhileItLoadsAndResumesAtFullVolumeWithNothingPlaying) {
+    SoundLibrary sounds;
+    sounds.add({"fondo_halloween", "", 30000});
+    HeadlessServices services(sounds);
+    Lifecycle::Install(Engine::Services(), services.services());  // the resume and the sounds
+    E().ContinueGame = true;
+    content::Install(*root);
+    Engine::Services().LoadGame = [](const std::string&) { return 0; };
+    Engine::InitEngine();
+    SoundChannelPtr playing = services.mixer.play("fondo_halloween", 0, 0, 1.0);
+    Frames(3);
+    EXPECT_DOUBLE_EQ(services.mixer.masterVolume(), 0) << "loading mutes what plays";
+    for (int k = 0; k < 40 && E().GameState != GAME_STATE_PLAYING; ++k) Frame();
+    ASSERT_EQ(E().GameState, GAME_STATE_PLAYING);
+    EXPECT_DOUBLE_EQ(E().RootVolume, 1);
+    EXPECT_DOUBLE_EQ(services.mixer.masterVolume(), 1);
+    EXPECT_FALSE(playing->playing()) << "the continue stops the sounds";
 }
 
 TEST_F(Loader, ARestoreThatFailsOrThrowsGivesUpTheLoad) {

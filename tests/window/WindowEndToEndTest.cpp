@@ -1,6 +1,6 @@
 // The real executable in a window on a private X server: it draws the stage, maps clicks back to
 // stage coordinates at any window size, ignores presses on the letterbox bars and ends with
-// status 0 when the window is closed.
+// status 0 when the window is closed; and the game plays in it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -91,6 +91,40 @@ TEST_F(WindowEndToEnd, DrawsTheStageMapsClicksAtEverySizeAndClosesWithStatusZero
     ASSERT_TRUE(game.click(60, 50));  // on the left bar
     EXPECT_EQ(game.traceLines(expected + 1, 600).size(), expected);
 
+    game.requestClose();
+    EXPECT_EQ(game.waitExit(), std::optional<int>(0));
+}
+
+// The game plays in the window as headless: a click on the chest walks the hero there, opens it
+// and shows the key in the inventory bar.
+TEST_F(WindowEndToEnd, AClickOnTheChestShowsTheKeyInTheInventoryBar) {
+    constexpr uint32_t kKey = 0xe0c040, kBar = 0x302418;
+    GameProcess game(*x_, {"--scale", "1"});
+    ASSERT_TRUE(game.started()) << "the game opened no window";
+    auto keyShown = [](const wagtest::Image& shot) {
+        int n = 0;
+        for (int y = 5; y < 55; ++y)
+            for (int x = 10; x < 60; ++x) n += near(shot.at(x, y), kKey);
+        return n > 40;
+    };
+    // The hall shows once loading is over.
+    std::optional<wagtest::Image> shot;
+    for (int i = 0; i < 100; ++i) {
+        shot = game.screenshot();
+        if (shot && shot->width == 640 && near(shot->at(20, 20), kWall)) break;
+        usleep(100000);
+    }
+    ASSERT_TRUE(shot && near(shot->at(20, 20), kWall)) << "the hall never showed";
+    EXPECT_FALSE(keyShown(*shot));
+    ASSERT_TRUE(game.click(330, 270));
+    bool shown = false;
+    for (int i = 0; i < 100 && !shown; ++i) {
+        usleep(100000);
+        shot = game.screenshot();
+        shown = shot && shot->width == 640 && keyShown(*shot);
+    }
+    EXPECT_TRUE(shown) << "no key in the inventory bar";
+    if (shot) EXPECT_TRUE(near(shot->at(600, 30), kBar)) << std::hex << shot->at(600, 30);
     game.requestClose();
     EXPECT_EQ(game.waitExit(), std::optional<int>(0));
 }

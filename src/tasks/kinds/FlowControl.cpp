@@ -128,6 +128,10 @@ void PerformCommand(Task& t, bool) {
         }
     } else if (sub == "SHOWMAP" || sub == "SHOWSKIP" || sub == "HIDESKIP") {
         FlowHooks::Command(sub);
+        // The version text gives way to the skip-intro control while it shows.
+        if (sub != "SHOWMAP")
+            if (Clip* version = Main::Root() ? Main::Root()->getChildByName("txtVersion") : nullptr)
+                version->visible = sub == "HIDESKIP";
     }
     t.Finish();
 }
