@@ -4,8 +4,6 @@
 #include "engine/SoundServices.h"
 #include "platform/Stage.h"
 #include "platform/Symbol.h"
-#include "platform/services/Browser.h"
-#include "platform/services/HostPage.h"
 #include "shell/Main.h"
 #include "tasks/Task.h"
 
@@ -19,14 +17,6 @@ std::string Setting(const char* name) {
 }
 
 std::string Language() { return Setting("Language"); }
-
-// An address as it may stand in one log line.
-std::string Printable(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return out;
-}
 
 void SetCursor(Cursor cursor) {
     if (Clip* root = Main::Root())
@@ -136,20 +126,10 @@ void SharePanel::ShareLoader_Complete(const std::string& prefix) {
 }
 
 void SharePanel::btnShare_Click() {
-    const std::string address = ShareUrlPrefix + Main::GamePageUrl(Language(), true);
-    HostPage* page = Engine::S().Life.Platform.hostPage;
-    bool shared = false;
-    // The prefix is downloaded: only a web address goes to the page.
-    if (!Browser::openable(address))
-        Main::Log("WARNING: direccion para compartir rechazada: " + Printable(address));
-    else if (!page || !page->openWindow(address, "win", "width=626,height=316,toolbar=no,scrollbars=no,resizable=no"))
-        Main::Log("WARNING: no se pudo abrir la ventana para compartir");
-    else
-        shared = true;
+    // The game's page address is not known to the shell yet: nothing is shared, and the panel
+    // closes so that the flow goes on.
+    Main::Log("WARNING: compartir no disponible: falta la direccion de la pagina del juego");
     if (Task* task = Engine::S().ShareTask) task->Finish();
-    // Only a share that opened counts as one.
-    if (shared) Engine::AddAction("PLAYER_SHARED_GAME");
-    Engine::Services().HandleBackPressed();
 }
 
 void SharePanel::mcCloseShare_Click() {

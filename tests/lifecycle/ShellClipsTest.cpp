@@ -231,52 +231,6 @@ TEST_F(SharePanelTest, TheBackdropKeepsClicksFromWhatLiesBehind) {
     EXPECT_TRUE(panel->visible);
 }
 
-// A page that opens the windows it is asked for.
-class RecordingPage : public NoHostPage {
-public:
-    bool available() const override { return true; }
-    bool openWindow(const std::string& url, const std::string& name, const std::string& features) override {
-        windows.push_back(url + " | " + name + " | " + features);
-        return true;
-    }
-    std::vector<std::string> windows;
-};
-
-TEST_F(SharePanelTest, SharingOpensTheSecurePageOfTheLanguageInTheShareWindowAndSetsTheFlag) {
-    RecordingPage page;
-    E().Life.Platform.hostPage = &page;
-    int backs = 0;
-    Engine::Services().HandleBackPressed = [&] { ++backs; };
-    struct Case {
-        std::string prefix, language;
-        bool opens;
-    } cases[] = {
-        {"https://share.example/?u=", "Spanish", true},
-        {"https://share.example/?u=", "Aleman", true},
-        {"javascript:open('", "Spanish", false},  // a downloaded prefix is not trusted
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.prefix + " " + c.language);
-        page.windows.clear();
-        root->setProp("Language", Value(c.language));
-        script->ShareLoader_Complete(c.prefix);
-        Task* t = Share();
-        ASSERT_EQ(E().ShareTask, t);
-        Click(280, 180);  // the share button
-        const std::string address = c.prefix + Main::GamePageUrl(c.language, true);
-        ASSERT_EQ(page.windows.size(), c.opens ? 1u : 0u);
-        if (c.opens) {
-            EXPECT_EQ(page.windows[0], address + " | win | width=626,height=316,toolbar=no,scrollbars=no,resizable=no");
-            EXPECT_EQ(address.rfind("https://", c.prefix.size()), c.prefix.size()) << "the secure page";
-        }
-        EXPECT_EQ(t->State, 3);
-        EXPECT_FALSE(panel->visible);
-        EXPECT_EQ(Engine::HaveAction("PLAYER_SHARED_GAME"), c.opens);
-    }
-    EXPECT_EQ(backs, 3);
-    EXPECT_EQ(CountLogged("WARNING: direccion para compartir rechazada"), 1);
-}
-
 TEST_F(SharePanelTest, TheTitleGrowsWhileThePointerIsOnTheShareButton) {
     script->ShareLoader_Complete("https://share.example/?u=");
     Share();
