@@ -7,6 +7,7 @@
 
 #include "core/AdsSetting.h"
 #include "core/Paths.h"
+#include "shell/WebLink.h"
 
 namespace wag {
 
@@ -89,25 +90,13 @@ std::string HeadlessRunner::play(const std::vector<ScriptAction>& actions, const
     return "";
 }
 
-namespace {
-
-// An address as one output line: control characters would break it.
-std::string Printable(const std::string& url) {
-    std::string out = url;
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return out;
-}
-
-}  // namespace
-
 void HeadlessRunner::reportLinks(std::ostream& out) {
     if (!services_) return;
     const HeadlessBrowser& b = services_->browser;
     for (; linksOpened_ < b.opened.size(); ++linksOpened_)
-        out << "wagbert: link opened: " << Printable(b.opened[linksOpened_]) << "\n";
+        out << "wagbert: link opened: " << WebLink::Printable(b.opened[linksOpened_]) << "\n";
     for (; linksRefused_ < b.refused.size(); ++linksRefused_)
-        out << "wagbert: link refused (only http and https open): " << Printable(b.refused[linksRefused_]) << "\n";
+        out << "wagbert: link refused (only http and https open): " << WebLink::Printable(b.refused[linksRefused_]) << "\n";
 }
 
 int HeadlessRunner::run(std::ostream& err) {

@@ -5,17 +5,12 @@
 
 namespace wag {
 
-namespace {
-
-// An address as it may stand in one log line: control characters would break the line.
-std::string Printable(const std::string& url) {
+std::string WebLink::Printable(const std::string& url) {
     std::string out = url;
     for (char& c : out)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     return out;
 }
-
-}  // namespace
 
 void WebLink::getURL(const std::string& url, const std::string& window) {
     const auto& open = Main::S().OpenUrl;

@@ -15,6 +15,9 @@ public:
     // Makes the platform's browser Main's opener. Only http and https addresses are opened;
     // any other (file, javascript, data...) is refused. Both are logged.
     static void Install(Browser* browser);
+
+    // An address as it may stand in one output or log line: control characters become '?'.
+    static std::string Printable(const std::string& url);
 };
 
 }  // namespace wag
