@@ -16,7 +16,7 @@ bool RootChildShows(const char* name) {
 constexpr int KEY_ESCAPE = 27;
 
 // Back-and-pause answers of the pause sequence.
-constexpr int BACK_NOTHING = 0, BACK_QUIT = 1, BACK_SAVE_FAILED = 2;
+constexpr int BACK_NOTHING = 0, BACK_SAVE_FAILED = 2;  // 1 is a quit
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 namespace wag {
 
 class Task;
-class Branch;
+struct Branch;
 
 class Conditions {
 public:
