@@ -1,5 +1,6 @@
 #include "persistence/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -94,6 +95,9 @@ void Settings::LoadSettings() {
         auto f = Split(text, ';');
         auto field = [&](size_t i) { return i < f.size() ? f[i] : std::string(); };
         language = field(0);
+        // The master volume is the mute button's choice: a number from 0 to 1, else full.
+        const double volume = Value::stringToNumber(field(1));
+        e.SettingsVolume = field(1).empty() || std::isnan(volume) ? 1 : std::clamp(volume, 0.0, 1.0);
         e.MusicOn = field(2) != "false";
         e.SoundOn = field(3) != "false";
         e.AutoSave = field(4) == "false" ? false : e.SaveSupported;
@@ -113,9 +117,11 @@ void Settings::LoadSettings() {
         }
         language = m.DeviceLanguage;
         e.SoundOn = true;
+        e.SettingsVolume = 1;
         e.AutoSave = e.SaveSupported;
         e.TextSpeed = 1;
     }
+    Engine::SetVolume(e.SettingsVolume);
     // Whole names only, letter case ignored ("Port" is no language).
     std::string chosen = OfferedLanguage(language);
     if (chosen.empty()) {
