@@ -65,6 +65,54 @@ std::pair<char32_t, size_t> ReadSequence(std::string_view bytes, size_t i) {
     return {c, len};
 }
 
+// Calls `ascii(byte)` for each ASCII byte of the text and `unit(u)` for each other 16-bit unit,
+// in order; bytes that are not UTF-8 become U+FFFD, one per byte.
+template <class Ascii, class Unit>
+void ForEachUnit(std::string_view utf8, Ascii ascii, Unit unit) {
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            ascii(lead);
+            ++i;
+            continue;
+        }
+        auto [c, len] = ReadSequence(utf8, i);
+        if (len == 0 || (c >= 0xD800 && c <= 0xDFFF)) {
+            c = 0xFFFD;
+            len = 1;
+        }
+        if (c >= 0x10000) {
+            unit(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            unit(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            unit(static_cast<char16_t>(c));
+        }
+        i += len;
+    }
+}
+
+// Units to UTF-8 bytes, pairs as 4-byte sequences; a lone surrogate as its own 3-byte sequence
+// when `lone` allows it, else nothing.
+std::optional<std::string> UnitsToUtf8(std::u16string_view units, bool lone) {
+    std::string out(units.size() * 3, '\0');
+    char* p = out.data();
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t u = units[i];
+        if (u < 0x80) {
+            *p++ = static_cast<char>(u);
+        } else if (IsHigh(u) && i + 1 < units.size() && IsLow(units[i + 1])) {
+            p = PutUtf8(p, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else if (!lone && (IsHigh(u) || IsLow(u))) {
+            return std::nullopt;
+        } else {
+            p = PutUtf8(p, u);
+        }
+    }
+    out.resize(static_cast<size_t>(p - out.data()));
+    return out;
+}
+
 }  // namespace
 
 std::u16string EncodeText(std::u16string_view units) {
@@ -84,42 +132,13 @@ std::u16string DecodeText(std::u16string_view units) {
 std::u16string ToUnits(std::string_view utf8) {
     std::u16string out(utf8.size(), u'\0');  // never more units than bytes
     char16_t* p = out.data();
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            *p++ = lead;
-            ++i;
-            continue;
-        }
-        auto [c, len] = ReadSequence(utf8, i);
-        if (len == 0 || (c >= 0xD800 && c <= 0xDFFF)) {
-            c = 0xFFFD;  // not UTF-8: one replacement per byte
-            len = 1;
-        }
-        p = PutUnits(p, c);
-        i += len;
-    }
+    const auto put = [&p](char16_t u) { *p++ = u; };
+    ForEachUnit(utf8, put, put);
     out.resize(static_cast<size_t>(p - out.data()));
     return out;
 }
 
-std::string UnitsToBytes(std::u16string_view units) {
-    std::string out(units.size() * 3, '\0');
-    char* p = out.data();
-    for (size_t i = 0; i < units.size(); ++i) {
-        char32_t u = units[i];
-        if (u < 0x80) {
-            *p++ = static_cast<char>(u);
-        } else if (IsHigh(u) && i + 1 < units.size() && IsLow(units[i + 1])) {
-            p = PutUtf8(p, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else {
-            p = PutUtf8(p, u);
-        }
-    }
-    out.resize(static_cast<size_t>(p - out.data()));
-    return out;
-}
+std::string UnitsToBytes(std::u16string_view units) { return *UnitsToUtf8(units, true); }
 
 std::optional<std::u16string> BytesToUnits(std::string_view bytes) {
     std::u16string out(bytes.size(), u'\0');
@@ -147,25 +166,7 @@ std::optional<std::u16string> BytesToUnits(std::string_view bytes) {
     return out;
 }
 
-std::optional<std::string> ToUtf8(std::u16string_view units) {
-    std::string out(units.size() * 3, '\0');
-    char* p = out.data();
-    for (size_t i = 0; i < units.size(); ++i) {
-        char32_t u = units[i];
-        if (u < 0x80) {
-            *p++ = static_cast<char>(u);
-        } else if (IsHigh(u) && i + 1 < units.size() && IsLow(units[i + 1])) {
-            p = PutUtf8(p, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else if (IsHigh(u) || IsLow(u)) {
-            return std::nullopt;
-        } else {
-            p = PutUtf8(p, u);
-        }
-    }
-    out.resize(static_cast<size_t>(p - out.data()));
-    return out;
-}
+std::optional<std::string> ToUtf8(std::u16string_view units) { return UnitsToUtf8(units, false); }
 
 std::string Compress(std::string_view bytes) {
     uLongf size = compressBound(static_cast<uLong>(bytes.size()));
@@ -288,26 +289,7 @@ std::string EncodeFile(std::string_view text) {
     // of n bytes one unit of at most 3 or two of at most 6, a stray byte U+FFFD shifted (3).
     if (scratch.bytes.size() < text.size() * 3) scratch.bytes.resize(text.size() * 3);
     ShiftedBytes out(scratch.bytes.data());
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            out.ascii(lead);
-            ++i;
-            continue;
-        }
-        auto [c, len] = ReadSequence(text, i);
-        if (len == 0 || (c >= 0xD800 && c <= 0xDFFF)) {
-            c = 0xFFFD;  // not UTF-8: one replacement per byte
-            len = 1;
-        }
-        if (c >= 0x10000) {
-            out.unit(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            out.unit(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            out.unit(static_cast<char16_t>(c));
-        }
-        i += len;
-    }
+    ForEachUnit(text, [&out](unsigned char b) { out.ascii(b); }, [&out](char16_t u) { out.unit(u); });
     const std::string_view bytes(scratch.bytes.data(), static_cast<size_t>(out.finish() - scratch.bytes.data()));
     if (!scratch.ready || deflateReset(&scratch.zs) != Z_OK) return Compress(bytes);
 
