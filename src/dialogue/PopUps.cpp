@@ -95,34 +95,36 @@ bool RoundedOf(const std::string& source, Task* settings, const Clip& anchor) {
     return (source == "TALK" || anchor.name == "mcGraph") && source != "USED_ITEM";
 }
 
+// The saved fields of popup 1 or popup 2.
+struct SnapshotFields {
+    bool& visible;
+    Value &x, &y, &width, &height, &fondo, &rounded, &shadow, &texto, &fontSize;
+};
+
+SnapshotFields SnapshotOf(bool second) {
+    EngineState& e = Engine::S();
+    if (second)
+        return {e.mcPopUp2_visible, e.mcPopUp2_x,       e.mcPopUp2_y,      e.mcPopUp2_width,
+                e.mcPopUp2_height,  e.mcPopUp2_fondo,   e.mcPopUp2_rounded, e.mcPopUp2_shadow,
+                e.mcPopUp2_texto,   e.mcPopUp2_font_size};
+    return {e.mcPopUp_visible, e.mcPopUp_x,       e.mcPopUp_y,       e.mcPopUp_width,
+            e.mcPopUp_height,  e.mcPopUp_fondo,   e.mcPopUp_rounded, e.mcPopUp_shadow,
+            e.mcPopUp_texto,   e.mcPopUp_font_size};
+}
+
 void WriteSnapshot(Clip& popup, const TextField& field, bool second, const std::string& fondo, bool rounded,
                    bool shadow) {
-    EngineState& e = Engine::S();
-    const Value x(popup.x), y(popup.y), w(field.boxWidth()), h(field.boxHeight());
-    const Value size(field.format.size), text(field.text), kind(fondo);
-    if (second) {
-        e.mcPopUp2_visible = true;
-        e.mcPopUp2_x = x;
-        e.mcPopUp2_y = y;
-        e.mcPopUp2_width = w;
-        e.mcPopUp2_height = h;
-        e.mcPopUp2_fondo = kind;
-        e.mcPopUp2_rounded = Value(rounded);
-        e.mcPopUp2_shadow = Value(shadow);
-        e.mcPopUp2_texto = text;
-        e.mcPopUp2_font_size = size;
-    } else {
-        e.mcPopUp_visible = true;
-        e.mcPopUp_x = x;
-        e.mcPopUp_y = y;
-        e.mcPopUp_width = w;
-        e.mcPopUp_height = h;
-        e.mcPopUp_fondo = kind;
-        e.mcPopUp_rounded = Value(rounded);
-        e.mcPopUp_shadow = Value(shadow);
-        e.mcPopUp_texto = text;
-        e.mcPopUp_font_size = size;
-    }
+    SnapshotFields f = SnapshotOf(second);
+    f.visible = true;
+    f.x = Value(popup.x);
+    f.y = Value(popup.y);
+    f.width = Value(field.boxWidth());
+    f.height = Value(field.boxHeight());
+    f.fondo = Value(fondo);
+    f.rounded = Value(rounded);
+    f.shadow = Value(shadow);
+    f.texto = Value(field.text);
+    f.fontSize = Value(field.format.size);
 }
 
 }  // namespace

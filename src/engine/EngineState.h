@@ -318,7 +318,10 @@ using ItemIndexMap = std::unordered_map<std::string, int>;
     /* scratch */                                                 \
     X(std::vector<std::string>, CharStack, {})                    \
     /* the root's sound volume as last set */                     \
-    X(double, RootVolume, 1)
+    X(double, RootVolume, 1)                                      \
+    /* the master volume the player chose (the mute button), as   \
+       "settings.txt" keeps it; play starts with it */            \
+    X(double, SettingsVolume, 1)
 
 struct EngineState {
     EngineState() = default;

@@ -113,6 +113,7 @@ void SetGlobalVolume(double volume) {
 }
 
 void SetMasterVolume(double volume) {
+    Engine::S().SettingsVolume = volume;
     SetGlobalVolume(volume);
     if (Engine::S().GameOver) return;
     Engine::Services().SaveSettings();

@@ -147,15 +147,20 @@ size_t CharLength(const std::string& text, size_t at) {
     return next - at;
 }
 
-std::vector<std::string> SplitText(const std::string& text, char sep) {
+std::vector<std::string> SplitText(const std::string& text, std::string_view sep) {
+    if (sep.empty()) return {text};
     std::vector<std::string> out;
     size_t start = 0;
     while (true) {
         const size_t p = text.find(sep, start);
         out.push_back(text.substr(start, p == std::string::npos ? std::string::npos : p - start));
         if (p == std::string::npos) return out;
-        start = p + 1;
+        start = p + sep.size();
     }
+}
+
+std::vector<std::string> SplitText(const std::string& text, char sep) {
+    return SplitText(text, std::string_view(&sep, 1));
 }
 
 std::string ToCamelCase(const std::string& text) {

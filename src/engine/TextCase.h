@@ -2,6 +2,7 @@
 // Case mapping of UTF-8 text for IDs and names: ASCII, Latin-1 Supplement, Latin Extended-A,
 // Greek and Cyrillic letters ("CUARTO_BAÑO" <-> "cuarto_baño"). Other characters pass through.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wag {
@@ -15,7 +16,9 @@ std::string ToCamelCase(const std::string& text);
 // Bytes of the UTF-8 character that starts at `at` (1 for a stray byte), so that texts are cut
 // between characters.
 size_t CharLength(const std::string& text, size_t at);
-// The pieces between the separators; an empty text is one empty piece.
+// The pieces between the separators; an empty text is one empty piece, and so is a text split
+// at an empty separator the whole text.
+std::vector<std::string> SplitText(const std::string& text, std::string_view sep);
 std::vector<std::string> SplitText(const std::string& text, char sep);
 
 }  // namespace wag

@@ -65,6 +65,54 @@ std::pair<char32_t, size_t> ReadSequence(std::string_view bytes, size_t i) {
     return {c, len};
 }
 
+// Calls `ascii(byte)` for each ASCII byte of the text and `unit(u)` for each other 16-bit unit,
+// in order; bytes that are not UTF-8 become U+FFFD, one per byte.
+template <class Ascii, class Unit>
+void ForEachUnit(std::string_view utf8, Ascii ascii, Unit unit) {
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            ascii(lead);
+            ++i;
+            continue;
+        }
+        auto [c, len] = ReadSequence(utf8, i);
+        if (len == 0 || (c >= 0xD800 && c <= 0xDFFF)) {
+            c = 0xFFFD;
+            len = 1;
+        }
+        if (c >= 0x10000) {
+            unit(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            unit(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            unit(static_cast<char16_t>(c));
+        }
+        i += len;
+    }
+}
+
+// Units to UTF-8 bytes, pairs as 4-byte sequences; a lone surrogate as its own 3-byte sequence
+// when `lone` allows it, else nothing.
+std::optional<std::string> UnitsToUtf8(std::u16string_view units, bool lone) {
+    std::string out(units.size() * 3, '\0');
+    char* p = out.data();
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t u = units[i];
+        if (u < 0x80) {
+            *p++ = static_cast<char>(u);
+        } else if (IsHigh(u) && i + 1 < units.size() && IsLow(units[i + 1])) {
+            p = PutUtf8(p, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else if (!lone && (IsHigh(u) || IsLow(u))) {
+            return std::nullopt;
+        } else {
+            p = PutUtf8(p, u);
+        }
+    }
+    out.resize(static_cast<size_t>(p - out.data()));
+    return out;
+}
+
 }  // namespace
 
 std::u16string EncodeText(std::u16string_view units) {
@@ -84,42 +132,13 @@ std::u16string DecodeText(std::u16string_view units) {
 std::u16string ToUnits(std::string_view utf8) {
     std::u16string out(utf8.size(), u'\0');  // never more units than bytes
     char16_t* p = out.data();
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            *p++ = lead;
-            ++i;
-            continue;
-        }
-        auto [c, len] = ReadSequence(utf8, i);
-        if (len == 0 || (c >= 0xD800 && c <= 0xDFFF)) {
-            c = 0xFFFD;  // not UTF-8: one replacement per byte
-            len = 1;
-        }
-        p = PutUnits(p, c);
-        i += len;
-    }
+    const auto put = [&p](char16_t u) { *p++ = u; };
+    ForEachUnit(utf8, put, put);
     out.resize(static_cast<size_t>(p - out.data()));
     return out;
 }
 
-std::string UnitsToBytes(std::u16string_view units) {
-    std::string out(units.size() * 3, '\0');
-    char* p = out.data();
-    for (size_t i = 0; i < units.size(); ++i) {
-        char32_t u = units[i];
-        if (u < 0x80) {
-            *p++ = static_cast<char>(u);
-        } else if (IsHigh(u) && i + 1 < units.size() && IsLow(units[i + 1])) {
-            p = PutUtf8(p, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else {
-            p = PutUtf8(p, u);
-        }
-    }
-    out.resize(static_cast<size_t>(p - out.data()));
-    return out;
-}
+std::string UnitsToBytes(std::u16string_view units) { return *UnitsToUtf8(units, true); }
 
 std::optional<std::u16string> BytesToUnits(std::string_view bytes) {
     std::u16string out(bytes.size(), u'\0');
@@ -147,25 +166,7 @@ std::optional<std::u16string> BytesToUnits(std::string_view bytes) {
     return out;
 }
 
-std::optional<std::string> ToUtf8(std::u16string_view units) {
-    std::string out(units.size() * 3, '\0');
-    char* p = out.data();
-    for (size_t i = 0; i < units.size(); ++i) {
-        char32_t u = units[i];
-        if (u < 0x80) {
-            *p++ = static_cast<char>(u);
-        } else if (IsHigh(u) && i + 1 < units.size() && IsLow(units[i + 1])) {
-            p = PutUtf8(p, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else if (IsHigh(u) || IsLow(u)) {
-            return std::nullopt;
-        } else {
-            p = PutUtf8(p, u);
-        }
-    }
-    out.resize(static_cast<size_t>(p - out.data()));
-    return out;
-}
+std::optional<std::string> ToUtf8(std::u16string_view units) { return UnitsToUtf8(units, false); }
 
 std::string Compress(std::string_view bytes) {
     uLongf size = compressBound(static_cast<uLong>(bytes.size()));
@@ -203,7 +204,110 @@ std::optional<std::string> Inflate(std::string_view data) {
     return out;
 }
 
-std::string EncodeFile(std::string_view text) { return Compress(UnitsToBytes(EncodeText(ToUnits(text)))); }
+namespace {
+
+// The three steps of encoding in one pass over the text: UTF-8 to units, the keyed shift, units
+// to bytes. A shifted high surrogate waits for the next unit, which may complete a pair.
+class ShiftedBytes {
+public:
+    explicit ShiftedBytes(char* out) : p_(out) {}
+
+    // An ASCII byte of the text: its shifted unit is below 0x180, one or two bytes and never
+    // part of a pair. The common case, kept short.
+    void ascii(unsigned char b) {
+        if (pending_) return unit(b);
+        const unsigned u = b + static_cast<unsigned char>(CODEC_KEY[keyAt_]);
+        keyAt_ = keyAt_ + 1 == CODEC_KEY.size() ? 0 : keyAt_ + 1;
+        if (u < 0x80) {
+            *p_++ = static_cast<char>(u);
+        } else {
+            p_[0] = static_cast<char>(0xC0 | (u >> 6));
+            p_[1] = static_cast<char>(0x80 | (u & 0x3F));
+            p_ += 2;
+        }
+    }
+
+    void unit(char16_t raw) {
+        const char32_t u = static_cast<char16_t>(raw + key());
+        if (pending_) {
+            const char32_t high = pending_;
+            pending_ = 0;
+            if (IsLow(u)) {
+                p_ = PutUtf8(p_, 0x10000 + ((high - 0xD800) << 10) + (u - 0xDC00));
+                return;
+            }
+            p_ = PutUtf8(p_, high);
+        }
+        if (IsHigh(u))
+            pending_ = u;
+        else if (u < 0x80)
+            *p_++ = static_cast<char>(u);
+        else
+            p_ = PutUtf8(p_, u);
+    }
+    char* finish() {
+        if (pending_) p_ = PutUtf8(p_, pending_);
+        pending_ = 0;
+        return p_;
+    }
+
+private:
+    // Key position (i mod 5) - 1 for the unit at position i, without a division per unit.
+    char16_t key() {
+        const char16_t k = static_cast<unsigned char>(CODEC_KEY[keyAt_]);
+        keyAt_ = keyAt_ + 1 == CODEC_KEY.size() ? 0 : keyAt_ + 1;
+        return k;
+    }
+
+    char* p_;
+    char32_t pending_ = 0;
+    size_t keyAt_ = CODEC_KEY.size() - 1;
+};
+
+// Buffers and the compressor kept between saves: a save is large and frequent enough that
+// fresh memory for each one (and its first touch) costs as much as the work itself.
+constexpr size_t kKeptScratchBytes = 4u << 20;
+
+struct EncodeScratch {
+    std::string bytes;
+    std::string packed;
+    z_stream zs{};
+    bool ready = false;
+    EncodeScratch() { ready = deflateInit(&zs, Z_BEST_SPEED) == Z_OK; }
+    ~EncodeScratch() {
+        if (ready) deflateEnd(&zs);
+    }
+    EncodeScratch(const EncodeScratch&) = delete;
+    EncodeScratch& operator=(const EncodeScratch&) = delete;
+};
+
+}  // namespace
+
+std::string EncodeFile(std::string_view text) {
+    thread_local EncodeScratch scratch;
+    // At most 3 bytes per byte of text: an ASCII byte gives one unit of 1 or 2 bytes, a sequence
+    // of n bytes one unit of at most 3 or two of at most 6, a stray byte U+FFFD shifted (3).
+    if (scratch.bytes.size() < text.size() * 3) scratch.bytes.resize(text.size() * 3);
+    ShiftedBytes out(scratch.bytes.data());
+    ForEachUnit(text, [&out](unsigned char b) { out.ascii(b); }, [&out](char16_t u) { out.unit(u); });
+    const std::string_view bytes(scratch.bytes.data(), static_cast<size_t>(out.finish() - scratch.bytes.data()));
+    if (!scratch.ready || deflateReset(&scratch.zs) != Z_OK) return Compress(bytes);
+
+    // The same stream as Compress gives: one deflate of the whole input at the same level.
+    const size_t bound = deflateBound(&scratch.zs, static_cast<uLong>(bytes.size()));
+    if (scratch.packed.size() < bound) scratch.packed.resize(bound);
+    scratch.zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    scratch.zs.avail_in = static_cast<uInt>(bytes.size());
+    scratch.zs.next_out = reinterpret_cast<Bytef*>(scratch.packed.data());
+    scratch.zs.avail_out = static_cast<uInt>(bound);
+    std::string file = deflate(&scratch.zs, Z_FINISH) == Z_STREAM_END
+                           ? std::string(scratch.packed.data(), scratch.zs.total_out)
+                           : Compress(bytes);
+    // Only buffers of a saved game's size are worth keeping.
+    if (scratch.bytes.size() > kKeptScratchBytes) std::string().swap(scratch.bytes);
+    if (scratch.packed.size() > kKeptScratchBytes) std::string().swap(scratch.packed);
+    return file;
+}
 
 std::optional<std::string> DecodeFile(std::string_view data) {
     auto bytes = Inflate(data);

@@ -1,8 +1,10 @@
 #include "persistence/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/TextCase.h"
 #include "persistence/StorageFolders.h"
 #include "platform/services/Mixer.h"
 #include "shell/DebugLog.h"
@@ -14,17 +16,6 @@ namespace {
 SettingsState g_settings;
 
 const char* Flag(bool b) { return b ? "true" : "false"; }
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t begin = 0;
-    while (true) {
-        size_t end = text.find(sep, begin);
-        out.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
-        if (end == std::string::npos) return out;
-        begin = end + 1;
-    }
-}
 
 std::string Lower(std::string s) {
     for (char& c : s)
@@ -57,7 +48,7 @@ std::vector<std::string> Settings::OfferedLanguages() {
     std::vector<std::string> out{"Spanish", "English"};
     const Value extra = Main::RootSetting("ExtraLanguages");
     if (extra.isString())
-        for (auto& name : Split(extra.toString(), ';'))
+        for (auto& name : SplitText(extra.toString(), ';'))
             if (!name.empty()) out.push_back(name);
     return out;
 }
@@ -91,9 +82,12 @@ void Settings::LoadSettings() {
     const std::string text = ReadOrSetAside("settings.txt");
     std::string language;
     if (!text.empty()) {
-        auto f = Split(text, ';');
+        auto f = SplitText(text, ';');
         auto field = [&](size_t i) { return i < f.size() ? f[i] : std::string(); };
         language = field(0);
+        // The master volume is the mute button's choice: a number from 0 to 1, else full.
+        const double volume = Value::stringToNumber(field(1));
+        e.SettingsVolume = field(1).empty() || std::isnan(volume) ? 1 : std::clamp(volume, 0.0, 1.0);
         e.MusicOn = field(2) != "false";
         e.SoundOn = field(3) != "false";
         e.AutoSave = field(4) == "false" ? false : e.SaveSupported;
@@ -113,9 +107,11 @@ void Settings::LoadSettings() {
         }
         language = m.DeviceLanguage;
         e.SoundOn = true;
+        e.SettingsVolume = 1;
         e.AutoSave = e.SaveSupported;
         e.TextSpeed = 1;
     }
+    Engine::SetVolume(e.SettingsVolume);
     // Whole names only, letter case ignored ("Port" is no language).
     std::string chosen = OfferedLanguage(language);
     if (chosen.empty()) {

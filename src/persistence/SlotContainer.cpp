@@ -1,6 +1,7 @@
 #include "persistence/SlotContainer.h"
 
 #include "engine/Engine.h"
+#include "engine/TextCase.h"
 #include "persistence/SavedGame.h"
 #include "persistence/StorageFolders.h"
 #include "shell/Main.h"
@@ -9,17 +10,6 @@ namespace wag {
 
 namespace {
 SlotContainerState g_slot;
-
-std::vector<std::string> SplitAll(const std::string& text, const std::string& sep) {
-    std::vector<std::string> out;
-    size_t begin = 0;
-    while (true) {
-        size_t end = text.find(sep, begin);
-        out.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
-        if (end == std::string::npos) return out;
-        begin = end + sep.size();
-    }
-}
 }  // namespace
 
 SlotContainerState& SlotContainer::S() { return g_slot; }
@@ -64,11 +54,11 @@ void SlotContainer::ParseSlotBuffer() {
     g_slot.SlotEntries.clear();
     g_slot.nSlotEntries = 0;
     if (g_slot.SlotText.empty()) return;
-    const auto pieces = SplitAll(g_slot.SlotText, SECTION_SEP);
+    const auto pieces = SplitText(g_slot.SlotText, SECTION_SEP);
     g_slot.nSlotEntries = static_cast<int>(pieces.size());
     // The piece before the first marker names nothing; the one after the last is no section.
     for (size_t i = 0; i + 1 < pieces.size(); ++i) {
-        const auto parts = SplitAll(pieces[i], SECTION_NAME_SEP);
+        const auto parts = SplitText(pieces[i], SECTION_NAME_SEP);
         g_slot.SlotKeys.push_back(parts[0]);
         g_slot.SlotEntries.push_back(parts.size() > 1 ? parts[1] : std::string());
     }
@@ -92,7 +82,7 @@ bool SlotContainer::IsContainer(const std::string& text) {
     if (text.size() < sep.size() * 2 || text.compare(0, sep.size(), sep) != 0 ||
         text.compare(text.size() - sep.size(), sep.size(), sep) != 0)
         return false;
-    const auto pieces = SplitAll(text, sep);
+    const auto pieces = SplitText(text, sep);
     std::vector<std::string> names;
     for (size_t i = 1; i + 1 < pieces.size(); ++i) {
         const size_t at = pieces[i].find(SECTION_NAME_SEP);

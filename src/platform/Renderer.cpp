@@ -219,6 +219,9 @@ public:
     }
 
     void drawTree(const Clip& top) { drawClip(top); }
+    // The clip's content under the current transform, without the clip's own transform, alpha or
+    // visibility (its children keep theirs).
+    void drawAlone(const Clip& c) { drawContent(c); }
 
 private:
     // A clip that masks another is not drawn where it stands; it only shapes what it masks.
@@ -581,6 +584,24 @@ void Renderer::renderOn(cairo_surface_t* target, const Stage& stage, uint32_t ba
     painter.drawTree(stage.top());
     cairo_destroy(cr);
     cairo_surface_flush(target);
+    caches_->rasters.endFrame();
+    caches_->layouts.endFrame();
+}
+
+void Renderer::renderClip(const Clip& clip, const Matrix& m, uint32_t background) {
+    cairo_t* cr = cairo_create(surface_);
+    setColour(cr, background, 1);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_matrix_t cm = toCairo(m);
+    cairo_set_matrix(cr, &cm);
+    // Masks and glows are placed from stage coordinates: map the stage through the clip's own
+    // placement onto the image, so they land where the clip's content does.
+    TreePainter painter(cr, clip, m * clip.concatenatedMatrix().inverted(), width_, height_, *caches_);
+    painter.drawAlone(clip);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
     caches_->rasters.endFrame();
     caches_->layouts.endFrame();
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Geometry.h"
+
 struct _cairo_surface;
 
 namespace wag {
@@ -31,6 +33,9 @@ public:
     // ARGB32 pixels, `stride` bytes apart, height() rows. False (nothing drawn) when the memory
     // cannot hold such an image.
     bool renderInto(const Stage& stage, uint32_t background, uint8_t* pixels, int stride);
+    // Draws one clip alone into the renderer's image over an opaque background: `m` maps the
+    // clip's own space onto the image; the clip's own transform, alpha and visibility are left out.
+    void renderClip(const Clip& clip, const Matrix& m, uint32_t background = 0xFFFFFF);
     int width() const { return width_; }
     int height() const { return height_; }
     // Premultiplied ARGB32 rows (Cairo's image format), `stride()` bytes apart.

@@ -4,7 +4,10 @@
 #include "engine/SoundServices.h"
 #include "platform/Stage.h"
 #include "platform/Symbol.h"
+#include "platform/services/Browser.h"
+#include "platform/services/HostPage.h"
 #include "shell/Main.h"
+#include "shell/WebLink.h"
 #include "tasks/Task.h"
 
 namespace wag::ShellClips {
@@ -126,10 +129,24 @@ void SharePanel::ShareLoader_Complete(const std::string& prefix) {
 }
 
 void SharePanel::btnShare_Click() {
-    // The game's page address is not known to the shell yet: nothing is shared, and the panel
-    // closes so that the flow goes on.
-    Main::Log("WARNING: compartir no disponible: falta la direccion de la pagina del juego");
+    const std::string address = ShareUrlPrefix + Main::GamePageUrl(Language(), true);
+    const Services& platform = Engine::S().Life.Platform;
+    bool shared = false;
+    // The prefix is downloaded: only a web address is opened.
+    if (!Browser::openable(address)) {
+        Main::Log("WARNING: direccion para compartir rechazada: " + WebLink::Printable(address));
+    } else {
+        if (platform.hostPage && platform.hostPage->available())
+            shared = platform.hostPage->openWindow(address, "win",
+                                                   "width=626,height=316,toolbar=no,scrollbars=no,resizable=no");
+        else  // no page holds the game (the desktop): the user's browser opens it
+            shared = platform.browser && platform.browser->open(address);
+        Main::Log(shared ? "Enlace abierto: " + address : "WARNING: no se pudo abrir la ventana para compartir");
+    }
     if (Task* task = Engine::S().ShareTask) task->Finish();
+    // Only a share that opened counts as one.
+    if (shared) Engine::AddAction("PLAYER_SHARED_GAME");
+    Engine::Services().HandleBackPressed();
 }
 
 void SharePanel::mcCloseShare_Click() {

@@ -1,8 +1,13 @@
 // The hover refresh, clip bounds and the stage clamps.
 #include "world/Hover.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/ClipFields.h"
 #include "engine/Engine.h"
+#include "platform/Renderer.h"
 #include "platform/Stage.h"
 #include "shell/Main.h"
 #include "world/Inventory.h"
@@ -110,7 +115,7 @@ void Hover::ProcessRollOver(bool skip) {
     if (e.LastPopUpSource != "INV" && !e.DialogTask) Inventario::HidePopUp("REFRESH_CAPTION");
 }
 
-std::optional<Rect> Hover::GetVisibleBounds(Clip& clip, bool) {
+std::optional<Rect> Hover::GetVisibleBounds(Clip& clip, bool freeImage) {
     Clip* root = Main::Root();
     const Rect r = clip.getBounds(root);
     if (!Main::S().UseVisibleBounds || clip.width() == 0) return r;
@@ -119,8 +124,42 @@ std::optional<Rect> Hover::GetVisibleBounds(Clip& clip, bool) {
                   (clip.parent() ? clip.parent()->name : std::string()) + " no tiene dimensiones, es un movie vacio");
         return std::nullopt;
     }
-    // Drawn pixels are not measured apart from the bounds here; the game leaves the option off.
-    return r;
+    // The clip is drawn alone at the size it shows, its bounding box filling a white image; the
+    // pixels that are not white give the drawn part. The origin is taken in the same space as the
+    // box, so that the box's corner falls on the image's corner.
+    const double sx = r.width / (clip.width() / clip.scaleX);
+    const double sy = clip.height() == 0 ? 1 : r.height / (clip.height() / clip.scaleY);
+    const Point globalOrigin = clip.localToGlobal({0, 0});
+    const Point origin = root ? root->globalToLocal(globalOrigin) : globalOrigin;
+    const int w = static_cast<int>(std::ceil(r.width));
+    const int h = std::max(1, static_cast<int>(std::ceil(r.height)));
+    auto image = std::make_unique<Renderer>(w, h);
+    if (!image->pixels()) return r;  // no memory for the work image: the box is the best answer
+    image->renderClip(clip, Matrix{sx, 0, 0, sy, origin.x - r.x, origin.y - r.y}, 0xFFFFFF);
+
+    int minX = w, minY = h, maxX = -1, maxY = -1;
+    const uint8_t* rows = image->pixels();
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(rows + static_cast<ptrdiff_t>(y) * image->stride());
+        for (int x = 0; x < w; ++x) {
+            if (row[x] == 0xFFFFFFFFu) continue;  // opaque white counts as empty
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    }
+    Rect drawn{r.x, r.y, 0, 0};
+    if (maxX >= 0) drawn = Rect{r.x + minX, r.y + minY, double(maxX - minX + 1), double(maxY - minY + 1)};
+    if (freeImage)
+        WorkImage.reset();
+    else
+        WorkImage = std::move(image);
+
+    // The guides, when the root has them, show the measure on screen.
+    if (root) {
+        if (Clip* g1 = root->getChildByName("mcGuia1")) g1->x = drawn.x, g1->y = drawn.y;
+        if (Clip* g2 = root->getChildByName("mcGuia2")) g2->x = drawn.x + drawn.width, g2->y = drawn.y + drawn.height;
+    }
+    return drawn;
 }
 
 void Hover::KeepOnStage(Clip& clip) {

@@ -3,11 +3,13 @@
 // pointer, the drawn bounds of a clip, the clamps that keep popups and menus on the stage, and
 // the least popup that shows a label next to an anchor clip.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/Clip.h"
 #include "platform/Geometry.h"
+#include "platform/Renderer.h"
 
 namespace wag {
 
@@ -19,6 +21,8 @@ public:
     // The part of the clip that is really drawn, in root coordinates (its bounding rectangle
     // when the root option is off); nothing for an empty clip.
     static std::optional<Rect> GetVisibleBounds(Clip& clip, bool freeImage = true);
+    // The last measure's work image, kept when the caller asked not to free it.
+    static inline std::unique_ptr<Renderer> WorkImage;
     // Inside the stage with a margin of 10 (popups) or 5 (menus, measured by their mcFondo).
     static void KeepOnStage(Clip& clip);
     static void KeepMenuOnStage(Clip& menu);

@@ -302,6 +302,23 @@ TEST_F(ShowPopUpTest, TheSnapshotHoldsWhatThePopupShows) {
     EXPECT_EQ(PopUp()->getProp("Source").toString(), "PANEL");
     EXPECT_FALSE(Inventario::S().LabelFromDragHit);
     EXPECT_FALSE(e.mcPopUp2_visible);
+
+    // Popup 2, of a free flow, keeps its own snapshot and leaves popup 1's alone.
+    Task& free1 = NewTask();
+    free1.UsePanel = false;
+    Engine::S().PanelTaskFreeFlow = &free1;
+    PopUps::ShowPopUp("En el flujo libre", Graph(), "PANEL", "B", &free1, std::nullopt, true);
+    EXPECT_TRUE(e.mcPopUp2_visible);
+    EXPECT_EQ(e.mcPopUp2_x.toNumber(), PopUp(true)->x);
+    EXPECT_EQ(e.mcPopUp2_y.toNumber(), PopUp(true)->y);
+    EXPECT_EQ(e.mcPopUp2_width.toNumber(), Field(true).boxWidth());
+    EXPECT_EQ(e.mcPopUp2_height.toNumber(), Field(true).boxHeight());
+    EXPECT_EQ(e.mcPopUp2_fondo.toString(), "B");
+    EXPECT_TRUE(e.mcPopUp2_rounded.toBool());
+    EXPECT_FALSE(e.mcPopUp2_shadow.toBool());
+    EXPECT_EQ(e.mcPopUp2_texto.toString(), "En el flujo libre");
+    EXPECT_EQ(e.mcPopUp2_font_size.toNumber(), Field(true).format.size);
+    EXPECT_EQ(e.mcPopUp_texto.toString(), "Soy el fantasma");
 }
 
 }  // namespace

@@ -389,6 +389,29 @@ TEST_F(Loader, AContinuedGameIsMutedWhileItLoadsAndResumesAtFullVolumeWithNothin
     EXPECT_FALSE(playing->playing()) << "the continue stops the sounds";
 }
 
+TEST_F(Loader, PlayStartsAtThePlayersMasterVolumeAfterTheLoadersSilence) {
+    struct Case {
+        bool continued;
+        double chosen;  // the mute button's volume, as the settings gave it
+    } cases[] = {{false, 0}, {false, 1}, {true, 0}, {true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.continued ? "continued" : "new") + " at " + std::to_string(c.chosen));
+        Engine::Reset();
+        Main::S().Root = root->ref();
+        SoundLibrary sounds;
+        HeadlessServices services(sounds);
+        Lifecycle::Install(Engine::Services(), services.services());
+        Engine::Services().LoadGame = [](const std::string&) { return 0; };
+        E().ContinueGame = c.continued;
+        E().SettingsVolume = c.chosen;
+        Start();
+        for (int k = 0; k < 300 && E().GameState != GAME_STATE_PLAYING; ++k) Frame();
+        ASSERT_EQ(E().GameState, GAME_STATE_PLAYING);
+        EXPECT_DOUBLE_EQ(services.mixer.masterVolume(), c.chosen);
+        EXPECT_DOUBLE_EQ(E().RootVolume, c.chosen);
+    }
+}
+
 TEST_F(Loader, ARestoreThatFailsOrThrowsGivesUpTheLoad) {
     for (const bool throws : {false, true}) {
         SCOPED_TRACE(throws ? "throws" : "answers 2");

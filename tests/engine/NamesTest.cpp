@@ -1,6 +1,9 @@
 // Case mapping of UTF-8 IDs, clip instance names and the class names of room scripts.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/TextCase.h"
 
@@ -34,6 +37,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CaseRow{"", "", "", ""},
                       // A lone byte that is no UTF-8 sequence comes back as it was.
                       CaseRow{"x\xff" "y", "X\xff" "Y", "x\xff" "y", "X\xff" "y"}));
+
+TEST(SplitText, GivesThePiecesBetweenSeparatorsOfAnyLength) {
+    struct Row {
+        std::string text, sep;
+        std::vector<std::string> pieces;
+    } rows[] = {
+        {"Ruso;0.5;true", ";", {"Ruso", "0.5", "true"}},
+        {";a;;", ";", {"", "a", "", ""}},
+        {"", ";", {""}},
+        {"_$#|_A_$|#_1_$#|_B_$|#_2_$#|_", "_$#|_", {"", "A_$|#_1", "B_$|#_2", ""}},
+        {"a%&%%&%b%&%", "%&%", {"a", "", "b", ""}},
+        {"x%%y", "%%%", {"x%%y"}},
+        {"abc", "", {"abc"}},  // an empty separator cuts nothing
+    };
+    for (const Row& r : rows) EXPECT_EQ(SplitText(r.text, r.sep), r.pieces) << r.text << " at " << r.sep;
+    EXPECT_EQ(SplitText("a_b", '_'), (std::vector<std::string>{"a", "b"}));
+}
 
 TEST(Capitalize, FirstCharacterUpperRestLower) {
     EXPECT_EQ(Capitalize("éSCENA"), "Éscena");

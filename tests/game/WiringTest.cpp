@@ -1,7 +1,8 @@
 // Links between the engine and its neighbours that only the game assembly makes, checked in the
 // assembled game: the conversation's cancel, the dialogue window's quit buttons, the room map,
 // the skip-intro command, the frozen and design-facing conditions, a task's expression, the
-// room's ambient sound and the scene-group warning of a character's move.
+// room's ambient sound, the scene-group warning of a character's move and the sort rule that a
+// prop shown again applies.
 #include "GameFixture.h"
 
 #include "dialogue/Conversation.h"
@@ -10,6 +11,7 @@
 #include "tasks/Task.h"
 #include "world/Groups.h"
 #include "world/SceneChangeLinks.h"
+#include "world/SortRules.h"
 
 namespace wag::test {
 namespace {
@@ -181,6 +183,28 @@ TEST_F(WiringTest, ACharacterPutInARoomOutsideItsSceneGroupIsWarnedOf) {
     group->AddScene("CUARTO_PATIO", "mcWagbert");
     SceneLinks::SetCharacterScene("mcWagbert", Engine::FindScene("CUARTO_PATIO"));
     EXPECT_EQ(CountLoggedLines(warning), 1) << "no warning for a room of the group";
+}
+
+TEST_F(WiringTest, APropShownAgainIsPutInItsSortRulesOrder) {
+    Item* chest = Find("COFRE");
+    Item* door = Find("PUERTA");
+    Clip* chestClip = chest->Movie.get();
+    Clip* doorClip = door->Movie.get();
+    ASSERT_EQ(chestClip->parent(), doorClip->parent());
+    Clip* room = chestClip->parent();
+    if (!chestClip->getChildByName("mcBase")) chestClip->addChild(Clip::create("mcBase"));
+    // The rule puts the chest in front of the door; the chest is hidden behind it.
+    SortRule* rule = Current()->AddSortRule("REGLA_PRUEBA");
+    rule->AddItem("COFRE");
+    rule->AddItem("PUERTA");
+    if (room->getChildIndex(chestClip) > room->getChildIndex(doorClip)) room->swapChildren(chestClip, doorClip);
+    chestClip->visible = false;
+
+    Task* show = Flow("ITEM", "VISIBLE", Value(true));
+    show->ItemName = "COFRE";
+    Run();
+    EXPECT_TRUE(chestClip->visible);
+    EXPECT_GT(room->getChildIndex(chestClip), room->getChildIndex(doorClip)) << "the rule's order after the show";
 }
 
 }  // namespace

@@ -183,13 +183,14 @@ protected:
         ASSERT_TRUE(script);
     }
     Task* Share() {
-        Friend* flow = Flow("COMPARTIR");
+        Friend* flow = Flow("COMPARTIR_" + std::to_string(++shares));
         Task* t = flow->AddTask("COMPARTIR", "FACEBOOK_SHARE", "", Value(""), "START");
         Start(flow);
         return t;
     }
     Clip* panel = nullptr;
     ShellClips::SharePanel* script = nullptr;
+    int shares = 0;
 };
 
 TEST_F(SharePanelTest, TheShareButtonWaitsForTheSharePrefix) {
@@ -229,6 +230,64 @@ TEST_F(SharePanelTest, TheBackdropKeepsClicksFromWhatLiesBehind) {
     Click(50, 300);  // the backdrop only
     EXPECT_EQ(reached, 0);
     EXPECT_TRUE(panel->visible);
+}
+
+// A page that records the windows it is asked for, and opens them or not.
+class RecordingPage : public NoHostPage {
+public:
+    bool available() const override { return true; }
+    bool openWindow(const std::string& url, const std::string& name, const std::string& features) override {
+        windows.push_back(url + " | " + name + " | " + features);
+        return opens;
+    }
+    std::vector<std::string> windows;
+    bool opens = true;
+};
+
+TEST_F(SharePanelTest, SharingOpensTheSecurePageOfTheLanguageInTheShareWindowAndSetsTheFlag) {
+    RecordingPage page;
+    int backs = 0;
+    Engine::Services().HandleBackPressed = [&] { ++backs; };
+    enum Where { kPage, kBrowser, kNowhere };
+    struct Case {
+        std::string prefix, language;
+        bool hostPage, pageOpens;
+        Where opened;
+    } cases[] = {
+        {"https://share.example/?u=", "Spanish", true, true, kPage},
+        {"https://share.example/?u=", "Aleman", true, true, kPage},
+        {"https://share.example/?u=", "Ruso", false, false, kBrowser},  // the desktop: no page
+        {"https://share.example/?u=", "Spanish", true, false, kNowhere},  // the page did not open it
+        {"javascript:open('", "Spanish", true, true, kNowhere},  // a downloaded prefix is not trusted
+        {"file:///tmp/", "English", false, false, kNowhere},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix + " " + c.language);
+        page.windows.clear();
+        page.opens = c.pageOpens;
+        services->browser.opened.clear();
+        E().Life.Platform.hostPage = c.hostPage ? &page : nullptr;
+        root->setProp("Language", Value(c.language));
+        script->ShareLoader_Complete(c.prefix);
+        Task* t = Share();
+        ASSERT_EQ(E().ShareTask, t);
+        Click(280, 180);  // the share button
+        const std::string address = c.prefix + Main::GamePageUrl(c.language, true);
+        EXPECT_EQ(address.rfind("https://", c.prefix.size()), c.prefix.size()) << "the secure page";
+        const bool webAddress = c.prefix.rfind("https://", 0) == 0;
+        ASSERT_EQ(page.windows.size(), c.hostPage && webAddress ? 1u : 0u);
+        if (!page.windows.empty())
+            EXPECT_EQ(page.windows[0], address + " | win | width=626,height=316,toolbar=no,scrollbars=no,resizable=no");
+        EXPECT_EQ(Opened(), c.opened == kBrowser ? std::vector<std::string>{address} : std::vector<std::string>{});
+        EXPECT_EQ(t->State, 3);
+        EXPECT_FALSE(panel->visible);
+        EXPECT_EQ(Engine::HaveAction("PLAYER_SHARED_GAME"), c.opened != kNowhere);
+        for (int k = 0; k < 10 && E().curFlowFriend; ++k) Step();  // the flow ends after its task
+    }
+    E().Life.Platform.hostPage = nullptr;
+    EXPECT_EQ(backs, 6);
+    EXPECT_EQ(CountLogged("WARNING: direccion para compartir rechazada"), 2);
+    EXPECT_EQ(CountLogged("WARNING: no se pudo abrir la ventana para compartir"), 1);
 }
 
 TEST_F(SharePanelTest, TheTitleGrowsWhileThePointerIsOnTheShareButton) {

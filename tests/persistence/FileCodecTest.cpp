@@ -53,6 +53,28 @@ TEST(FileCodec, EveryTextComesBackUnchanged) {
     }
 }
 
+// The file encoder does the three steps in one pass; it must write the very bytes the steps
+// write one after the other, for valid text and for bytes that are not UTF-8.
+TEST(FileCodec, TheOnePassEncoderWritesWhatTheThreeStepsWrite) {
+    std::vector<Sample> samples = Samples();
+    const std::string key(CODEC_KEY);
+    // A unit shifted into the high surrogates, then an astral character whose high unit shifts
+    // into the low ones: the two shifted units make one pair across two characters.
+    samples.push_back({"a pair made by the shift", "x" + Range(0xD7C0, 0xD7C0) + Range(0x10FC00, 0x10FC00)});
+    samples.push_back({"a shifted high unit at the end", "abcd" + Range(0xD7C0, 0xD7C0)});
+    samples.push_back({"stray and cut bytes", std::string("a\x80b\xC3") + "\xE2\x82" + "c\xFF"});
+    samples.push_back({"encoded surrogates and beyond the last code point", "\xED\xA0\x80\xF4\x90\x80\x80z"});
+    std::string mixed;
+    for (int k = 0; k < 3000; ++k) mixed += k % 7 == 0 ? "ñ" : k % 11 == 0 ? "🎃" : k % 13 == 0 ? "\xC0" : "q";
+    samples.push_back({"a long mixed text", mixed});
+    for (const Sample& s : samples) {
+        SCOPED_TRACE(s.what);
+        const std::string reference = Compress(UnitsToBytes(EncodeText(ToUnits(s.text))));
+        EXPECT_EQ(EncodeFile(s.text), reference);
+        EXPECT_EQ(Inflate(EncodeFile(s.text)), UnitsToBytes(EncodeText(ToUnits(s.text))));
+    }
+}
+
 // Shifted units that land in the surrogate range are stored unit by unit, and the shift walks
 // the key from its fifth character.
 TEST(FileCodec, ShiftsByTheKeyFromItsFifthCharacterAndStoresSurrogatesAlone) {

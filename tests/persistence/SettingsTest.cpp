@@ -30,16 +30,22 @@ TEST_F(SettingsFiles, StoredChoicesAreReadBack) {
         std::string language;
         bool music, sound, autoSave;
         int speed;
+        double volume;  // the mute button's choice, applied at once
     } cases[] = {
-        {"Ruso;0.5;false;true;false;2", "Ruso", false, true, false, 2},
-        {"ruso;1;true;false;true;0", "Ruso", true, false, true, 0},
-        {"Italiano;1;true;true;true", "Italiano", true, true, true, 1},
-        {"Frances;1;x;;;abc", "Frances", true, true, true, 1},
-        {"Aleman;1;true;true;true;2.7", "Aleman", true, true, true, 2},
-        {"Port;1;true;true;true;1", "English", true, true, true, 1},
-        {"Chino;1;true;true;true;1", "English", true, true, true, 1},
-        {"Spanish English;1", "English", true, true, true, 1},
-        {"SPANISH", "Spanish", true, true, true, 1},
+        {"Ruso;0.5;false;true;false;2", "Ruso", false, true, false, 2, 0.5},
+        {"ruso;1;true;false;true;0", "Ruso", true, false, true, 0, 1},
+        {"Italiano;1;true;true;true", "Italiano", true, true, true, 1, 1},
+        {"Frances;1;x;;;abc", "Frances", true, true, true, 1, 1},
+        {"Aleman;1;true;true;true;2.7", "Aleman", true, true, true, 2, 1},
+        {"Port;1;true;true;true;1", "English", true, true, true, 1, 1},
+        {"Chino;1;true;true;true;1", "English", true, true, true, 1, 1},
+        {"Spanish English;1", "English", true, true, true, 1, 1},
+        {"SPANISH", "Spanish", true, true, true, 1, 1},
+        {"Spanish;0;true;true;true;1", "Spanish", true, true, true, 1, 0},
+        {"Spanish;;true;true;true;1", "Spanish", true, true, true, 1, 1},
+        {"Spanish;mudo;true;true;true;1", "Spanish", true, true, true, 1, 1},
+        {"Spanish;7;true;true;true;1", "Spanish", true, true, true, 1, 1},
+        {"Spanish;-2;true;true;true;1", "Spanish", true, true, true, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -52,6 +58,8 @@ TEST_F(SettingsFiles, StoredChoicesAreReadBack) {
         EXPECT_EQ(Engine::S().SoundOn, c.sound);
         EXPECT_EQ(Engine::S().AutoSave, c.autoSave);
         EXPECT_EQ(Engine::S().TextSpeed, c.speed);
+        EXPECT_DOUBLE_EQ(Engine::S().SettingsVolume, c.volume);
+        EXPECT_DOUBLE_EQ(Engine::S().RootVolume, c.volume);
         EXPECT_EQ(test::CountLoggedLines("no está soportado en el juego"), c.language == "English" ? 1 : 0);
     }
 }

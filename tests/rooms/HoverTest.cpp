@@ -115,5 +115,61 @@ TEST_F(HoverTest, MenusAreMeasuredByTheirBackgroundAndKeptFivePixelsInside) {
     EXPECT_DOUBLE_EQ(menu->y, -20) << "no rule for the top edge";
 }
 
+// A figure drawn with a white margin: its box is 100 x 50, its coloured part (20..60, 10..30).
+struct VisibleBoundsCase {
+    const char* name;
+    bool measure;          // the root option
+    bool colour;           // false: the figure is all white
+    double x, scaleX, scaleY;
+    Rect want;
+};
+
+class VisibleBoundsTest : public RoomTest, public ::testing::WithParamInterface<VisibleBoundsCase> {};
+
+TEST_P(VisibleBoundsTest, OnlyTheDrawnPartCountsAndTheGuidesShowIt) {
+    const VisibleBoundsCase& c = GetParam();
+    Clip* guide1 = root->addChild(Clip::create("mcGuia1"));
+    Clip* guide2 = root->addChild(Clip::create("mcGuia2"));
+    Clip* figure = root->addChild(Clip::create("mcFigura"));
+    figure->graphics.beginFill(0xffffff);
+    figure->graphics.drawRect(0, 0, 100, 50);
+    figure->graphics.endFill();
+    if (c.colour) {
+        Clip* ink = figure->addChild(Clip::create("mcTinta"));
+        ink->graphics.beginFill(0x802010);
+        ink->graphics.drawRect(20, 10, 40, 20);
+        ink->graphics.endFill();
+    }
+    figure->x = c.x;
+    figure->y = 100;
+    figure->scaleX = c.scaleX;
+    figure->scaleY = c.scaleY;
+    Main::S().UseVisibleBounds = c.measure;
+    const std::optional<Rect> got = Hover::GetVisibleBounds(*figure);
+    Main::S().UseVisibleBounds = false;
+    ASSERT_TRUE(got.has_value());
+    EXPECT_DOUBLE_EQ(got->x, c.want.x);
+    EXPECT_DOUBLE_EQ(got->y, c.want.y);
+    EXPECT_DOUBLE_EQ(got->width, c.want.width);
+    EXPECT_DOUBLE_EQ(got->height, c.want.height);
+    if (c.measure) {
+        EXPECT_DOUBLE_EQ(guide1->x, c.want.x);
+        EXPECT_DOUBLE_EQ(guide1->y, c.want.y);
+        EXPECT_DOUBLE_EQ(guide2->x, c.want.right());
+        EXPECT_DOUBLE_EQ(guide2->y, c.want.bottom());
+    } else {
+        EXPECT_EQ(guide1->x, 0) << "the plain box moves no guide";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, VisibleBoundsTest,
+    ::testing::Values(VisibleBoundsCase{"OptionOffGivesTheBox", false, true, 200, 1, 1, {200, 100, 100, 50}},
+                      VisibleBoundsCase{"Plain", true, true, 200, 1, 1, {220, 110, 40, 20}},
+                      VisibleBoundsCase{"Scaled", true, true, 200, 2, 1.5, {240, 115, 80, 30}},
+                      VisibleBoundsCase{"Mirrored", true, true, 300, -1, 1, {240, 110, 40, 20}},
+                      VisibleBoundsCase{"AllWhiteIsEmptyAtTheCorner", true, false, 200, 1, 1, {200, 100, 0, 0}}),
+    [](const ::testing::TestParamInfo<VisibleBoundsCase>& i) { return std::string(i.param.name); });
+
 }  // namespace
 }  // namespace wag::test
