@@ -275,6 +275,7 @@ json HeadSymbol(const Look& look) {
         shapes.push_back(OnFrames(Ellipse(-2 * s, my - 1, 4 * s, 4 * s, "#300808"), 3, 3));
     }
     json head = Symbol(look.key + "Cabeza", shapes, children);
+    head["class"] = "CastCabeza";
     head["frames"] = 3;
     head["labels"] = json::array({{{"name", "Normal"}, {"frame", 1}}, {{"name", "Alegre"}, {"frame", 2}}, {{"name", "Asustado"}, {"frame", 3}}});
     if (look.headExtras) look.headExtras(head);

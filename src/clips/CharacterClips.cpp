@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "clips/PropClips.h"
 #include "engine/ClipFields.h"
 #include "engine/Engine.h"
 #include "platform/Clip.h"
@@ -90,6 +91,8 @@ void RegisterCharacterClip(const CharacterClipClass& cls) {
 
 void RegisterCharacterClips() {
     for (const CharacterClipClass& cls : CharacterClipClasses()) RegisterCharacterClip(cls);
+    // The heads rest on their expression frames; the engine moves them.
+    RegisterPropClip({"CastCabeza", {}});
 }
 
 }  // namespace wag::clips

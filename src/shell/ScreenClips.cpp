@@ -116,6 +116,9 @@ private:
         LoseScreenFields& f = self.ext<LoseScreenFields>();
         f.Reason = label;
         self.gotoAndStop(label);
+        // The page's hint shows in the player's language.
+        for (int i = 0; i < self.numChildren(); ++i)
+            if (Clip* c = self.getChildAt(i); c && c->name.rfind("mcMensajePerdiste", 0) == 0) Main::GotoLanguageFrame(*c);
         // Paused or loading: the page shows and no sound is touched.
         if (Engine::S().GameState != GAME_STATE_PLAYING) return;
         SoundServices::StopAllSounds();
