@@ -12,6 +12,8 @@
 
 #include "BuildPaths.h"
 #include "core/CastGenerator.h"
+#include "core/ContentChecker.h"
+#include "platform/ContentDocument.h"
 #include "core/WalkTablesGenerator.h"
 #include "shell/ContentTables.h"
 #include "world/PathSearch.h"
@@ -196,6 +198,32 @@ int CastTool(const ToolArgs& t) {
     return answer;
 }
 
+// check [FOLDER]: what the code asks of the game document in FOLDER (default: the source tree's
+// content/game) and the document lacks, one finding a line; the answer is 1 when there is any.
+int CheckTool(const ToolArgs& t) {
+    std::filesystem::path folder = std::filesystem::path(WAG_SOURCE_DIR) / "content" / "game";
+    if (t.Args.size() > 1 || (t.Args.size() == 1 && t.Args[0].starts_with("-"))) {
+        t.Err << "wagbert tools check: usage: wagbert tools check [FOLDER]\n";
+        return kUsageError;
+    }
+    if (t.Args.size() == 1) folder = t.Args[0];
+    ContentDocument doc;
+    SymbolLibrary library;
+    ContentTables tables;
+    if (!doc.load(folder, library)) {
+        t.Err << "wagbert tools check: " << doc.error() << '\n';
+        return kUsageError;
+    }
+    if (auto error = LoadContentTables(folder / "tables", tables)) {
+        t.Err << "wagbert tools check: " << *error << '\n';
+        return kUsageError;
+    }
+    const std::vector<std::string> findings = CheckContent(library, doc.rootSymbol, tables);
+    for (const std::string& f : findings) t.Out << f << '\n';
+    t.Out << findings.size() << " findings\n";
+    return findings.empty() ? 0 : 1;
+}
+
 struct Tool {
     std::string_view Name;
     int (*Run)(const ToolArgs&);
@@ -205,6 +233,7 @@ constexpr Tool kTools[] = {
     {"path", PathTool},
     {"grids", GridsTool},
     {"cast", CastTool},
+    {"check", CheckTool},
 };
 
 } // namespace
