@@ -173,6 +173,19 @@ TEST_F(CharacterClipsTest, HeroPicturesWalkingAndStanding) {
     }
 }
 
+// The other characters side by side: walking (two frames of their one cycle) and standing.
+TEST_F(CharacterClipsTest, OtherCharacterPictures) {
+    int col = 0;
+    for (const clips::CharacterClipClass& cls : clips::CharacterClipClasses()) {
+        if (cls.lateralEnd || cls.className == "mcLankoCelular_367") continue;
+        const double x = 40 + 70 * col++;
+        Place(cls.className, cls.instanceName, x, 110)->gotoAndStop(LabelFrame(*shelf->getChildAt(shelf->numChildren() - 1), "Walk_Front") + 3);
+        Place(cls.className, cls.instanceName, x, 220)->gotoAndStop(cls.frontEnd - 4);
+        Place(cls.className, cls.instanceName, x, 340)->gotoAndStop(LabelFrame(*shelf->getChildAt(shelf->numChildren() - 1), "Stand_Front"));
+    }
+    std::cout << "others: " << Snapshot("cast_others") << '\n';
+}
+
 TEST(CastDocument, TheCommittedDocumentsAreTheGeneratorsOutput) {
     std::vector<std::string> args = {"cast", "--check"};
     std::vector<char*> argv;
