@@ -262,22 +262,47 @@ json HeadSymbol(const Look& look) {
         shapes.push_back(Ellipse(-10 * s, -11 * s, 20 * s, 22 * s, look.skin, look.outline, 2));
         if (!look.hair.empty()) shapes.push_back(Poly({{-10 * s, -3 * s}, {-9 * s, -12 * s}, {0, -15 * s}, {9 * s, -12 * s}, {10 * s, -3 * s}, {6 * s, -8 * s}, {-6 * s, -8 * s}}, look.hair));
     }
+    const std::vector<std::string>& faces = clips::HeadExpressions();
+    const int nFaces = static_cast<int>(faces.size());
     if (!look.headless) {
-        // Normal, Alegre, Asustado: eyes and mouth per frame.
-        const double ex = look.figure == Figure::Dog ? 4 * s : -5 * s, ey = -4 * s;
-        shapes.push_back(OnFrames(Ellipse(ex, ey, 3.5 * s, 3.5 * s, ink), 1, 2));
-        shapes.push_back(OnFrames(Ellipse(ex + 7 * s, ey, 3.5 * s, 3.5 * s, ink), 1, 2));
-        shapes.push_back(OnFrames(Ellipse(ex - 0.5 * s, ey - 1 * s, 5 * s, 5 * s, "#ffffff", ink, 1), 3, 3));
-        shapes.push_back(OnFrames(Ellipse(ex + 6.5 * s, ey - 1 * s, 5 * s, 5 * s, "#ffffff", ink, 1), 3, 3));
-        const double my = 5 * s;
-        shapes.push_back(OnFrames(Line(-3 * s, my, 4 * s, my, ink, 1.5), 1, 1));
-        shapes.push_back(OnFrames(Poly({{-4 * s, my - 1}, {5 * s, my - 1}, {0.5 * s, my + 3 * s}}, "#801818"), 2, 2));
-        shapes.push_back(OnFrames(Ellipse(-2 * s, my - 1, 4 * s, 4 * s, "#300808"), 3, 3));
+        // One frame per expression: eyes, brows and mouth.
+        const double ex = look.figure == Figure::Dog ? 4 * s : -5 * s, ey = -4 * s, my = 5 * s;
+        for (int f = 1; f <= nFaces; ++f) {
+            const std::string& face = faces[static_cast<size_t>(f - 1)];
+            const bool wide = face == "Asustado" || face == "Asombrado";
+            for (double dx : {0.0, 7 * s}) {
+                if (wide)
+                    shapes.push_back(OnFrames(Ellipse(ex + dx - 0.5 * s, ey - 1 * s, 5 * s, 5 * s, "#ffffff", ink, 1), f, f));
+                else
+                    shapes.push_back(OnFrames(Ellipse(ex + dx, ey, 3.5 * s, 3.5 * s, ink), f, f));
+            }
+            const double bx = ex, by = ey - 2.5 * s;
+            if (face == "Triste") {
+                shapes.push_back(OnFrames(Line(bx, by, bx + 3.5 * s, by - 1.5 * s, ink, 1.2), f, f));
+                shapes.push_back(OnFrames(Line(bx + 7 * s, by - 1.5 * s, bx + 10.5 * s, by, ink, 1.2), f, f));
+            } else if (face == "Malevolo") {
+                shapes.push_back(OnFrames(Line(bx, by - 1.5 * s, bx + 3.5 * s, by + 0.5 * s, ink, 1.5), f, f));
+                shapes.push_back(OnFrames(Line(bx + 7 * s, by + 0.5 * s, bx + 10.5 * s, by - 1.5 * s, ink, 1.5), f, f));
+            } else if (face == "Serio") {
+                shapes.push_back(OnFrames(Line(bx, by, bx + 10.5 * s, by, ink, 1.2), f, f));
+            }
+            if (face == "Alegre" || face == "Malevolo")
+                shapes.push_back(OnFrames(Poly({{-4 * s, my - 1}, {5 * s, my - 1}, {0.5 * s, my + 3 * s}}, "#801818"), f, f));
+            else if (face == "Triste")
+                shapes.push_back(OnFrames(Poly({{-3 * s, my + 2 * s}, {4 * s, my + 2 * s}, {0.5 * s, my - 1 * s}}, "#801818"), f, f));
+            else if (face == "Asustado")
+                shapes.push_back(OnFrames(Ellipse(-2 * s, my - 1, 4 * s, 4 * s, "#300808"), f, f));
+            else if (face == "Asombrado")
+                shapes.push_back(OnFrames(Ellipse(-1 * s, my - 0.5, 2.5 * s, 2.5 * s, "#300808"), f, f));
+            else
+                shapes.push_back(OnFrames(Line(-3 * s, my, 4 * s, my, ink, 1.5), f, f));
+        }
     }
     json head = Symbol(look.key + "Cabeza", shapes, children);
     head["class"] = "CastCabeza";
-    head["frames"] = 3;
-    head["labels"] = json::array({{{"name", "Normal"}, {"frame", 1}}, {{"name", "Alegre"}, {"frame", 2}}, {{"name", "Asustado"}, {"frame", 3}}});
+    head["frames"] = nFaces;
+    head["labels"] = json::array();
+    for (int f = 1; f <= nFaces; ++f) head["labels"].push_back({{"name", faces[static_cast<size_t>(f - 1)]}, {"frame", f}});
     if (look.headExtras) look.headExtras(head);
     for (const std::string& part : look.headParts) {
         if (!head.contains("children")) head["children"] = json::array();

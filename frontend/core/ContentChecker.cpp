@@ -116,6 +116,12 @@ void CheckCharacters(Checker& k, const ContentTables& tables) {
         for (const std::string& label : needs->stills) k.Label(*s, n, label);
         for (const std::string& part : clips::CommonCharacterParts()) k.PartOnEveryFrame(*s, n, part);
         for (const std::string& part : needs->parts) k.PartOnEveryFrame(*s, n, part);
+        // The head's faces.
+        if (std::find(needs->parts.begin(), needs->parts.end(), "mcCabeza") != needs->parts.end())
+            if (const ChildPlacement* head = Checker::ChildAt(*s, "mcCabeza", 1))
+                if (const SymbolDef* h = k.lib_.find(head->symbol))
+                    for (const std::string& face : clips::HeadExpressions())
+                        if (!h->findLabel(face)) k.Fail(n, "missing face \"" + face + "\" on mcCabeza");
         for (const CharacterRow& row : tables.Characters)
             if (row.Clip == cls.instanceName)
                 for (const FlagBoundPart& part : row.Parts) k.PartOnEveryFrame(*s, n, part.Path);

@@ -8,6 +8,11 @@ const std::vector<std::string>& WalkAndStandLabels() {
     return labels;
 }
 
+const std::vector<std::string>& HeadExpressions() {
+    static const std::vector<std::string> faces = {"Normal", "Alegre", "Asustado", "Triste", "Asombrado", "Serio", "Malevolo"};
+    return faces;
+}
+
 const std::vector<std::string>& CommonCharacterParts() {
     static const std::vector<std::string> parts = {"mcBlock", "mcGraph", "mcBase", "mcFront", "mcDrag", "mcTarget"};
     return parts;

@@ -16,6 +16,9 @@ struct CastNeeds {
 
 // The walk and stand labels every character clip has.
 const std::vector<std::string>& WalkAndStandLabels();
+// The frame labels of the head clip `mcCabeza`: the faces that the stand step, the talking and
+// the expression tasks select.
+const std::vector<std::string>& HeadExpressions();
 // The parts every character clip has besides its own.
 const std::vector<std::string>& CommonCharacterParts();
 const std::vector<CastNeeds>& CastNeedsTable();

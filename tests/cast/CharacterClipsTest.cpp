@@ -14,6 +14,7 @@
 #include "engine/ClipFields.h"
 #include "tasks/MovieCharacter.h"
 #include "world/CharacterRegistry.h"
+#include "world/Costume.h"
 
 namespace wag::test {
 namespace {
@@ -122,6 +123,30 @@ TEST_F(CharacterClipsTest, ACycleEndRestartsItsWalkOnlyWhileTheCharacterWalks) {
         character->swWalking = false;
         shelf->removeChild(clip);
     }
+}
+
+TEST_F(CharacterClipsTest, EveryCycleRestartPutsTheFlagBoundPartsRight) {
+    Clip* clip = Place("mcWagbert_135", "mcWagbert", 0, 0);
+    Item item(clip->ref(), "PRUEBA_WAGBERT", "W");
+    MovieCharacter* character = LinkMovieCharacter(item);
+    ASSERT_NE(character, nullptr);
+    character->CurMovie = clip->ref();
+    Costume::AddDisfraz(*character, "mcCabeza.mcLentes", "PUSO_LENTES_PAYASO");
+    character->swWalking = true;
+    for (bool flag : {false, true, false}) {
+        SCOPED_TRACE(flag ? "flag held" : "flag not held");
+        if (flag)
+            Engine::AddAction("PUSO_LENTES_PAYASO");
+        else
+            Engine::RemoveAction("PUSO_LENTES_PAYASO");
+        Clip* glasses = clip->getChildByName("mcCabeza")->getChildByName("mcLentes");
+        ASSERT_NE(glasses, nullptr);
+        glasses->visible = !flag;  // shown against its flag
+        clip->gotoAndStop(clip->totalFrames());
+        clip->gotoAndPlay(50);  // the end of the side cycle
+        EXPECT_EQ(glasses->visible, flag);
+    }
+    character->swWalking = false;
 }
 
 TEST_F(CharacterClipsTest, AWalkingHeroLoopsItsCycleFrameByFrame) {

@@ -93,6 +93,7 @@ TEST(ContentChecker, OneThingTakenAwayIsNamedWithItsClip) {
                  if (c.firstFrame == 5) c.text.text.clear();
          },
          "clip MensajePerdisteGrumete: no text on the language frame \"Aleman\""},
+        {"LankoCabeza", dropLabel("Asombrado"), "clip mcLanko_274: missing face \"Asombrado\" on mcCabeza"},
         {"mcIngresoCodigo_1018", dropChild("btnNum7"), "clip mcIngresoCodigo_1018: missing part btnNum7 on frame 1"},
         {"mcScreenEspejoTocador_1045", dropLabel("Gemas"), "clip mcScreenEspejoTocador_1045: missing label \"Gemas\""},
     };
