@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "core/CastGenerator.h"
+#include "core/ContentChecker.h"
+#include "platform/ContentDocument.h"
 #include "core/WalkTablesGenerator.h"
 #include "shell/ContentTables.h"
 #include "world/PathSearch.h"
@@ -153,6 +156,74 @@ int GridsTool(const ToolArgs& t) {
     return 0;
 }
 
+// cast [--check] [FOLDER]: the cast's and the screens' clips made again and written to FOLDER
+// (default: the source tree's content/game); with --check nothing is written and the answer is 1
+// when a committed document differs.
+int CastTool(const ToolArgs& t) {
+    bool check = false;
+    std::filesystem::path folder = std::filesystem::path(WAG_SOURCE_DIR) / "content" / "game";
+    bool folderGiven = false;
+    for (std::string_view a : t.Args) {
+        if (a == "--check") {
+            check = true;
+        } else if (!folderGiven && !a.starts_with("-")) {
+            folder = a;
+            folderGiven = true;
+        } else {
+            t.Err << "wagbert tools cast: usage: wagbert tools cast [--check] [FOLDER]\n";
+            return kUsageError;
+        }
+    }
+    int answer = 0;
+    for (auto [name, text] : {std::pair{kCastFile, GenerateCastDocument()}, {kScreensFile, GenerateScreensDocument()}}) {
+        const std::filesystem::path file = folder / name;
+        if (check) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream committed;
+            committed << in.rdbuf();
+            const bool same = in && committed.str() == text;
+            t.Out << file.string() << (same ? ": up to date\n" : ": differs; run wagbert tools cast\n");
+            if (!same) answer = 1;
+            continue;
+        }
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            t.Err << "wagbert tools cast: cannot write " << file.string() << '\n';
+            return kUsageError;
+        }
+        t.Out << file.string() << ": written\n";
+    }
+    return answer;
+}
+
+// check [FOLDER]: what the code asks of the game document in FOLDER (default: the source tree's
+// content/game) and the document lacks, one finding a line; the answer is 1 when there is any.
+int CheckTool(const ToolArgs& t) {
+    std::filesystem::path folder = std::filesystem::path(WAG_SOURCE_DIR) / "content" / "game";
+    if (t.Args.size() > 1 || (t.Args.size() == 1 && t.Args[0].starts_with("-"))) {
+        t.Err << "wagbert tools check: usage: wagbert tools check [FOLDER]\n";
+        return kUsageError;
+    }
+    if (t.Args.size() == 1) folder = t.Args[0];
+    ContentDocument doc;
+    SymbolLibrary library;
+    ContentTables tables;
+    if (!doc.load(folder, library)) {
+        t.Err << "wagbert tools check: " << doc.error() << '\n';
+        return kUsageError;
+    }
+    if (auto error = LoadContentTables(folder / "tables", tables)) {
+        t.Err << "wagbert tools check: " << *error << '\n';
+        return kUsageError;
+    }
+    const std::vector<std::string> findings = CheckContent(library, doc.rootSymbol, tables);
+    for (const std::string& f : findings) t.Out << f << '\n';
+    t.Out << findings.size() << " findings\n";
+    return findings.empty() ? 0 : 1;
+}
+
 struct Tool {
     std::string_view Name;
     int (*Run)(const ToolArgs&);
@@ -161,6 +232,8 @@ struct Tool {
 constexpr Tool kTools[] = {
     {"path", PathTool},
     {"grids", GridsTool},
+    {"cast", CastTool},
+    {"check", CheckTool},
 };
 
 } // namespace

@@ -3,6 +3,9 @@
 // drop their rows from the waiting list (WaitingSlots.cpp).
 #include "shell/GameAssembly.h"
 
+#include "clips/CharacterClips.h"
+#include "clips/CodeClips.h"
+#include "clips/MarkerClips.h"
 #include "clips/PropClips.h"
 #include "dialogue/Conversation.h"
 #include "dialogue/DialogueServices.h"
@@ -22,6 +25,7 @@
 #include "shell/BalloonDrawing.h"
 #include "shell/Main.h"
 #include "shell/RootTables.h"
+#include "shell/ScreenClips.h"
 #include "shell/ShellClips.h"
 #include "shell/StandIn.h"
 #include "shell/WaitingSlots.h"
@@ -43,6 +47,10 @@ void BindClipScripts() {
     ShellClips::Register();
     BalloonDrawing::BindClipScript();
     TestHouse::BindClipScripts();
+    clips::RegisterMarkerClips();
+    clips::RegisterCharacterClips();
+    clips::RegisterCodeClips();
+    ScreenClips::Register();
 }
 
 void Shutdown() {
@@ -97,6 +105,8 @@ void StartEngine(Clip& root, const Services& platform, const std::function<void(
     m.ShowAds = true;
     Main::InitAdsManager();
     installContent();
+    // The code clips drew on the document's first frame, before this engine existed.
+    clips::AddCodeSaveHooks();
     DebugPanel::Attach();
     Engine::InitEngine();
     Lifecycle::InitNativeApp();

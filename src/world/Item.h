@@ -98,6 +98,9 @@ public:
     void OnClick(Event& ev);
     void OnTerrainMouseDown(Event& ev);
     void HideHelperMovies();
+    // A character clip's walk cycle ended on a view ("Front", "Lateral", "Back"): while its
+    // character walks the cycle starts again and the flag-bound parts follow (ItemWalkCycle.cpp).
+    void PlayWalk(const std::string& view);
     void ScanFrontBlocks();
     void ComputeFrontLine();
     bool IsInFront(Clip* block, const Rect& blockRect, bool noLine = false);

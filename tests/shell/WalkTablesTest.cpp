@@ -36,7 +36,7 @@ TEST(WalkTables, CommittedTablesAreTheOnesTheContentGives) {
 
 TEST(WalkTables, TheToolRewritesTablesThatNoLongerFitTheRooms) {
     TempFolder folder;
-    for (const char* f : {"root.json", "rooms.json", "tables/tables.json"})
+    for (const char* f : {"root.json", "rooms.json", "characters.json", "screens.json", "tables/tables.json"})
         folder.write(f, ReadAll(GameContentFolder() / f));
     // A table made for other rooms.
     const std::string stale = "AddTerrainMap('CUARTO_HALL',[1,-1],[1,-1]);\r\n";
