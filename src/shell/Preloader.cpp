@@ -1,5 +1,6 @@
 #include "shell/Preloader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -40,6 +41,8 @@ private:
             }
         } else {
             s_.Percent = static_cast<int>(std::ceil(m.BytesLoaded / m.BytesTotal * 100));
+            // Rounding up must not call a load complete before its last byte is in.
+            if (m.BytesLoaded < m.BytesTotal) s_.Percent = std::min(s_.Percent, 99);
             if (s_.Percent >= 100 && s_.CompleteListenerAdded) Main::Log("Termino de cargar!!!!!!");
         }
         Show(self);

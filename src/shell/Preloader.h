@@ -12,7 +12,7 @@ namespace Preloader {
 // Binds the frame scripts to the clip class "mcPreloader_1".
 void Register();
 
-// The preloader's state, for the tests (null when the clip has none).
+// What the preloader clip keeps between its passes.
 struct State {
     bool Started = false;
     int Percent = 0;
