@@ -10,7 +10,7 @@ std::string startSession(const Options& options, Session& s) {
     std::vector<std::filesystem::path> paths = contentPaths(options);
     // Clip classes get their frame scripts as the document's clips are built.
     GameAssembly::BindClipScripts();
-    if (paths.empty()) return "no content document: the test document content/test was not found; use --content PATH";
+    if (paths.empty()) return "no content document: the game's document content/game was not found; use --content PATH";
     if (!s.document.load(paths, s.library)) return s.document.error();
     // A document folder with a tables folder is the game: its rooms come from the tables.
     std::error_code ec;
