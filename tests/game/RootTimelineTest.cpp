@@ -133,6 +133,27 @@ TEST_F(TimelineTest, ASavedGameOfAnotherVersionShowsTheIncompatiblePageAndStarts
     EXPECT_EQ(Engine::S().curScene->Name, "CUARTO_FACHADA");
 }
 
+TEST_F(TimelineTest, ASavedGameThatDoesNotLoadReturnsToTheIncompatiblePageWhoseButtonCloses) {
+    ToMenu();
+    PlayFromMenu();
+    OpenOptions();
+    Press(PauseChild("mcSave"));
+    ASSERT_TRUE(Until([] { return !Shown(RootChild("mcExit")); }, 20));
+    // A slot in the container form whose engine record is cut short.
+    Store(SlotFile(), "_$#|_Engine.txt_$|#_1\r\n_$#|_");
+
+    ToMenu();
+    ASSERT_TRUE(Shown(MenuChild("mcTextoBotonContinuarJuego")));
+    Press(MenuChild("btnMainJugar"));
+    Press(MenuChild("btnMainContinuar"));
+    ASSERT_TRUE(Until([] { return MenuPage() == "Incompatible"; }, 100)) << "root frame " << Root()->currentFrame();
+    EXPECT_EQ(Root()->currentFrameLabel(), "BeginGame2");
+    EXPECT_TRUE(Main::RootSetting("AbortedLoad").toBool());
+    EXPECT_FALSE(runner->services().application.exitRequested());
+    Press(MenuChild("btnMainContinuar"));
+    EXPECT_TRUE(runner->services().application.exitRequested()) << "an abandoned load ends the run";
+}
+
 TEST_F(TimelineTest, TheOptionsRewriteTheSettingsFileAtOnceAndANewProcessReadsThemBack) {
     ToMenu();
     OpenOptions();
@@ -266,6 +287,45 @@ TEST_F(TimelineTest, TheEndOfPlayEmptiesTheSaveScoresAndShowsGanasteInScene2) {
     EXPECT_FALSE(runner->services().application.exitRequested());
     Press(exit);
     EXPECT_TRUE(runner->services().application.exitRequested());
+}
+
+TEST_F(TimelineTest, TheMenusExitClosesAtOnceUnlessPlayWithAutoSaveMustSaveFirst) {
+    struct Case {
+        const char* what;
+        bool inPlay;
+        bool autoSave;
+        const char* control;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"exit on the main menu", false, true, "mcExit", false},
+        {"exit in play, auto-save on", true, true, "mcExit", true},
+        {"exit in play, auto-save off", true, false, "mcExit", false},
+        {"save and exit in play", true, false, "mcSaveExit", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(GameFolder());
+        ToMenu();
+        if (c.inPlay) PlayFromMenu();
+        Engine::S().AutoSave = c.autoSave;
+        OpenOptions();
+        Press(PauseChild(c.control));
+        ASSERT_TRUE(Until([this] { return runner->services().application.exitRequested(); }, 20));
+        EXPECT_EQ(!Stored(SlotFile()).empty(), c.saved);
+    }
+}
+
+TEST_F(TimelineTest, TheBackKeyOpensAndClosesTheOptionsMenuBeforeAnyGame) {
+    ToMenu();
+    runner->stage().queueBack();
+    ASSERT_TRUE(Until([] { return Shown(RootChild("mcExit")); }, 5));
+    Frames(2);
+    EXPECT_EQ(runner->stage().frameRate(), 1) << "the open menu drops the rate";
+    EXPECT_FALSE(Shown(PauseChild("mcSave")));
+    runner->stage().queueBack();
+    EXPECT_TRUE(Until([] { return !Shown(RootChild("mcExit")); }, 5));
+    EXPECT_EQ(MenuPage(), "Intro");
 }
 
 TEST(Score, FallsWithTheScoreFramesAndCountsAtLeastOneFrame) {
