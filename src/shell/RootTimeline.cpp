@@ -72,6 +72,7 @@ void Configure(Clip& root) {
     root.stop();
     Main::ShowVersion();
     Main::InitAdsManager();
+    m.MenuMusic = Text("MenuMusic");
 
     SoundServices::StopAllSounds();
     root.setProp("FromPage", Value(true));

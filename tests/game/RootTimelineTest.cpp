@@ -51,6 +51,7 @@ TEST_F(TimelineTest, TheRootRunsConfigurationHookUpAndBranchThenStopsOnTheMainMe
     EXPECT_EQ(Engine::S().GameState, GAME_STATE_MENU);
     EXPECT_TRUE(Shown(RootChild("mcSetupGame")));
     EXPECT_FALSE(Shown(RootChild("mcExit")));
+    EXPECT_NE(Engine::S().MenuMusicChannel, nullptr) << "the menu music of the configuration plays";
     EXPECT_EQ(Main::RootSetting("SaveFolderName").toString(), "wagbert_haunted_house") << "the root's fields are data";
     EXPECT_EQ(Main::S().InitialFrameRate, 24);
 }
