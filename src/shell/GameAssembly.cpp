@@ -122,10 +122,9 @@ void Start(Clip& root, const Services& platform) {
     StartEngine(root, platform, [&root] { TestHouse::Install(root); });
 }
 
-void StartTimeline(Clip& root, const Services& platform, ContentTables tables) {
+void StartTimeline(Clip& root, const Services&, ContentTables tables) {
     // The tables answer the loader's calls once the game frame starts the engine.
     RootTables::Install(Engine::Services(), std::move(tables));
-    (void)platform;
     RootTimeline::OnAddedToStage(root);
     root.runFirstFrame();
 }

@@ -117,7 +117,7 @@ void HookUp(Clip& root) {
     // The pause menu took its checks and labels when it appeared on this frame, before the
     // settings were read.
     if (Clip* menu = Child("mcExit")) ExitMenu::Init(*menu);
-    root.play();
+    // The root plays on by itself, unless a storage permission asked for holds it here.
 }
 
 void Branch(Clip& root) {
