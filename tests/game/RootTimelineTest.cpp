@@ -241,6 +241,11 @@ TEST_F(TimelineTest, TheCommandLineLanguageWinsOverTheSavedOneWhichWinsOverTheDe
     const Case cases[] = {
         {"de_DE.UTF-8", nullptr, "", "Aleman"},
         {"es_AR.UTF-8", nullptr, "", "Spanish"},
+        {"pt_BR.UTF-8", nullptr, "", "Portugues"},
+        {"fr_CA.UTF-8", nullptr, "", "Frances"},
+        {"it_IT.UTF-8", nullptr, "", "Italiano"},
+        {"ru_RU.UTF-8", nullptr, "", "Ruso"},
+        {"en_US.UTF-8", nullptr, "", "English"},
         {"ja_JP.UTF-8", nullptr, "", "English"},  // a language the game does not offer
         {"de_DE.UTF-8", "Ruso;1;true;true;true;1", "", "Ruso"},
         {"de_DE.UTF-8", "Ruso;1;true;true;true;1", "Italiano", "Italiano"},
