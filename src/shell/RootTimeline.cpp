@@ -148,6 +148,7 @@ void GameFrame(Clip& root) {
     e.NoTerrain = false;
     if (Clip* skip = Child("mcSkipIntroText")) {
         skip->buttonMode = true;
+        skip->removeEventListeners(EventType::Click);  // the game frame may come a second time
         skip->addEventListener(EventType::Click, [](Event& ev) { OnSkipIntroClick(ev); });
         skip->visible = false;
     }
