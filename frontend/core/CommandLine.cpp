@@ -152,7 +152,7 @@ std::string usageText() {
            "                      up X Y, move X Y, key CODE, back, png FILE\n"
            "  --data DIR          storage folder (default $XDG_DATA_HOME/wagbert, else\n"
            "                      ~/.local/share/wagbert)\n"
-           "  --content PATH      content document file or folder (repeatable; default content/test)\n"
+           "  --content PATH      content document file or folder (repeatable; default content/game)\n"
            "  --windowed          show the game in a window (default)\n"
            "  --fullscreen        show the game full screen\n"
            "  --scale N           window size as a multiple of the stage (0.25 to 8)\n"

@@ -7,6 +7,7 @@
 
 #include "core/AdsSetting.h"
 #include "core/Paths.h"
+#include "platform/services/Application.h"
 #include "shell/WebLink.h"
 
 namespace wag {
@@ -22,6 +23,8 @@ std::string HeadlessRunner::start() {
     std::optional<std::string> storage;
     if (!dataFolder_.empty()) storage = dataFolder_.string();
     services_ = std::make_unique<HeadlessServices>(loadSounds(soundFolder(options_)), 1, storage);
+    // The device's language is the environment's, as on the desktop.
+    services_->application.language = Application::languageFromEnvironment();
     if (!options_.lang.empty()) services_->application.parameters["Language"] = options_.lang;
     chooseAdsScriptFromEnvironment(services_->ads);
     services_->attach(*session_.stage);

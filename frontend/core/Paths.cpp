@@ -24,7 +24,7 @@ fs::path dataFolder(const Options& options, const EnvLookup& env) {
 
 std::vector<fs::path> contentPaths(const Options& options) {
     if (!options.content.empty()) return {options.content.begin(), options.content.end()};
-    const fs::path rel = fs::path("content") / "test";
+    const fs::path rel = fs::path("content") / "game";
     std::vector<fs::path> candidates;
 #ifdef WAG_SOURCE_DIR
     candidates.push_back(fs::path(WAG_SOURCE_DIR) / rel);

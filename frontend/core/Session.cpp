@@ -10,7 +10,7 @@ std::string startSession(const Options& options, Session& s) {
     std::vector<std::filesystem::path> paths = contentPaths(options);
     // Clip classes get their frame scripts as the document's clips are built.
     GameAssembly::BindClipScripts();
-    if (paths.empty()) return "no content document: the test document content/test was not found; use --content PATH";
+    if (paths.empty()) return "no content document: the game's document content/game was not found; use --content PATH";
     if (!s.document.load(paths, s.library)) return s.document.error();
     // A document folder with a tables folder is the game: its rooms come from the tables.
     std::error_code ec;
@@ -27,14 +27,23 @@ std::string startSession(const Options& options, Session& s) {
     s.background = s.document.background;
     ClipPtr root = Clip::fromSymbol(*rootDef, "root");
     s.stage->setRoot(root);
-    root->runFirstFrame();
+    // The game's own root timeline starts once the game is assembled (its first frame is the
+    // game's configuration); any other document shows its first frame now.
+    if (!PlaysRootTimeline(s)) root->runFirstFrame();
     return "";
+}
+
+bool PlaysRootTimeline(const Session& s) {
+    const Clip* root = s.stage ? s.stage->root() : nullptr;
+    return s.tables && root && root->symbol() && root->symbol()->className == "Main";
 }
 
 GameRun::GameRun(Session& session, const Services& platform) {
     GameAssembly::Assemble(platform);
     Clip* root = session.stage ? session.stage->root() : nullptr;
-    if (root && session.tables)
+    if (root && PlaysRootTimeline(session))
+        GameAssembly::StartTimeline(*root, platform, *session.tables);
+    else if (root && session.tables)
         GameAssembly::Start(*root, platform, *session.tables);
     else if (root)
         GameAssembly::Start(*root, platform);

@@ -31,6 +31,9 @@ struct Session {
 // line saying why it could not.
 std::string startSession(const Options& options, Session& session);
 
+// Whether the session is the game's document with its root timeline (class "Main" over tables).
+bool PlaysRootTimeline(const Session& session);
+
 // The game played on the session's root through the game assembly, over platform services that
 // outlive it; the engine is shut down when it goes.
 class GameRun {

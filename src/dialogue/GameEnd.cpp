@@ -1,18 +1,35 @@
 #include "dialogue/GameEnd.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/Engine.h"
+#include "engine/TestControls.h"
 #include "engine/FlowHooks.h"
 #include "shell/Main.h"
 #include "tasks/kinds/KindServices.h"
 
 namespace wag {
 
+void GameEnd::ComputeScore() {
+    EngineState& e = Engine::S();
+    long long frames = e.NewVersion2;
+    if (frames == 1) frames = e.NewVersion;
+    // A score timer that never ran counts one frame rather than dividing by nothing.
+    if (frames < 1) frames = 1;
+    const double score = std::floor(100.0 * (kScoreFrames / static_cast<double>(frames) + 1000) + 0.5) + 20000;
+    e.Puntaje = score < 0 ? 1000 : static_cast<int>(std::min(score, static_cast<double>(std::numeric_limits<int>::max())));
+    TestControls::ComputePais();
+}
+
 void GameEnd::FinishGame(std::optional<bool> stopSounds) {
     Clip* root = Main::Root();
+    // A skip-intro text still showing is a content fault, not a reason to keep the game
+    // running: it is hidden, logged, and play ends as always.
     if (Clip* skip = root ? root->getChildByName("mcSkipIntroText") : nullptr; skip && skip->visible) {
         Main::Log("NO SE HA OCULTADO EL BOTON DE SALTAR INTRO!!!!!!!!!!!!!!!!!");
-        root->alpha = 0;
-        return;
+        skip->visible = false;
     }
     KindServices& k = KindServices::S();
     k.GlobalSaveFinishGame();
@@ -25,7 +42,7 @@ void GameEnd::FinishGame(std::optional<bool> stopSounds) {
     EngineState& e = Engine::S();
     Main::Log("Mandamos a :" + e.EndLabel);
     // The end label is found on the root timeline by its name, in whichever timeline scene holds
-    // it: the scene name the task carries need not match the document's spelling.
+    // it: a scene name spelt otherwise in a task still reaches the ending.
     if (root && root->symbol() && root->symbol()->findLabel(e.EndLabel)) {
         root->gotoAndStop(e.EndLabel);
         return;

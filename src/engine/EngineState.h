@@ -215,6 +215,7 @@ using ItemIndexMap = std::unordered_map<std::string, int>;
     X(int, GameState, GAME_STATE_MENU)                            \
     X(bool, Started, false)                                       \
     X(bool, ContinueGame, false)                                  \
+    X(bool, NewGame, false)                                       \
     X(bool, LoadingGame, false)                                   \
     X(bool, TouchMode, false)                                     \
     X(int, LanguageIndex, 0)                                      \

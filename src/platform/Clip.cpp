@@ -85,6 +85,7 @@ ClipPtr Clip::fromSymbol(const SymbolDef& sym, std::string name) {
     auto c = create(std::move(name));
     c->symbol_ = &sym;
     c->playing_ = c->totalFrames() > 1;
+    for (const auto& [key, value] : sym.fields) c->setProp(key, value);
     c->attachScript();
     c->placed_.resize(sym.children.size());
     c->spanBuilt_.assign(sym.children.size(), 0);

@@ -421,7 +421,7 @@ SymbolDef readSymbol(const json& j, const std::string& path, Context& ctx) {
         auto it = j.find("name");
         if (it != j.end() && it->is_string()) ctx.symbol = it->get<std::string>();
     }
-    Obj o(j, "", ctx, {"name", "class", "frames", "labels", "scenes", "shapes", "children"});
+    Obj o(j, "", ctx, {"name", "class", "frames", "labels", "scenes", "shapes", "children", "fields"});
     SymbolDef s;
     s.name = o.optString("name").value_or("");
     if (s.name.empty()) ctx.fail(path + ".name", "a symbol needs a name");
@@ -486,6 +486,23 @@ SymbolDef readSymbol(const json& j, const std::string& path, Context& ctx) {
             }
         }
         s.children.push_back(std::move(c));
+    }
+
+    // Fields that every instance carries from its creation on: plain text, number or truth value.
+    if (const json* fields = o.get("fields")) {
+        if (!fields->is_object()) o.fail("fields", "must be an object, not " + typeName(*fields));
+        for (const auto& [key, v] : fields->items()) {
+            const std::string fp = o.field("fields") + "." + key;
+            if (key.empty()) ctx.fail(fp, "a field needs a name");
+            if (v.is_string())
+                s.fields.emplace_back(key, Value(v.get<std::string>()));
+            else if (v.is_boolean())
+                s.fields.emplace_back(key, Value(v.get<bool>()));
+            else if (v.is_number() && std::isfinite(v.get<double>()))
+                s.fields.emplace_back(key, Value(v.get<double>()));
+            else
+                ctx.fail(fp, "must be text, a finite number or true or false, not " + typeName(v));
+        }
     }
     return s;
 }

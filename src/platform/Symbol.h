@@ -8,6 +8,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/TextField.h"
+#include "platform/Value.h"
 
 namespace wag {
 
@@ -62,6 +63,8 @@ struct SymbolDef {
     std::vector<TimelineScene> scenes;  // empty: one unnamed scene
     std::vector<ShapeSpan> shapes;
     std::vector<ChildPlacement> children;  // in depth order, bottom first
+    // Properties every instance carries from its creation (the document's "fields"), in order.
+    std::vector<std::pair<std::string, Value>> fields;
 
     const FrameLabel* findLabel(const std::string& label) const;
     // The shapes shown on a frame (null when none). Several spans on one frame are merged once,

@@ -21,7 +21,13 @@
 #include "persistence/Persistence.h"
 #include "platform/services/Application.h"
 #include "rooms/TestHouse.h"
+#include "dialogue/GameEnd.h"
 #include "shell/DebugPanel.h"
+#include "shell/ExitMenu.h"
+#include "shell/LocalisedClips.h"
+#include "shell/MainMenu.h"
+#include "shell/Preloader.h"
+#include "shell/RootTimeline.h"
 #include "shell/BalloonDrawing.h"
 #include "shell/Main.h"
 #include "shell/RootTables.h"
@@ -51,6 +57,11 @@ void BindClipScripts() {
     clips::RegisterCharacterClips();
     clips::RegisterCodeClips();
     ScreenClips::Register();
+    RootTimeline::Register();
+    Preloader::Register();
+    MainMenu::Register();
+    ExitMenu::Register();
+    LocalisedClips::Register();
 }
 
 void Shutdown() {
@@ -63,6 +74,7 @@ void Shutdown() {
     Conversation::Reset();
     Persistence::Reset();
     StandIns::Forget();
+    RootTimeline::Reset();
 }
 
 void Assemble(const Services& platform) {
@@ -86,6 +98,8 @@ void Assemble(const Services& platform) {
     Persistence::Install(svc);  // save, load, settings and log files
     PopUps::Install(svc);  // every text over the scene
     BalloonDrawing::Install();
+    ExitMenu::Install(svc);  // the pause and options menu
+    KindServices::S().ComputeScore = GameEnd::ComputeScore;
 }
 
 namespace {
@@ -116,6 +130,13 @@ void StartEngine(Clip& root, const Services& platform, const std::function<void(
 
 void Start(Clip& root, const Services& platform) {
     StartEngine(root, platform, [&root] { TestHouse::Install(root); });
+}
+
+void StartTimeline(Clip& root, const Services&, ContentTables tables) {
+    // The tables answer the loader's calls once the game frame starts the engine.
+    RootTables::Install(Engine::Services(), std::move(tables));
+    RootTimeline::OnAddedToStage(root);
+    root.runFirstFrame();
 }
 
 void Start(Clip& root, const Services& platform, ContentTables tables) {

@@ -25,6 +25,11 @@ void Start(Clip& root, const Services& platform);
 // The same on the game's own rooms, characters, scene groups and walk tables.
 void Start(Clip& root, const Services& platform, ContentTables tables);
 
+// The game as the program plays it: the root's timeline from its first frame (configuration,
+// the engine's hook-up with storage and settings, the main menu, then the game frame, which
+// starts the engine on the tables).
+void StartTimeline(Clip& root, const Services& platform, ContentTables tables);
+
 // Back to a fresh engine with no service installed; the platform services may go after this.
 void Shutdown();
 

@@ -12,6 +12,7 @@
 #include "platform/Clip.h"
 #include "platform/Event.h"
 #include "platform/Value.h"
+#include "platform/services/Mixer.h"
 #include "shell/PathEval.h"
 
 namespace wag {
@@ -44,6 +45,11 @@ struct MainState {
     std::string AdsLibrary;
     bool GameLoaded = false;
     bool ResumeWhenLoaded = false;
+    // The root's loading information as the preloader reads it: bytes loaded and in all (0: a
+    // size not known yet). The whole document is read before the first frame.
+    double BytesLoaded = 1, BytesTotal = 1;
+    // The end frame's looping win sound.
+    SoundChannelPtr SoundChannel;
 };
 
 class Main {

@@ -70,12 +70,7 @@ const std::vector<Row>& Rows() {
                 Conversation::SetPlayer(std::move(p));
             }},
 
-        WAG_WAITS("EngineServices.ExitMenuRemoveListeners", kShell, Engine::Services().ExitMenuRemoveListeners),
-        WAG_WAITS("LifecycleHooks.AddExitListeners", kShell, Engine::S().Life.Hooks.AddExitListeners),
-        WAG_WAITS("LifecycleHooks.RemoveExitListeners", kShell, Engine::S().Life.Hooks.RemoveExitListeners),
-        WAG_WAITS("LifecycleHooks.ShowMenuButtons", kShell, Engine::S().Life.Hooks.ShowMenuButtons),
         WAG_WAITS("KindServices.ShowPointer", kShell, KindServices::S().ShowPointer),
-        WAG_WAITS("KindServices.ComputeScore", kShell, KindServices::S().ComputeScore),
     };
     return rows;
 }

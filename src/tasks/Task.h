@@ -16,6 +16,11 @@
 
 namespace wag {
 
+// The ending the finish-game task sends the root timeline to: its frame label and the timeline
+// scene that holds it. One spelling for the task, the engine and the document.
+inline constexpr const char* END_LABEL = "Ganaste";
+inline constexpr const char* END_SCENE = "Scene2";
+
 class Friend;
 class Item;
 class Scene;
@@ -290,7 +295,7 @@ enum TaskState : int {
     X(std::string, TargetFriendName, "")                          \
     X(std::string, NewFriendText, "")                             \
     X(std::string, EndLabel, "")                                  \
-    X(std::string, EndScene, "Scene 2")                           \
+    X(std::string, EndScene, END_SCENE)                           \
     /* screens */                                                 \
     X(std::optional<int>, CodeLength, std::nullopt)               \
     X(bool, PauseScene, true)                                     \

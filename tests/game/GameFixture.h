@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "core/HeadlessRunner.h"
 #include "engine/Engine.h"
 #include "platform/Diagnostics.h"
@@ -52,6 +53,7 @@ protected:
         o.headless = true;
         o.data = data.path().string();
         o.lang = lang;
+        o.content = {(std::filesystem::path(WAG_SOURCE_DIR) / "content" / "test").string()};
         runner = std::make_unique<HeadlessRunner>(o);
         ASSERT_EQ(runner->start(), "");
         Main::S().LogEnabled = true;

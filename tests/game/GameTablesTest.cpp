@@ -24,6 +24,10 @@ TEST(GameTables, TheProgramLoadsTheTablesRoomsAndGroups) {
     o.content = {(std::filesystem::path(WAG_SOURCE_DIR) / "content" / "game").string()};
     HeadlessRunner runner(o);
     ASSERT_EQ(runner.start(), "");
+    // The root timeline goes to its game frame (the main menu's choice) and the loader runs.
+    for (int n = 0; n < 20 && Main::Root()->currentFrame() != 5; ++n) runner.step(1);
+    ASSERT_EQ(Main::Root()->currentFrameLabel(), "BeginGame2");
+    Main::Root()->gotoAndStop("BeginGame");
     for (int n = 0; n < 300 && Engine::S().GameState != GAME_STATE_PLAYING; ++n) runner.step(1);
     ASSERT_EQ(Engine::S().GameState, GAME_STATE_PLAYING) << "the loader did not finish";
 

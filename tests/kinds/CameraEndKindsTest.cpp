@@ -379,20 +379,23 @@ TEST_F(EndOfGame, AMissingEndLabelIsLoggedAndTheEngineStopsAllTheSame) {
     flow->AddTask("FIN", "FINISH_GAME", "", "Perdiste", "START");
     Prepare();
     FlowScheduler::InitTasks(flow);
-    EXPECT_TRUE(LoggedLine("No se encontró el label: Perdiste en la escena Scene 2 ... o no existe la escena Scene2"));
+    EXPECT_TRUE(LoggedLine("No se encontró el label: Perdiste en la escena Scene2 ... o no existe la escena Scene2"))
+        << "a task's end scene is spelt as the document's timeline scene";
     EXPECT_EQ(timeline->currentFrame(), 6);
     EXPECT_TRUE(E().GameOver);
 }
 
-TEST_F(EndOfGame, TheSkipIntroTextStillShowingOnlyDimsTheRoot) {
-    Child(*timeline, "mcSkipIntroText");
+TEST_F(EndOfGame, TheSkipIntroTextStillShowingIsHiddenLoggedAndPlayEndsAllTheSame) {
+    Clip* skip = Child(*timeline, "mcSkipIntroText");
     flow->AddTask("FIN", "FINISH_GAME", "", "Ganaste", "START");
     Prepare();
     FlowScheduler::InitTasks(flow);
     EXPECT_TRUE(LoggedLine("NO SE HA OCULTADO EL BOTON DE SALTAR INTRO!!!!!!!!!!!!!!!!!"));
-    EXPECT_EQ(timeline->alpha, 0);
-    EXPECT_EQ(timeline->currentFrame(), 6);
-    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(skip->visible);
+    EXPECT_EQ(timeline->alpha, 1) << "the ending stays visible";
+    EXPECT_EQ(timeline->currentFrameLabel(), "Ganaste");
+    EXPECT_TRUE(E().GameOver);
+    EXPECT_EQ(saves, 1) << "the finished game's save is emptied as at every end";
 }
 
 }  // namespace

@@ -82,11 +82,12 @@ TEST(DataFolderTest, FollowsTheOptionThenXdgThenHome) {
     }
 }
 
-TEST(ContentPathTest, DefaultsToTheTestDocumentAndYieldsToTheOption) {
+TEST(ContentPathTest, DefaultsToTheGamesDocumentAndYieldsToTheOption) {
     Options o;
     std::vector<std::filesystem::path> paths = contentPaths(o);
     ASSERT_EQ(paths.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(paths[0] / "root.json")) << paths[0];
+    EXPECT_TRUE(std::filesystem::exists(paths[0] / "tables")) << "the game, with its tables: " << paths[0];
     o.content = {"x.json", "more"};
     EXPECT_EQ(contentPaths(o), (std::vector<std::filesystem::path>{"x.json", "more"}));
 }

@@ -118,6 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"scenes that do not add up",
                    {{"a.json", doc(R"(, "scenes": [{"name": "S1", "frames": 1}, {"name": "S2", "frames": 2}])")}},
                    "a.json", {"symbol \"R\"", "frames", "scenes hold 3"}},
+        BrokenCase{"fields not an object", {{"a.json", doc(R"(, "fields": [1])")}}, "a.json",
+                   {"symbol \"R\"", "fields", "must be an object"}},
+        BrokenCase{"field holding a list", {{"a.json", doc(R"(, "fields": {"GameVersion": 10, "Rooms": [1]})")}},
+                   "a.json", {"fields.Rooms", "must be text, a finite number or true or false"}},
+        BrokenCase{"field holding nothing", {{"a.json", doc(R"(, "fields": {"Language": null})")}}, "a.json",
+                   {"fields.Language"}},
         BrokenCase{"no root named", {{"a.json", R"({"symbols": [{"name": "P"}]})"}}, "a.json", {"root"}},
         BrokenCase{"root named twice", {{"a.json", doc("")}, {"b.json", R"({"root": "P"})"}}, "b.json",
                    {"root", "already named in", "a.json"}},
@@ -129,6 +135,26 @@ INSTANTIATE_TEST_SUITE_P(
         for (char ch : std::string(info.param.what)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return n;
     });
+
+TEST(ContentDocumentTest, ASymbolsFieldsAreOnEveryInstanceFromItsCreation) {
+    ContentDocument d;
+    SymbolLibrary library;
+    ASSERT_TRUE(d.loadSources({{"a.json", doc(R"(, "fields": {"SaveFolderName": "casa", "GameVersion": 10,
+                                                             "SkipPresentation": false, "Ratio": 0.5})")}},
+                              library))
+        << d.error();
+    for (int copy = 0; copy < 2; ++copy) {
+        ClipPtr r = Clip::fromSymbol(*library.find("R"), "r");
+        EXPECT_EQ(r->getProp("SaveFolderName").toString(), "casa");
+        EXPECT_TRUE(r->getProp("GameVersion").isNumber());
+        EXPECT_EQ(r->getProp("GameVersion").toNumber(), 10);
+        EXPECT_TRUE(r->getProp("SkipPresentation").isBool());
+        EXPECT_FALSE(r->getProp("SkipPresentation").toBool());
+        EXPECT_EQ(r->getProp("Ratio").toNumber(), 0.5);
+        r->setProp("GameVersion", Value(3));  // an instance's change stays its own
+    }
+    EXPECT_TRUE(Clip::fromSymbol(*library.find("P"), "p")->getProp("GameVersion").isUndefined());
+}
 
 TEST(ContentDocumentTest, MissingPathAndEmptyFolderAreRefused) {
     TempFolder dir;

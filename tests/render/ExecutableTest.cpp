@@ -72,11 +72,13 @@ double differingShare(cairo_surface_t* a, cairo_surface_t* b, int tolerance) {
     return double(differing) / (double(w) * h);
 }
 
+std::string TestDocument() { return std::string(WAG_SOURCE_DIR) + "/content/test"; }
+
 TEST(ExecutableTest, TestDocumentMatchesTheGoldenImage) {
     TempFolder dir;
     std::string png = (dir.path() / "out.png").string();
     // Past the loader (a dozen frames), with the hall shown.
-    RunResult r = run("--headless --frames 30 --png " + quote(png), dir);
+    RunResult r = run("--headless --content " + quote(TestDocument()) + " --frames 30 --png " + quote(png), dir);
     ASSERT_EQ(r.status, 0) << r.err;
     std::string golden = std::string(WAG_TEST_DIR) + "/golden/test_document.png";
     cairo_surface_t* got = cairo_image_surface_create_from_png(png.c_str());
@@ -111,7 +113,8 @@ TEST(ExecutableTest, AScriptedClickOnTheChestShowsItOpenAndTheKeyInTheInventoryB
     TempFolder dir;
     const std::string png = (dir.path() / "out.png").string();
     const std::string script = dir.write("chest.txt", "wait 30\nclick 330 270\nwait 60\n").string();
-    RunResult r = run("--headless --data " + quote(dir.path().string()) + " --script " + quote(script) +
+    RunResult r = run("--headless --content " + quote(TestDocument()) + " --data " + quote(dir.path().string()) +
+                          " --script " + quote(script) +
                           " --png " + quote(png),
                       dir);
     ASSERT_EQ(r.status, 0) << r.err;

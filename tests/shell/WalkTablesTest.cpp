@@ -36,8 +36,10 @@ TEST(WalkTables, CommittedTablesAreTheOnesTheContentGives) {
 
 TEST(WalkTables, TheToolRewritesTablesThatNoLongerFitTheRooms) {
     TempFolder folder;
-    for (const char* f : {"root.json", "rooms.json", "characters.json", "screens.json", "tables/tables.json"})
-        folder.write(f, ReadAll(GameContentFolder() / f));
+    for (const auto& entry : std::filesystem::directory_iterator(GameContentFolder()))
+        if (entry.path().extension() == ".json")
+            folder.write(entry.path().filename().string(), ReadAll(entry.path()));
+    folder.write("tables/tables.json", ReadAll(GameTablesFolder() / "tables.json"));
     // A table made for other rooms.
     const std::string stale = "AddTerrainMap('CUARTO_HALL',[1,-1],[1,-1]);\r\n";
     folder.write("tables/walk_tables.txt", stale);

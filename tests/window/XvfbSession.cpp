@@ -1,5 +1,7 @@
 #include "window/XvfbSession.h"
 
+#include "BuildPaths.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cairo.h>
@@ -157,7 +159,8 @@ GameProcess::GameProcess(const Xvfb& x, std::vector<std::string> args) : x_(x) {
                .string();
     fs::create_directories(dir_);
     trace_ = dir_ + "/trace.txt";
-    std::vector<std::string> argv{WAGBERT_EXE, "--windowed", "--data", dir_ + "/data"};
+    std::vector<std::string> argv{WAGBERT_EXE, "--windowed", "--data", dir_ + "/data", "--content",
+                                  std::string(WAG_SOURCE_DIR) + "/content/test"};
     argv.insert(argv.end(), args.begin(), args.end());
     // No leak check in the window process: the GL driver that the window loads leaks a little
     // and is unloaded before the check runs, so no suppression can name it. The game's own code

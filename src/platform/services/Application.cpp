@@ -17,14 +17,27 @@ std::string Application::languageFromLocale(const std::string& locale) {
 }
 
 std::string Application::languageFromEnvironment() {
+    std::string locale;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
         if (v && *v) {
-            std::string code = languageFromLocale(v);
-            return code.empty() ? "en" : code;
+            locale = v;
+            break;
         }
     }
-    return "en";
+    const std::string fromLocale = languageFromLocale(locale);
+    // LANGUAGE, a list of languages by preference, goes before the locale unless the locale is
+    // the plain "C" one (which names no language and switches the list off).
+    if (const char* list = std::getenv("LANGUAGE"); list && *list && (locale.empty() || !fromLocale.empty())) {
+        const std::string all = list;
+        for (size_t begin = 0; begin <= all.size();) {
+            size_t end = all.find(':', begin);
+            if (end == std::string::npos) end = all.size();
+            if (std::string code = languageFromLocale(all.substr(begin, end - begin)); !code.empty()) return code;
+            begin = end + 1;
+        }
+    }
+    return fromLocale.empty() ? "en" : fromLocale;
 }
 
 std::optional<std::string> HeadlessApplication::parameter(const std::string& name) const {

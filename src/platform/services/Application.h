@@ -30,8 +30,9 @@ public:
     // The language code of a locale name ("es_AR.UTF-8" -> "es", "pt-BR" -> "pt"); "" for
     // "C", "POSIX" and anything that does not start with a language code.
     static std::string languageFromLocale(const std::string& locale);
-    // The locale that decides messages, as the C library picks it: the first non-empty of
-    // LC_ALL, LC_MESSAGES and LANG; its language code, or "en" when that gives none.
+    // The language of messages, as the C library picks it: the first language of the list in
+    // LANGUAGE, unless the locale is "C" or "POSIX"; else the locale's, the first non-empty of
+    // LC_ALL, LC_MESSAGES and LANG; "en" when that gives none.
     static std::string languageFromEnvironment();
 };
 

@@ -12,8 +12,8 @@ namespace {
 void PerformFinishGame(Task& t, bool) {
     t.Finish();
     EngineState& e = Engine::S();
-    e.EndLabel = t.EndLabel.empty() ? "Ganaste" : t.EndLabel;
-    e.EndScene = t.EndScene.empty() ? "Scene2" : t.EndScene;
+    e.EndLabel = t.EndLabel.empty() ? END_LABEL : t.EndLabel;
+    e.EndScene = t.EndScene.empty() ? END_SCENE : t.EndScene;
     FlowScheduler::StopAllTasks();
     // Only an explicit false keeps the sounds playing.
     GameEnd::FinishGame(t.StopAllSounds);
