@@ -131,6 +131,35 @@ void Menus::OnMenuInvClick(int option) {
     task->Finish();
 }
 
+void Menus::SetupMenuInvOption(Clip& option, int overFrame, int outFrame, int index) {
+    option.setProp("OverFrame", Value(overFrame));
+    option.setProp("OutFrame", Value(outFrame));
+    option.setProp("OptionIndex", Value(index));
+    option.addEventListener(EventType::Click, [index](Event&) { OnMenuInvClick(index); });
+    option.buttonMode = true;
+    option.mouseChildren = false;
+}
+
+void Menus::SetupMenuSceneButton(Clip& button) {
+    button.addEventListener(EventType::Click, [name = button.name](Event&) { OnMenuSceneClick(name); });
+}
+
+namespace {
+void RollTo(Event& ev, const char* frameProp) {
+    Clip* option = ev.currentTarget;
+    if (!option || !option->hasProp(frameProp)) return;
+    option->gotoAndStop(static_cast<int>(option->getProp(frameProp).toNumber()));
+    if (Clip* field = option->getChildByName("txtOpcion"))
+        if (TextField* tf = field->textField()) {
+            tf->autoSize = TextField::AutoLeft;
+            tf->text = std::string(tf->text);
+        }
+}
+}  // namespace
+
+void Menus::OnOptionRollOver(Event& ev) { RollTo(ev, "OverFrame"); }
+void Menus::OnOptionRollOut(Event& ev) { RollTo(ev, "OutFrame"); }
+
 void Menus::HideMenu(const std::string& name) {
     if (Clip* menu = RootChild(name)) {
         menu->visible = false;
