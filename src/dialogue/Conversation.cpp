@@ -80,7 +80,11 @@ void Conversation::LockDialogs(bool locked) {
         if (Clip* b = window->getChildByName(std::string("btnQuitDialog") + language)) b->visible = false;
     if (Clip* help = window->getChildByName("mcDialogHelp")) help->visible = !locked;
     if (!locked) {
-        const std::string language = Main::RootSetting("Language").toString();
+        // Texts without a language of their own show in Spanish, and so does this button.
+        const Value root = Main::RootSetting("Language");
+        std::string language = root.isString() && !root.toString().empty() ? root.toString() : "Spanish";
+        for (const LanguageInfo& l : Engine::S().Languages)
+            if (l.Counter == Engine::S().LanguageIndex) language = l.Name;
         if (Clip* b = window->getChildByName("btnQuitDialog" + language)) b->visible = true;
     }
 }

@@ -3,14 +3,20 @@
 // quit button and Escape, the voiced answer and the pause of its voice.
 #include "GameFixture.h"
 
+#include "dialogue/Balloons.h"
+#include "dialogue/Conversation.h"
 #include "dialogue/DialogManager.h"
 #include "dialogue/Voice.h"
+#include "engine/Pause.h"
+#include "tasks/Friend.h"
 #include "tasks/Task.h"
 
 namespace wag::test {
 namespace {
 
 constexpr At kGhost{600, 100};
+constexpr At kWall{300, 200};  // nothing to click there
+constexpr int KEY_ESCAPE = 27;
 
 class ConversationTest : public GameTest {
 protected:
@@ -18,44 +24,270 @@ protected:
     static Clip* Root(const std::string& name) { return Main::Root()->getChildByName(name); }
     static Clip* Window() { return Root("mcDialogWindow"); }
     static Clip* Slot(int i) { return Window()->getChildByName("mcOption" + std::to_string(i)); }
-    static std::string SlotText(int i) {
-        return Slot(i)->getChildByName("txtOpcion")->textField()->text;
-    }
+    static std::string SlotText(int i) { return Slot(i)->getChildByName("txtOpcion")->textField()->text; }
     static bool Balloon() { return Root("mcPopUp")->visible; }
     static std::string BalloonText() { return Engine::S().mcPopUp_texto.toString(); }
+    static Voice* GhostVoice() { return Find("FANTASMA")->Voice; }
+    static Task* TalkTask() {
+        for (Friend* f : Find("FANTASMA")->Friends)
+            for (Task* t : f->Tasks)
+                if (t->Type == "TALK") return t;
+        return nullptr;
+    }
     // Clicks the ghost and plays until its first line shows.
     void StartTalking() {
         Tap(kGhost);
         ASSERT_TRUE(Until([] { return Engine::S().DialogTask != nullptr; }, 300)) << Dump();
-        ASSERT_EQ(M().BlockName, "SALUDO");
     }
     // Picks the option in that slot, as a tap on its button.
     void Choose(int slot) {
-        Clip* button = Window()->getChildByName("mcOption" + std::to_string(slot) + "Button");
-        const Rect b = button->getBounds(nullptr);
+        const Rect b = Window()->getChildByName("mcOption" + std::to_string(slot) + "Button")->getBounds(nullptr);
         Tap({b.x + b.width / 2, b.y + b.height / 2});
     }
-    bool UntilBlock(const std::string& name, int n = 400) {
+    bool UntilBlock(const std::string& name, int n = 500) {
         return Until([&] { return M().BlockName == name; }, n);
+    }
+    // Plays on to the choice, shown on the window.
+    void UntilChoice() {
+        ASSERT_TRUE(UntilBlock("PREGUNTA")) << Dump();
+        ASSERT_TRUE(Until([] { return Window()->visible; }, 3));
     }
 };
 
-TEST_F(ConversationTest, TheGreetingThenTheChoiceOfThreeOptions) {
-    StartTalking();
-    EXPECT_TRUE(Balloon());
-    EXPECT_EQ(BalloonText(), "¡Buuu! ¿Quién entra en mi casa?");
-    ASSERT_TRUE(UntilBlock("PREGUNTA")) << Dump();
+TEST_F(ConversationTest, FromTheTalkTaskToItsEndWithTheLinesTimings) {
+    // Without voices the balloon stays its reading time and the line hands over five steps
+    // after it closes; a voiced line keeps its balloon until it hands over.
+    const int talk = Balloons::GetPopUpDuration("¡Buuu! ¿Quién entra en mi casa?");
+    struct Case {
+        bool voices;
+        int shown, extra;
+    };
+    for (const Case& c : {Case{true, talk + 5, 0}, Case{false, talk, 5}}) {
+        SCOPED_TRACE(c.voices);
+        TalkTask()->PlayVoices = c.voices;
+        StartTalking();
+        // The first line shows on the step on which the TALK task starts.
+        EXPECT_EQ(M().BlockName, "SALUDO");
+        EXPECT_TRUE(Balloon());
+        EXPECT_EQ(BalloonText(), "¡Buuu! ¿Quién entra en mi casa?");
+        int shown = 0;
+        while (Balloon() && shown < 400) {
+            Frames();
+            ++shown;
+        }
+        EXPECT_EQ(shown, c.shown);
+        int extra = 0;
+        while (M().BlockName == "SALUDO" && extra < 50) {
+            Frames();
+            ++extra;
+        }
+        EXPECT_EQ(extra, c.extra);
+        if (c.voices) {
+            UntilChoice();
+            Choose(3);
+            ASSERT_TRUE(UntilIdle());
+        }
+    }
+    // The choice's options show on the step after the hand-over.
+    EXPECT_FALSE(Window()->visible);
     Frames();
     EXPECT_TRUE(Window()->visible);
     EXPECT_EQ(SlotText(1), "1. ¿Quién eres tú?");
     EXPECT_EQ(SlotText(2), "2. Mmm…");
     EXPECT_EQ(SlotText(3), "3. Adiós.");
+
+    // A final option sets its flag and ends the conversation; the flow goes on to its end.
     Choose(3);
+    EXPECT_FALSE(Window()->visible);
+    EXPECT_EQ(Engine::S().DialogTask, nullptr);
     EXPECT_TRUE(UntilIdle()) << Dump();
     EXPECT_TRUE(Has("HABLO_CON_FANTASMA"));
     EXPECT_FALSE(Has("DIALOG_CANCELED"));
-    EXPECT_EQ(Engine::S().DialogTask, nullptr);
-    EXPECT_FALSE(Window()->visible);
+    EXPECT_EQ(M().BlockName, "");
+}
+
+TEST_F(ConversationTest, ConditionalOptionsFollowTheStoryFlags) {
+    struct Case {
+        bool chestOpen;
+        const char* second;
+    };
+    for (const Case& c : {Case{false, "2. Mmm…"}, Case{true, "2. ¿Qué abre esta llave?"}}) {
+        SCOPED_TRACE(c.second);
+        if (c.chestOpen) Engine::AddAction("COFRE_ABIERTO");
+        StartTalking();
+        UntilChoice();
+        EXPECT_EQ(SlotText(1), "1. ¿Quién eres tú?");
+        EXPECT_EQ(SlotText(2), c.second);
+        EXPECT_EQ(SlotText(3), "3. Adiós.");
+        EXPECT_FALSE(LoggedPart("SE INTENTO COLOCAR MAS DE 3 OPCIONES"));
+        Choose(3);
+        ASSERT_TRUE(UntilIdle());
+    }
+}
+
+TEST_F(ConversationTest, AnOnceOnlyOptionIsSaidByTheHeroAnsweredAndThenGreyedOut) {
+    StartTalking();
+    UntilChoice();
+    Choose(1);
+    // The hero says the option's text, then the ghost answers and the choice comes back.
+    ASSERT_TRUE(UntilBlock("DICE_QUIEN", 3));
+    Frames();
+    EXPECT_EQ(BalloonText(), "¿Quién eres tú?");
+    ASSERT_TRUE(UntilBlock("QUIEN")) << Dump();
+    Frames();
+    EXPECT_EQ(BalloonText(), "Soy el fantasma de esta casa. Llevo siglos aquí.");
+    UntilChoice();
+    EXPECT_EQ(Slot(1)->currentFrame(), 5);
+    EXPECT_EQ(SlotText(1), "1. ¿Quién eres tú?");
+    Choose(1);
+    Frames(3);
+    EXPECT_EQ(M().BlockName, "PREGUNTA") << "a used once-only option does nothing";
+    EXPECT_TRUE(Window()->visible);
+
+    // The next conversation shows the used option greyed again, and a slot that showed it
+    // and now shows another option is selectable again.
+    Choose(3);
+    ASSERT_TRUE(UntilIdle());
+    Engine::AddAction("COFRE_ABIERTO");
+    StartTalking();
+    UntilChoice();
+    EXPECT_EQ(Slot(1)->currentFrame(), 5);
+    EXPECT_EQ(Slot(2)->currentFrame(), 1);
+    Choose(2);
+    EXPECT_TRUE(UntilBlock("DICE_LLAVE", 3));
+}
+
+TEST_F(ConversationTest, AnOptionWithoutANextBlockSaysItsAnswersInTurnAndTheWindowStays) {
+    StartTalking();
+    UntilChoice();
+    for (const char* answer : {"Esta casa da escalofríos.", "Ese cofre parece interesante.", "Esta casa da escalofríos."}) {
+        Choose(2);
+        EXPECT_EQ(BalloonText(), answer);
+        EXPECT_TRUE(Balloon());
+        EXPECT_TRUE(Window()->visible);
+        EXPECT_EQ(M().BlockName, "PREGUNTA");
+    }
+    // The answer goes with the options.
+    Choose(3);
+    EXPECT_FALSE(Balloon());
+}
+
+TEST_F(ConversationTest, APressCutsALineShortAndTheNextBlockFollowsOnTheNextStep) {
+    StartTalking();
+    Frames(3);
+    ASSERT_TRUE(Balloon());
+    ASSERT_NE(GhostVoice()->CurDialog, nullptr) << "the greeting is voiced";
+    stage().queueMouseDown(kWall.x, kWall.y);
+    Frames();
+    EXPECT_FALSE(Balloon());
+    EXPECT_EQ(GhostVoice()->CurDialog, nullptr) << "the press ends the voice too";
+    EXPECT_EQ(M().BlockName, "PREGUNTA");
+    stage().queueMouseUp(kWall.x, kWall.y);
+    Frames();
+    EXPECT_TRUE(Window()->visible);
+
+    // A line that may not be skipped stays.
+    Choose(1);
+    ASSERT_TRUE(UntilBlock("QUIEN"));
+    Frames(2);
+    M().FindBlock("QUIEN")->SkipBlocked = true;
+    Tap(kWall);
+    Frames();
+    EXPECT_TRUE(Balloon());
+    EXPECT_EQ(M().BlockName, "QUIEN");
+}
+
+TEST_F(ConversationTest, EscapeAndTheQuitButtonCancelOnlyWhileUnlocked) {
+    struct Case {
+        const char* how;
+        std::function<void()> quit;
+    };
+    const std::vector<Case> cases{
+        {"Escape",
+         [this] {
+             stage().queueKeyDown(KEY_ESCAPE);
+             Frames();
+             stage().queueKeyUp(KEY_ESCAPE);
+         }},
+        {"quit button", [this] {
+             const Rect b = Window()->getChildByName("btnQuitDialogSpanish")->getBounds(nullptr);
+             Tap({b.x + b.width / 2, b.y + b.height / 2});
+         }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Engine::AddAction("DIALOG_CANCELED");
+        StartTalking();
+        EXPECT_FALSE(Has("DIALOG_CANCELED")) << "a conversation starts without the flag";
+        UntilChoice();
+        Conversation::LockDialogs(true);
+        c.quit();
+        Frames();
+        EXPECT_EQ(M().BlockName, "PREGUNTA") << "locked";
+        Conversation::LockDialogs(false);
+        EXPECT_TRUE(Window()->getChildByName("btnQuitDialogSpanish")->visible);
+        c.quit();
+        Frames();
+        EXPECT_EQ(M().BlockName, "");
+        EXPECT_TRUE(Has("DIALOG_CANCELED"));
+        EXPECT_FALSE(Window()->visible);
+        EXPECT_NE(Engine::S().LastPopUpSource, "TALK") << "no line shows";
+        ASSERT_TRUE(UntilIdle());
+    }
+}
+
+TEST_F(ConversationTest, EveryOfferedLanguageHasItsQuitButton) {
+    struct Case {
+        const char* language;
+        const char* first;
+    };
+    for (const Case& c : {Case{"English", "1. Who are you?"}, Case{"Frances", "1. Qui es-tu ?"},
+                          Case{"Ruso", "1. Кто ты?"}}) {
+        SCOPED_TRACE(c.language);
+        Start(c.language);
+        StartTalking();
+        UntilChoice();
+        EXPECT_EQ(SlotText(1), c.first);
+        Clip* mine = Window()->getChildByName(std::string("btnQuitDialog") + c.language);
+        ASSERT_NE(mine, nullptr);
+        EXPECT_TRUE(mine->visible);
+        for (const char* other : {"Spanish", "English", "Portugues", "Frances", "Aleman", "Italiano", "Ruso"})
+            if (std::string(other) != c.language)
+                EXPECT_FALSE(Window()->getChildByName(std::string("btnQuitDialog") + other)->visible) << other;
+        const Rect b = mine->getBounds(nullptr);
+        Tap({b.x + b.width / 2, b.y + b.height / 2});
+        Frames();
+        EXPECT_TRUE(Has("DIALOG_CANCELED"));
+        EXPECT_EQ(Engine::S().DialogTask, nullptr);
+    }
+}
+
+TEST_F(ConversationTest, AVoicedLineEndsWithItsSoundAndPausesWithTheGame) {
+    StartTalking();
+    UntilChoice();
+    Choose(1);
+    ASSERT_TRUE(UntilBlock("QUIEN"));
+    Frames();
+    Voice* voice = GhostVoice();
+    ASSERT_NE(voice->CurDialog, nullptr);
+    EXPECT_TRUE(voice->PlayingSound);
+    // Its balloon's time is shorter than the six seconds of its sound: the line waits for it.
+    const int talk = M().FindBlock("QUIEN")->TalkDelay;
+    Frames(talk + 10);
+    EXPECT_EQ(M().BlockName, "QUIEN");
+    EXPECT_TRUE(Balloon()) << "the voice holds the balloon";
+
+    // Pausing the game stops the voice; the resume goes on from where it stood.
+    const double before = voice->CurSoundPosition.value_or(0);
+    Engine::S().PauseFromButton = true;
+    Pause::PauseGame();
+    EXPECT_TRUE(voice->PlayingSound);
+    EXPECT_EQ(voice->SoundChannel, nullptr);
+    Pause::RestartGame();
+    ASSERT_NE(voice->SoundChannel, nullptr);
+    EXPECT_NEAR(voice->SoundChannel->position(), before, 100);
+
+    ASSERT_TRUE(Until([&] { return voice->CurDialog == nullptr; }, 200));
+    EXPECT_TRUE(UntilBlock("PREGUNTA", 10)) << "the line hands over once its sound has ended";
 }
 
 }  // namespace
