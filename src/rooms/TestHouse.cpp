@@ -112,18 +112,28 @@ void GhostConversation(Item* ghost) {
          {"The door, of course. What else?", "A porta, claro. O que mais?", "La porte, bien sûr. Quoi d'autre ?",
           "Die Tür natürlich. Was sonst?", "La porta, ovviamente. Cos'altro?", "Дверь, конечно. Что же ещё?"});
 
-    // The ghost's lines are voiced (its hat bobs as its mouth); its answer about itself talks
-    // on after its balloon's time.
+    // The ghost's lines are voiced; its answer about itself talks on after its balloon's time.
     Voice* voice = ghost->CreateVoice();
-    voice->SetMovies("mcCuartoPrueba/mcGhost/mcEyes", "mcCuartoPrueba/mcGhost/mcHat", "", "", "");
+    voice->SetMovies("mcCuartoPrueba/mcGhost/mcEyes", "mcCuartoPrueba/mcGhost/mcBoca", "", "", "");
     voice->AddDialog("SALUDO", {300, 500});
     voice->AddDialog("QUIEN", {500, 800, 1200});
     voice->AddDialog("LLAVE_R", {400});
     voice->Stop();
 
-    Friend* talk = ghost->AddFriend("MOUSE", "Hablar con el fantasma");
-    talk->AddTask("IR", "WALK", "TARGET", Value(), "START");
-    talk->AddTask("HABLAR", "TALK", "", Value("SALUDO"), "IR");
+    // A click offers the verbs: look, touch or talk.
+    Friend* click = ghost->AddFriend("MOUSE", "Fantasma");
+    click->AddTask("IR", "WALK", "TARGET", Value(), "START");
+    Task* menu = click->AddTask("VERBOS", "SCENE_MENU", "", Value(), "IR");
+    menu->EyeTask = "MIRAR";
+    menu->HandTask = "TOCAR";
+    menu->MouthTask = "HABLAR";
+    Translate(click->AddTask("MIRAR", "PANEL", "40", Value("Un fantasma con sombrero."), ""),
+              {"A ghost wearing a hat.", "Um fantasma de chapéu.", "Un fantôme avec un chapeau.",
+               "Ein Geist mit Hut.", "Un fantasma con il cappello.", "Призрак в шляпе."});
+    Translate(click->AddTask("TOCAR", "PANEL", "40", Value("Mi pata lo atraviesa."), ""),
+              {"My paw goes right through it.", "Minha pata o atravessa.", "Ma patte passe à travers.",
+               "Meine Pfote geht durch ihn hindurch.", "La mia zampa lo attraversa.", "Моя лапа проходит сквозь него."});
+    click->AddTask("HABLAR", "TALK", "", Value("SALUDO"), "");
 }
 
 // The hall: a chest that holds the key, and the door that the key opens.

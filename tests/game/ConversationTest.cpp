@@ -1,7 +1,7 @@
 // The ghost's conversation in the hall of the test document, played through the assembled game:
 // its lines and timings, the choice on the dialogue window, the press that skips a line, the
 // quit button and Escape, the voiced answer and the pause of its voice.
-#include "GameFixture.h"
+#include "GhostFixture.h"
 
 #include "dialogue/Balloons.h"
 #include "dialogue/Conversation.h"
@@ -14,36 +14,19 @@
 namespace wag::test {
 namespace {
 
-constexpr At kGhost{600, 100};
 constexpr At kWall{300, 200};  // nothing to click there
 constexpr int KEY_ESCAPE = 27;
 
-class ConversationTest : public GameTest {
+class ConversationTest : public GhostTest {
 protected:
     static DialogManager& M() { return DialogManager::Get(); }
-    static Clip* Root(const std::string& name) { return Main::Root()->getChildByName(name); }
-    static Clip* Window() { return Root("mcDialogWindow"); }
+    static Clip* Root(const std::string& name) { return RootChild(name); }
     static Clip* Slot(int i) { return Window()->getChildByName("mcOption" + std::to_string(i)); }
     static std::string SlotText(int i) { return Slot(i)->getChildByName("txtOpcion")->textField()->text; }
     static bool Balloon() { return Root("mcPopUp")->visible; }
     static std::string BalloonText() { return Engine::S().mcPopUp_texto.toString(); }
     static Voice* GhostVoice() { return Find("FANTASMA")->Voice; }
-    static Task* TalkTask() {
-        for (Friend* f : Find("FANTASMA")->Friends)
-            for (Task* t : f->Tasks)
-                if (t->Type == "TALK") return t;
-        return nullptr;
-    }
-    // Clicks the ghost and plays until its first line shows.
-    void StartTalking() {
-        Tap(kGhost);
-        ASSERT_TRUE(Until([] { return Engine::S().DialogTask != nullptr; }, 300)) << Dump();
-    }
-    // Picks the option in that slot, as a tap on its button.
-    void Choose(int slot) {
-        const Rect b = Window()->getChildByName("mcOption" + std::to_string(slot) + "Button")->getBounds(nullptr);
-        Tap({b.x + b.width / 2, b.y + b.height / 2});
-    }
+    static Task* TalkTask() { return GhostTask("TALK"); }
     bool UntilBlock(const std::string& name, int n = 500) {
         return Until([&] { return M().BlockName == name; }, n);
     }

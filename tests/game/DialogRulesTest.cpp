@@ -1,0 +1,141 @@
+// The rules of the dialogue manager on blocks added to the running game: how a conversation
+// ends when a line has nowhere to go, the choice of five options under conditions, the jump
+// rule, the skip jump and a block that is missing in the middle of a conversation.
+#include "GhostFixture.h"
+
+#include "dialogue/DialogBlock.h"
+#include "dialogue/DialogManager.h"
+#include "tasks/Friend.h"
+#include "tasks/Task.h"
+
+namespace wag::test {
+namespace {
+
+class DialogRulesTest : public GhostTest {
+protected:
+    static DialogManager& M() { return DialogManager::Get(); }
+    static std::string SlotText(int i) {
+        return Window()->getChildByName("mcOption" + std::to_string(i))->getChildByName("txtOpcion")->textField()->text;
+    }
+    static DialogBlock* Add(const std::string& name, const std::string& next, const std::string& text,
+                            const std::string& type = "B") {
+        auto b = std::make_unique<DialogBlock>(name, "CHARACTER", next, type);
+        b->Text = text;
+        return M().AddBlock(std::move(b));
+    }
+    // The ghost's TALK task starts the conversation at the block.
+    void Talk(const std::string& first) {
+        GhostTask("TALK")->BlockName = first;
+        StartTalking();
+    }
+};
+
+TEST_F(DialogRulesTest, ALineWithNowhereToGoEndsTheConversationAndTheFlowGoesOn) {
+    struct Case {
+        const char* next;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"", "no tiene bloque siguiente"}, Case{"LAST_OPTION", "LAST_OPTION sin opciones"}}) {
+        SCOPED_TRACE(c.next);
+        const std::string name = std::string("SOLO") + c.next;
+        Add(name, c.next, "Nadie me contesta.");
+        Talk(name);
+        ASSERT_TRUE(UntilIdle(400)) << "the flow was held";
+        EXPECT_EQ(Engine::S().DialogTask, nullptr);
+        EXPECT_EQ(M().BlockName, "");
+        EXPECT_TRUE(LoggedPart(c.logged)) << Dump();
+        EXPECT_FALSE(Has("DIALOG_CANCELED"));
+    }
+}
+
+TEST_F(DialogRulesTest, AFinalLineEndsTheConversationAndItsNextBlockIsNotPlayed) {
+    Add("ULTIMA", "OTRA", "Me voy.")->Final = true;
+    Add("OTRA", "", "No debería decirse.")->Final = true;
+    Talk("ULTIMA");
+    ASSERT_TRUE(UntilIdle(400));
+    EXPECT_FALSE(M().FindBlock("OTRA")->Used);
+    EXPECT_TRUE(M().FindBlock("ULTIMA")->Used);
+}
+
+TEST_F(DialogRulesTest, AMissingBlockInTheMiddleOfAConversationStopsEveryFlow) {
+    Add("PRIMERA", "NO_EXISTE", "Hola.");
+    Talk("PRIMERA");
+    ASSERT_TRUE(UntilIdle(400));
+    EXPECT_TRUE(LoggedPart("No se encontro el bloque de dialogo: NO_EXISTE se cancelará la tarea"));
+    EXPECT_TRUE(LoggedPart("Detenemos todos los flujos"));
+    EXPECT_EQ(Engine::S().DialogTask, nullptr);
+}
+
+TEST_F(DialogRulesTest, OnlyOptionsWhoseConditionsHoldTakeTheSlotsInOrder) {
+    DialogBlock* choice = Add("CINCO", "", "", "O");
+    const char* names[] = {"Uno", "Dos", "Tres", "Cuatro", "Cinco"};
+    for (int i = 0; i < 5; ++i) {
+        DialogOption* o = choice->AddOption(names[i], std::string("R_") + names[i]);
+        if (i == 1 || i == 3) o->ShowCondition = "HAVE@NUNCA";
+        Add(std::string("R_") + names[i], "", names[i])->Final = true;
+    }
+    Talk("CINCO");
+    ASSERT_TRUE(Until([] { return Window()->visible; }, 5));
+    EXPECT_EQ(SlotText(1), "1. Uno");
+    EXPECT_EQ(SlotText(2), "2. Tres");
+    EXPECT_EQ(SlotText(3), "3. Cinco");
+    Choose(2);
+    EXPECT_EQ(M().BlockName, "R_Tres");
+    EXPECT_EQ(choice->MessageSelected, "Tres");
+    EXPECT_FALSE(Window()->visible);
+    ASSERT_TRUE(UntilIdle(400));
+
+    // A fourth option that holds is left off, logged.
+    Engine::AddAction("NUNCA");
+    Talk("CINCO");
+    ASSERT_TRUE(Until([] { return Window()->visible; }, 5));
+    EXPECT_EQ(SlotText(3), "3. Tres");
+    EXPECT_TRUE(LoggedPart("SE INTENTO COLOCAR MAS DE 3 OPCIONES EN EL PANEL DE DIALOGO"));
+}
+
+TEST_F(DialogRulesTest, TheJumpRule) {
+    Engine::AddAction("PIDIO_ANILLOS");
+    Engine::AddAction("X");
+    struct Case {
+        const char* condition;
+        const char* target;
+        const char* result;
+    };
+    for (const Case& c : {Case{"", "B3", ""}, Case{"PIDIO_ANILLOS@B2", "", "B2"}, Case{"OTRA_COSA@B2", "", ""},
+                          Case{"PIDIO_ANILLOS", "", ""}, Case{"HAVE@X;DONTHAVE@Y", "B3", "B3"},
+                          Case{"HAVE@X;HAVE@Y", "B3", ""}}) {
+        EXPECT_EQ(DialogBlock::EvalJump(c.condition, c.target), c.result) << c.condition << " / " << c.target;
+    }
+}
+
+TEST_F(DialogRulesTest, TheSkipJumpAndTheNextConditionPickOtherBlocks) {
+    Add("INICIO", "NORMAL", "Empiezo.");
+    DialogBlock* skipped = Add("NORMAL", "", "Esto no se dice.");
+    skipped->SkipCondition = "ATAJO@ATAJADA";
+    skipped->Final = true;
+    DialogBlock* shortcut = Add("ATAJADA", "", "Por el atajo.");
+    shortcut->NextCondition = "HAVE@ATAJO";
+    shortcut->NextIfTrue = "FIN";
+    Add("FIN", "", "Fin.")->Final = true;
+    Engine::AddAction("ATAJO");
+    Talk("INICIO");
+    ASSERT_TRUE(UntilIdle(800));
+    EXPECT_FALSE(skipped->Used);
+    EXPECT_TRUE(shortcut->Used);
+    EXPECT_TRUE(M().FindBlock("FIN")->Used);
+}
+
+TEST_F(DialogRulesTest, ALineWithoutTextKeepsItsReadingTime) {
+    DialogBlock* empty = Add("VACIA", "", "");
+    empty->ComputeTalkDelay();
+    EXPECT_EQ(empty->TalkDelay, 0);
+    empty->TalkDelay = 17;
+    empty->ComputeTalkDelay();
+    EXPECT_EQ(empty->TalkDelay, 17);
+    DialogBlock* line = Add("SESENTA", "", std::string(60, 'a'));
+    line->ComputeTalkDelay();
+    EXPECT_EQ(line->TalkDelay, 134);  // normal reading time: 50 + 60 x 1.4
+}
+
+}  // namespace
+}  // namespace wag::test
