@@ -273,5 +273,34 @@ TEST_F(ConversationTest, AVoicedLineEndsWithItsSoundAndPausesWithTheGame) {
     EXPECT_TRUE(UntilBlock("PREGUNTA", 10)) << "the line hands over once its sound has ended";
 }
 
+TEST_F(ConversationTest, TheMouthFollowsTheLinesTimeTable) {
+    // The answer's times are 500, 800 and 1200 ms: the mouth moves to 500, is closed to 800,
+    // moves to 1200 and is closed after.
+    StartTalking();
+    UntilChoice();
+    Choose(1);
+    ASSERT_TRUE(UntilBlock("QUIEN"));
+    Frames();
+    Voice* voice = GhostVoice();
+    ASSERT_NE(voice->CurDialog, nullptr);
+    int samples = 0;
+    for (int k = 0; k < 60 && voice->CurDialog; ++k) {
+        Frames();
+        if (!voice->SoundChannel || !voice->CurDialog) continue;
+        const double p = voice->SoundChannel->position();
+        const int state = voice->CurDialog->MovieState;
+        // The step reads the position the frame began with: skip a frame's width at each time.
+        auto near = [p](double t) { return p > t - 60 && p < t + 60; };
+        if (near(500) || near(800) || near(1200)) continue;
+        const int want = p < 500 ? 1 : p < 800 ? 0 : p < 1200 ? 1 : 0;
+        EXPECT_EQ(state, want) << "at " << p << " ms";
+        ++samples;
+    }
+    EXPECT_GT(samples, 20);
+    Clip* mouth = voice->movBoca.get();
+    ASSERT_NE(mouth, nullptr);
+    EXPECT_FALSE(mouth->isPlaying()) << "closed after the last time";
+}
+
 }  // namespace
 }  // namespace wag::test
