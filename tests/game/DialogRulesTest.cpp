@@ -93,6 +93,32 @@ TEST_F(DialogRulesTest, OnlyOptionsWhoseConditionsHoldTakeTheSlotsInOrder) {
     EXPECT_TRUE(LoggedPart("SE INTENTO COLOCAR MAS DE 3 OPCIONES EN EL PANEL DE DIALOGO"));
 }
 
+TEST_F(DialogRulesTest, ASlotThatShowedAUsedOptionIsSelectableForTheNextOne) {
+    DialogBlock* choice = Add("ELIGE", "", "", "O");
+    choice->AddOption("Solo una vez", "R_UNA", true)->ShowCondition = "DONTHAVE@OCULTA";
+    choice->AddOption("Otra cosa", "R_OTRA")->Flag = "OCULTA";
+    choice->AddOption("Adiós", "")->Final = true;
+    Add("R_UNA", "LAST_OPTION", "Dicho.");
+    Add("R_OTRA", "LAST_OPTION", "Otra.");
+    auto backOnChoice = [this] {
+        return Until([] { return DialogManager::Get().BlockName == "ELIGE" && Window()->visible; }, 400);
+    };
+    Clip* slot = Window()->getChildByName("mcOption1");
+    Talk("ELIGE");
+    ASSERT_TRUE(backOnChoice());
+    Choose(1);
+    ASSERT_TRUE(backOnChoice());
+    EXPECT_EQ(slot->currentFrame(), 5) << "used";
+    // The used option's condition no longer holds once the other is chosen: that one takes
+    // its slot, selectable.
+    Choose(2);
+    ASSERT_TRUE(backOnChoice());
+    EXPECT_EQ(SlotText(1), "1. Otra cosa");
+    EXPECT_EQ(slot->currentFrame(), 1);
+    Choose(1);
+    EXPECT_EQ(M().BlockName, "R_OTRA");
+}
+
 TEST_F(DialogRulesTest, TheJumpRule) {
     Engine::AddAction("PIDIO_ANILLOS");
     Engine::AddAction("X");
