@@ -3,6 +3,7 @@
 #include "dialogue/Balloons.h"
 #include "dialogue/PopUps.h"
 #include "engine/Engine.h"
+#include "shell/Main.h"
 #include "world/Item.h"
 #include "world/Scene.h"
 
@@ -77,7 +78,10 @@ DialogOption* DialogBlock::AddOption(const std::string& text, const std::string&
 }
 
 bool DialogBlock::AddAnswer(const std::string& text) {
-    if (Options.empty()) return false;
+    if (Options.empty()) {
+        Main::Log("WARNING: el bloque de dialogo: " + Name + " no tiene opcion para la respuesta: " + text);
+        return false;
+    }
     DialogOption& last = *Options.back();
     last.Answers.push_back(text);
     last.nAnswers = static_cast<int>(last.Answers.size());

@@ -409,6 +409,8 @@ void DialogManager::Cancel() {
     if (DialogBlock* b = curBlock) {
         if (b->Voice && b->Voice->CurDialog) b->Voice->Cancel();
         b->curInitialDelay = b->curTalkDelay = b->curAditionalDelay = 0;
+        // Takes an answer balloon off with the options.
+        if (b->OptionsShowed) b->HideOptions();
         b->OptionsShowed = false;
         endFlow = b->SkipCancelArg;
     }

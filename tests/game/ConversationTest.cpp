@@ -150,8 +150,16 @@ TEST_F(ConversationTest, AnOptionWithoutANextBlockSaysItsAnswersInTurnAndTheWind
         EXPECT_TRUE(Window()->visible);
         EXPECT_EQ(M().BlockName, "PREGUNTA");
     }
-    // The answer goes with the options.
+    // The answer goes with the options, when one is chosen and when the player quits.
     Choose(3);
+    EXPECT_FALSE(Balloon());
+    ASSERT_TRUE(UntilIdle());
+    StartTalking();
+    UntilChoice();
+    Choose(2);
+    ASSERT_TRUE(Balloon());
+    Tap(CentreOf(*Window()->getChildByName("btnQuitDialogSpanish")));
+    EXPECT_TRUE(Has("DIALOG_CANCELED"));
     EXPECT_FALSE(Balloon());
 }
 
