@@ -119,6 +119,19 @@ TEST_F(DialogRulesTest, ASlotThatShowedAUsedOptionIsSelectableForTheNextOne) {
     EXPECT_EQ(M().BlockName, "R_OTRA");
 }
 
+TEST_F(DialogRulesTest, TheHeroKeepsTheEndExpressionOfTheLastLineAfterTheConversation) {
+    DialogBlock* last = Add("CONTENTO", "", "¡Qué bien!");
+    last->ExpressionEnd = "Alegre";
+    last->Final = true;
+    Clip* head = Hero()->getChildByName("mcCabeza");
+    const int happy = head->symbol()->findLabel("Alegre")->frame;
+    ASSERT_NE(head->currentFrame(), happy);
+    Talk("CONTENTO");
+    ASSERT_TRUE(UntilIdle(400));
+    Frames(5);
+    EXPECT_EQ(head->currentFrame(), happy);
+}
+
 TEST_F(DialogRulesTest, TheJumpRule) {
     Engine::AddAction("PIDIO_ANILLOS");
     Engine::AddAction("X");
