@@ -5,6 +5,7 @@
 
 #include "dialogue/DialogBlock.h"
 #include "dialogue/DialogManager.h"
+#include "engine/FlowScheduler.h"
 #include "tasks/Friend.h"
 #include "tasks/Task.h"
 
@@ -130,6 +131,31 @@ TEST_F(DialogRulesTest, TheHeroKeepsTheEndExpressionOfTheLastLineAfterTheConvers
     ASSERT_TRUE(UntilIdle(400));
     Frames(5);
     EXPECT_EQ(head->currentFrame(), happy);
+}
+
+TEST_F(DialogRulesTest, ACancelEndsTheConversationsFlowOnlyDuringABlockThatSaysSo) {
+    struct Case {
+        bool endsFlow;
+        bool flowGoesOn;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.endsFlow);
+        const std::string name = c.endsFlow ? "CORTA_FLUJO" : "DEJA_FLUJO";
+        Add(name, "", "Una línea larga que nadie termina de escuchar.")->SkipCancelArg = c.endsFlow;
+        Friend* flow = Find("COFRE")->AddFriend("PRUEBA_" + name);
+        flow->AddTask("HABLA", "TALK", "", Value(name), "START");
+        flow->AddTask("DESPUES", "ACTION", "ADD", Value("SIGUIO_" + name), "HABLA");
+        flow->PrepareTasks();
+        FlowScheduler::InitTasks(flow);
+        Frames(3);
+        ASSERT_EQ(M().BlockName, name);
+        stage().queueKeyDown(27);
+        Frames();
+        stage().queueKeyUp(27);
+        ASSERT_TRUE(UntilIdle());
+        EXPECT_TRUE(Has("DIALOG_CANCELED"));
+        EXPECT_EQ(Has("SIGUIO_" + name), c.flowGoesOn);
+    }
 }
 
 TEST_F(DialogRulesTest, TheJumpRule) {
