@@ -390,6 +390,16 @@ Voice* At(int index) {
     return index >= 1 && index <= static_cast<int>(all.size()) ? all[static_cast<size_t>(index - 1)].get() : nullptr;
 }
 
+VoiceDialog* DialogAt(int index) {
+    const auto& all = R().dialogs;
+    return index >= 1 && index <= static_cast<int>(all.size()) ? all[static_cast<size_t>(index - 1)].get() : nullptr;
+}
+
+Gesture* GestureAt(int index) {
+    const auto& all = R().gestures;
+    return index >= 1 && index <= static_cast<int>(all.size()) ? all[static_cast<size_t>(index - 1)].get() : nullptr;
+}
+
 void Reset() { R() = VoiceRegistries(); }
 
 void PauseAll(bool pause) {

@@ -138,6 +138,9 @@ namespace Voices {
 Voice* Add(std::unique_ptr<Voice> voice);
 const std::vector<std::unique_ptr<Voice>>& All();
 Voice* At(int index);  // 1-based; null outside
+// The engine's lists of voiced lines and gestures, by their Index (1-based; null outside).
+VoiceDialog* DialogAt(int index);
+Gesture* GestureAt(int index);
 void Reset();
 // Pauses (true) or resumes every head whose sound is on, with the game.
 void PauseAll(bool pause);

@@ -29,5 +29,23 @@ TEST(GestureTest, WithTheDefaultWaitsAClipPlaysOnThe22ndStepThenEvery21StepsAfte
     Voices::Reset();
 }
 
+TEST(GestureTest, AHeadRegistersItsFourGesturesAndItsLinesWithTheEngine) {
+    Engine::Reset();
+    Voices::Reset();
+    Voice* head = Voices::Add(std::make_unique<Voice>());
+    VoiceDialog* line = head->AddDialog("HOLA", {100, 200});
+    EXPECT_EQ(Voices::At(1), head);
+    EXPECT_EQ(Engine::S().nVoices, 1);
+    EXPECT_EQ(Engine::S().nGestures, 4);
+    for (Gesture* g : {head->GestoOjo, head->GestoBDer, head->GestoBIzq, head->GestoAux})
+        EXPECT_EQ(Voices::GestureAt(g->Index), g);
+    EXPECT_EQ(Voices::DialogAt(line->Index), line);
+    EXPECT_EQ(Engine::S().nDialogs, 1);
+    EXPECT_EQ(line->Points, (std::vector<double>{0, 100, 200})) << "a 0 in front of the times";
+    EXPECT_FALSE(head->PlayDialog("ADIOS", 0)) << "no such line";
+    EXPECT_EQ(head->CurDialog, nullptr);
+    Voices::Reset();
+}
+
 }  // namespace
 }  // namespace wag::test
