@@ -1,5 +1,8 @@
 #include "dialogue/Conversation.h"
 
+#include "dialogue/DialogManager.h"
+#include "dialogue/DialogWindow.h"
+#include "dialogue/Voice.h"
 #include "engine/Engine.h"
 #include "shell/Main.h"
 #include "tasks/Task.h"
@@ -54,10 +57,17 @@ void Conversation::Process() {
 
 void Conversation::Cancel() {
     ManagerState& m = M();
-    if (m.started && m.player.Stop) m.player.Stop();
+    if ((m.started || !m.blockName.empty()) && m.player.Stop) m.player.Stop();
     m.blockName.clear();
     m.started = false;
     Engine::AddAction("DIALOG_CANCELED");
+    FinishDialogTask();
+}
+
+void Conversation::Finish() {
+    ManagerState& m = M();
+    m.blockName.clear();
+    m.started = false;
     FinishDialogTask();
 }
 
@@ -65,11 +75,16 @@ void Conversation::LockDialogs(bool locked) {
     Engine::S().DialogsLocked = locked;
     Clip* window = Engine::S().DialogWindow.get();
     if (!window) return;
-    for (const char* name : {"btnQuitDialogEnglish", "btnQuitDialogSpanish"})
-        if (Clip* b = window->getChildByName(name)) b->visible = false;
+    // Every offered language has its quit button; only the current one shows.
+    for (const char* language : DialogWindow::kOfferedLanguages)
+        if (Clip* b = window->getChildByName(std::string("btnQuitDialog") + language)) b->visible = false;
     if (Clip* help = window->getChildByName("mcDialogHelp")) help->visible = !locked;
     if (!locked) {
-        const std::string language = Main::RootSetting("Language").toString();
+        // Texts without a language of their own show in Spanish, and so does this button.
+        const Value root = Main::RootSetting("Language");
+        std::string language = root.isString() && !root.toString().empty() ? root.toString() : "Spanish";
+        for (const LanguageInfo& l : Engine::S().Languages)
+            if (l.Counter == Engine::S().LanguageIndex) language = l.Name;
         if (Clip* b = window->getChildByName("btnQuitDialog" + language)) b->visible = true;
     }
 }
@@ -77,7 +92,11 @@ void Conversation::LockDialogs(bool locked) {
 void Conversation::SetPlayer(ConversationPlayer player) { M().player = std::move(player); }
 const ConversationPlayer& Conversation::Player() { return M().player; }
 
-void Conversation::Reset() { M() = ManagerState(); }
+void Conversation::Reset() {
+    M() = ManagerState();
+    DialogManager::Reset();
+    Voices::Reset();
+}
 
 const std::string& Conversation::BlockName() { return M().blockName; }
 bool Conversation::Started() { return M().started; }

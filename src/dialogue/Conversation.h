@@ -29,6 +29,8 @@ public:
     static void Process();
     // Ends the running conversation at once ("DIALOG_CANCELED" is raised).
     static void Cancel();
+    // The conversation is over: no block, the dialogue task finished.
+    static void Finish();
     // Quitting the conversation is refused (true) or allowed.
     static void LockDialogs(bool locked);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/ClipFields.h"
 #include "engine/Engine.h"
@@ -103,12 +104,32 @@ void Menus::ShowMenuInv(Friend*, Task& task) {
     Clip* menu = RootChild("mcMenuInv");
     if (!menu) return;
     const int shown = std::min(task.nMenuOptions, 4);
+    Clip* back = menu->getChildByName("mcFondo");
+    std::vector<Clip*> options;
     for (int i = 1; i <= 4; ++i) {
         Clip* option = menu->getChildByName("mcOpcion" + std::to_string(i));
         if (!option) continue;
-        option->visible = i <= shown;
-        if (i <= shown) SetOptionText(*option, task.MenuOptions[static_cast<size_t>(i - 1)]->OptionText);
+        option->visible = false;
+        if (Clip* b = option->getChildByName("mcFondo")) b->alpha = 0;
+        if (i <= shown) options.push_back(option);
     }
+    if (back) back->setWidth(5);
+    for (size_t k = 0; k < options.size(); ++k) {
+        Clip* option = options[k];
+        option->visible = true;
+        SetOptionText(*option, task.MenuOptions[k]->OptionText);
+        Clip* field = option->getChildByName("txtOpcion");
+        if (TextField* tf = field ? field->textField() : nullptr) tf->autoSize = TextField::AutoLeft;
+        const double textWidth = field ? field->width() : 0;
+        if (back) {
+            if (textWidth + 15 > back->width()) back->setWidth(textWidth + 15);
+            back->setHeight(option->y + option->height() + 3);
+        }
+    }
+    // Every shown row takes the press across the whole menu.
+    if (back)
+        for (Clip* option : options)
+            if (Clip* b = option->getChildByName("mcFondo")) b->setWidth(back->width());
     if (Engine::S().LastPopUpSource == "INV") FlowHooks::HidePopUp(false);
     PlaceAtPointer(*menu);
     ClipFieldsOf(*menu).WaitingTask = &task;
@@ -130,6 +151,35 @@ void Menus::OnMenuInvClick(int option) {
     }
     task->Finish();
 }
+
+void Menus::SetupMenuInvOption(Clip& option, int overFrame, int outFrame, int index) {
+    option.setProp("OverFrame", Value(overFrame));
+    option.setProp("OutFrame", Value(outFrame));
+    option.setProp("OptionIndex", Value(index));
+    option.addEventListener(EventType::Click, [index](Event&) { OnMenuInvClick(index); });
+    option.buttonMode = true;
+    option.mouseChildren = false;
+}
+
+void Menus::SetupMenuSceneButton(Clip& button) {
+    button.addEventListener(EventType::Click, [name = button.name](Event&) { OnMenuSceneClick(name); });
+}
+
+namespace {
+void RollTo(Event& ev, const char* frameProp) {
+    Clip* option = ev.currentTarget;
+    if (!option || !option->hasProp(frameProp)) return;
+    option->gotoAndStop(static_cast<int>(option->getProp(frameProp).toNumber()));
+    if (Clip* field = option->getChildByName("txtOpcion"))
+        if (TextField* tf = field->textField()) {
+            tf->autoSize = TextField::AutoLeft;
+            tf->text = std::string(tf->text);
+        }
+}
+}  // namespace
+
+void Menus::OnOptionRollOver(Event& ev) { RollTo(ev, "OverFrame"); }
+void Menus::OnOptionRollOut(Event& ev) { RollTo(ev, "OutFrame"); }
 
 void Menus::HideMenu(const std::string& name) {
     if (Clip* menu = RootChild(name)) {

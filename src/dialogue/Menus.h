@@ -6,6 +6,7 @@
 namespace wag {
 
 class Clip;
+struct Event;
 class Friend;
 class Item;
 class Task;
@@ -20,6 +21,13 @@ public:
     static void ShowMenuInv(Friend* flow, Task& task);
     // A click on option 1 to 4 of the inventory menu.
     static void OnMenuInvClick(int option);
+    // Set-up at the loader's last step: an inventory option stores its frames and number and
+    // answers its click; a verb icon (or touch area) answers its click by its name.
+    static void SetupMenuInvOption(Clip& option, int overFrame, int outFrame, int index);
+    static void SetupMenuSceneButton(Clip& button);
+    // Roll-over and roll-out of an inventory option: its frame, and its text set again.
+    static void OnOptionRollOver(Event& ev);
+    static void OnOptionRollOut(Event& ev);
     // Hides the menu clip of that instance name ("mcMenuScene", "mcMenuInv").
     static void HideMenu(const std::string& name);
 

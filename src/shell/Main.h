@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogue/Conversation.h"
+#include "dialogue/DialogManager.h"
 #include "engine/Engine.h"
 #include "platform/Clip.h"
 #include "platform/Event.h"
@@ -108,7 +109,7 @@ public:
     // The engine's start scene (read and write).
     static std::string& StartSceneName() { return Engine::S().StartSceneName; }
     // The engine's dialogue manager, through which room scripts reach conversations.
-    static Conversation& Dialog();
+    static DialogManager& Dialog();
     static void InitNativeApp();
     // Makes txtVersion deaf to the pointer, then the engine shows the version.
     static void ShowVersion();

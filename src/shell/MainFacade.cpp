@@ -7,11 +7,7 @@
 
 namespace wag {
 
-Conversation& Main::Dialog() {
-    // The manager is the Conversation class itself (static state); one object names it.
-    static Conversation manager;
-    return manager;
-}
+DialogManager& Main::Dialog() { return DialogManager::Get(); }
 
 void Main::InitNativeApp() { Lifecycle::InitNativeApp(); }
 

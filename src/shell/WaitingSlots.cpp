@@ -1,6 +1,5 @@
 #include "shell/WaitingSlots.h"
 
-#include "dialogue/Conversation.h"
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
 #include "platform/Diagnostics.h"
@@ -43,32 +42,12 @@ namespace {
 #define WAG_WAITS(name, waits, slot, ...) \
     Row { name, waits, [] { PutStandIn(slot, name, waits __VA_OPT__(, ) __VA_ARGS__); } }
 
-constexpr const char* kDialogue = "conversations, talking heads and hints";
 constexpr const char* kShell = "the application shell";
 
 }  // namespace
 
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows{
-
-        WAG_WAITS("EngineServices.InitDialogWindow", kDialogue, Engine::Services().InitDialogWindow),
-        WAG_WAITS("EngineServices.SetupMenuInvOption", kDialogue, Engine::Services().SetupMenuInvOption),
-        WAG_WAITS("EngineServices.SetupMenuSceneButton", kDialogue, Engine::Services().SetupMenuSceneButton),
-        WAG_WAITS("EngineServices.CreateDialogManager", kDialogue, Engine::Services().CreateDialogManager),
-        WAG_WAITS("EngineServices.DialogTimerTick", kDialogue, Engine::Services().DialogTimerTick),
-        WAG_WAITS("EngineServices.RefreshHeads", kDialogue, Engine::Services().RefreshHeads),
-        WAG_WAITS("FlowHooks.processVoices", kDialogue, FlowHooks::processVoices),
-        WAG_WAITS("LifecycleHooks.PauseVoices", kDialogue, Engine::S().Life.Hooks.PauseVoices),
-        Row{"Conversation.player", kDialogue,
-            [] {
-                // Without blocks a TALK task logs the missing block and finishes.
-                ConversationPlayer p;
-                PutStandIn(p.HasBlock, "Conversation.player", kDialogue, false);
-                PutStandIn(p.Start, "Conversation.player", kDialogue);
-                PutStandIn(p.Step, "Conversation.player", kDialogue, true);
-                PutStandIn(p.Stop, "Conversation.player", kDialogue);
-                Conversation::SetPlayer(std::move(p));
-            }},
 
         WAG_WAITS("KindServices.ShowPointer", kShell, KindServices::S().ShowPointer),
     };

@@ -1,6 +1,7 @@
 #include "world/Item.h"
 
 #include "dialogue/Languages.h"
+#include "dialogue/Voice.h"
 #include "engine/ClipFields.h"
 #include "engine/Engine.h"
 #include "engine/TextCase.h"
@@ -131,5 +132,10 @@ std::string Item::ZipBaseCache() const {
 }
 
 void Item::UnzipBaseCache(const std::string& text) { ::wag::UnzipBaseCache(*this, text); }
+
+Voice* Item::CreateVoice() {
+    Voice = Voices::Add(std::make_unique<::wag::Voice>());
+    return Voice;
+}
 
 }  // namespace wag

@@ -18,6 +18,7 @@ namespace wag {
 
 class Friend;
 class Scene;
+struct Voice;
 
 using FriendList = std::vector<Friend*>;
 using FriendLinkList = std::vector<FriendLink>;
@@ -58,6 +59,8 @@ using TextsByLanguage = std::vector<std::string>;
     X(std::optional<bool>, AdjustPanelPosition, std::nullopt) \
     X(bool, AdjustPanelWidth, true)                 \
     X(std::string, PanelAligment, "")               \
+    /* its talking head, null when none */          \
+    X(::wag::Voice*, Voice, nullptr)                \
     WAG_ITEM_ROOM_OTHER_FIELDS(X)                   \
     WAG_ITEM_WALK_OTHER_FIELDS(X)
 
@@ -73,6 +76,8 @@ public:
     ::wag::Friend* AddFriend(const std::string& name, const std::string& label = "",
                              const std::string& invLabel = "");
     void AddMessage(const std::string& text);
+    // Makes the item's talking head, registered with the engine, and gives it back.
+    ::wag::Voice* CreateVoice();
     // The hover text in the current language (Spanish when not translated).
     std::string InfoText() const;
 
