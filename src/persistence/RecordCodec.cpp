@@ -11,12 +11,12 @@ bool KnownTag(std::string_view line) {
 }
 
 namespace detail {
-void Misfit(const std::string& field, const SavedValue& v) {
+void Misfit(const Field& field, const SavedValue& v) {
     static const char* const kKinds[] = {"ninguno", "numero", "texto", "booleano", "objeto", "clip", "lista",
                                          "DESIGN", "ERROR", "FUNCTION"};
     std::string kind = kKinds[v.kind];
     if (v.kind == SavedValue::Object) kind += std::string(" ") + v.tag;
-    throw BadRecord(field + ": no puede tener un valor de tipo " + kind);
+    throw BadRecord(field.str() + ": no puede tener un valor de tipo " + kind);
 }
 }  // namespace detail
 

@@ -35,69 +35,78 @@ inline constexpr std::string_view CRLF = "\r\n";
 // Whether the line's tag is one the codec writes ("U", a kind letter, or one of its words).
 bool KnownTag(std::string_view line);
 
-// Checks that a decoded value fits a field of type T; throws BadRecord naming `field`.
+// Checks that a decoded value fits a field of type T; throws BadRecord naming the field. The
+// field's name is only put together for the error, as the checks run on every line.
 namespace detail {
-[[noreturn]] void Misfit(const std::string& field, const SavedValue& v);
+struct Field {
+    std::string_view where, name;
+    std::string str() const { return std::string(where) + " campo " + std::string(name); }
+};
+[[noreturn]] void Misfit(const Field& f, const SavedValue& v);
 inline bool NoValue(const SavedValue& v) {
     return v.kind == SavedValue::None || v.kind == SavedValue::Design || v.kind == SavedValue::Error ||
            v.kind == SavedValue::Function;
 }
-inline void Fit(const std::string& f, const SavedValue& v, const double*) {
+inline void Fit(const Field& f, const SavedValue& v, const double*) {
     if (!NoValue(v) && v.kind != SavedValue::Number) Misfit(f, v);
 }
-inline void Fit(const std::string& f, const SavedValue& v, const int*) { Fit(f, v, static_cast<const double*>(nullptr)); }
-inline void Fit(const std::string& f, const SavedValue& v, const std::optional<double>*) {
+inline void Fit(const Field& f, const SavedValue& v, const int*) { Fit(f, v, static_cast<const double*>(nullptr)); }
+inline void Fit(const Field& f, const SavedValue& v, const std::optional<double>*) {
     Fit(f, v, static_cast<const double*>(nullptr));
 }
-inline void Fit(const std::string& f, const SavedValue& v, const std::optional<int>*) {
+inline void Fit(const Field& f, const SavedValue& v, const std::optional<int>*) {
     Fit(f, v, static_cast<const double*>(nullptr));
 }
-inline void Fit(const std::string& f, const SavedValue& v, const bool*) {
+inline void Fit(const Field& f, const SavedValue& v, const bool*) {
     if (!NoValue(v) && v.kind != SavedValue::Flag) Misfit(f, v);
 }
-inline void Fit(const std::string& f, const SavedValue& v, const std::optional<bool>*) {
+inline void Fit(const Field& f, const SavedValue& v, const std::optional<bool>*) {
     Fit(f, v, static_cast<const bool*>(nullptr));
 }
-inline void Fit(const std::string& f, const SavedValue& v, const std::string*) {
+inline void Fit(const Field& f, const SavedValue& v, const std::string*) {
     if (!NoValue(v) && v.kind != SavedValue::Text) Misfit(f, v);
 }
-inline void Fit(const std::string& f, const SavedValue& v, const Value*) {
+inline void Fit(const Field& f, const SavedValue& v, const Value*) {
     if (!NoValue(v) && v.kind != SavedValue::Text && v.kind != SavedValue::Number && v.kind != SavedValue::Flag)
         Misfit(f, v);
 }
-inline void Fit(const std::string& f, const SavedValue& v, const ClipRef*) {
+inline void Fit(const Field& f, const SavedValue& v, const ClipRef*) {
     if (NoValue(v)) return;
     if (v.kind != SavedValue::ClipPath) Misfit(f, v);
-    ResolveDotPath(nullptr, v.text);  // a missing parent throws BrokenPath
+    try {
+        ResolveDotPath(nullptr, v.text);  // a missing parent throws
+    } catch (const BrokenPath& e) {
+        throw BrokenPath(f.str() + ": " + e.what());
+    }
 }
 template <class T>
-void Fit(const std::string& f, const SavedValue& v, T* const*) {
+void Fit(const Field& f, const SavedValue& v, T* const*) {
     if (NoValue(v)) return;
     if (v.kind != SavedValue::Object || v.tag != RefTraits<T>::tag) Misfit(f, v);
     const double n = v.number;
     // Position 0 is the engine's placeholder objects (outside the registries): no object.
     if (std::isnan(n) || n != std::floor(n) || n < 0 || n > RefTraits<T>::registry().count())
-        throw BadRecord("el campo " + f + " nombra la posicion " + Serializer::NumberText(n) + " de " +
+        throw BadRecord(f.str() + " nombra la posicion " + Serializer::NumberText(n) + " de " +
                         std::to_string(RefTraits<T>::registry().count()));
 }
 template <class T>
-void Fit(const std::string& f, const SavedValue& v, const Registry<T>* registry) {
+void Fit(const Field& f, const SavedValue& v, const Registry<T>* registry) {
     if (v.kind != SavedValue::Number || v.number != registry->count())
-        throw IncompatibleSave("el juego grabado tiene " + Serializer::NumberText(v.number) + " en " + f +
+        throw IncompatibleSave("el juego grabado tiene " + Serializer::NumberText(v.number) + " en " + f.str() +
                                ", este juego " + std::to_string(registry->count()));
 }
 template <class T>
-void FitList(const std::string& f, const SavedValue& v, size_t from) {
+void FitList(const Field& f, const SavedValue& v, size_t from) {
     if (NoValue(v)) return;
     if (v.kind != SavedValue::List) Misfit(f, v);
     for (size_t i = from; i < v.list.size(); ++i) Fit(f, v.list[i], static_cast<const T*>(nullptr));
 }
 template <class T>
-void Fit(const std::string& f, const SavedValue& v, const std::vector<T>*) {
+void Fit(const Field& f, const SavedValue& v, const std::vector<T>*) {
     FitList<T>(f, v, 0);
 }
 template <class T>
-void Fit(const std::string& f, const SavedValue& v, const RefList<T>*) {
+void Fit(const Field& f, const SavedValue& v, const RefList<T>*) {
     FitList<T>(f, v, 1);
 }
 }  // namespace detail
@@ -129,14 +138,10 @@ void LoadRecord(std::string_view text, R& record, const std::string& where, bool
     size_t k = 0;
     record.VisitSavedFields([&](const FieldInfo& info, auto& member) {
         const std::string_view line = lines[k++];
-        const std::string field = where + " campo " + std::string(info.name);
-        if (!KnownTag(line)) throw BadRecord(field + ": etiqueta desconocida");
+        const detail::Field field{where, info.name};
+        if (!KnownTag(line)) throw BadRecord(field.str() + ": etiqueta desconocida");
         const SavedValue v = Serializer::DecodeValue(line);
-        try {
-            detail::Fit(field, v, &member);
-        } catch (const BrokenPath& e) {
-            throw BrokenPath(field + ": " + e.what());
-        }
+        detail::Fit(field, v, &member);
         if (apply) FieldCodec::FromSaved(member, v);
     });
 }
