@@ -20,6 +20,7 @@
 #include "platform/TextField.h"
 #include "platform/services/Storage.h"
 #include "shell/Main.h"
+#include "shell/Screens.h"
 
 namespace wag {
 
@@ -251,6 +252,7 @@ int SavedGame::LoadGame(const std::string& slot) {
     RestoreInventory();
     RestorePopUps();
     TestControls::RestoreMouseEvents();
+    if (e.ScreenTask) Screens::ShowScreen(*e.ScreenTask);
     if (TextField* code = KeypadText()) code->text = e.TextoIngresoCodigo;
     SetSceneInput(false);
     e.LoadingGame = false;

@@ -231,6 +231,50 @@ TEST_F(SavedGames, SlotNamesFromDataStayInsideTheGameFolder) {
     for (const auto& f : Files()) EXPECT_EQ(f.rfind("wagbert_haunted_house/", 0), 0u) << f;
 }
 
+// The balloons are redrawn from the snapshot the save kept: the one that showed shows again with
+// its text, place and size, the hidden one stays hidden; the text panel comes back too.
+TEST_F(SavedGames, TheBalloonsAndTheTextPanelComeBackAsTheyWereShown) {
+    Clip* popup = root->addChild(Clip::create("mcPopUp"));
+    TextField* text = popup->addChild(Clip::createText("txtPopUp"))->textField();
+    Clip* popup2 = root->addChild(Clip::create("mcPopUp2"));
+    popup2->addChild(Clip::createText("txtPopUp"));
+    Clip* panel = root->addChild(Clip::create("mcOrvaneFiles"));
+    TextField* typed = panel->addChild(Clip::createText("txtTexto1"))->textField();
+    EngineState& e = Engine::S();
+    Play("A", 10);
+    e.mcPopUp_visible = true;
+    e.mcPopUp_texto = Value("Está cerrada con llave");
+    e.mcPopUp_fondo = Value("A");
+    e.mcPopUp_x = Value(120);
+    e.mcPopUp_y = Value(40);
+    e.mcPopUp_width = Value(180);
+    e.mcPopUp_height = Value(30);
+    e.mcPopUp_font_size = Value(18);
+    e.mcPopUp2_visible = false;
+    e.mcPopUp2_texto = Value("otra");
+    typed->text = "Querido diario";
+    panel->visible = true;
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+
+    e.mcPopUp_visible = false;
+    e.mcPopUp_texto = Value();
+    popup->visible = false;
+    text->text.clear();
+    popup2->visible = true;
+    panel->visible = false;
+    typed->text.clear();
+    ASSERT_EQ(SavedGame::LoadGame("Player1"), 0);
+    EXPECT_TRUE(popup->visible);
+    EXPECT_EQ(text->text, "Está cerrada con llave");
+    EXPECT_EQ(text->format.size, 18);
+    EXPECT_EQ(text->width, 180);
+    EXPECT_EQ(popup->x, 120);
+    EXPECT_EQ(popup->y, 40);
+    EXPECT_FALSE(popup2->visible);
+    EXPECT_TRUE(panel->visible);
+    EXPECT_EQ(typed->text, "Querido diario");
+}
+
 // Line `line` (1-based) of a record replaced.
 std::string WithLine(const std::string& record, size_t line, const std::string& text) {
     size_t begin = 0;
