@@ -232,6 +232,71 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
     return true;
 }
 
+namespace {
+// The properties of one clip as "name%tag%payload|" pieces; values the codec cannot write are
+// left out.
+std::string PropertyPieces(const Clip& clip) {
+    std::string out;
+    for (const auto& [name, value] : clip.props()) {
+        const std::string encoded = Serializer::EncodeValue(FieldCodec::ToSaved(value), name);
+        if (encoded == "DESIGN" || encoded == "FUNCTION" || encoded == "ERROR") continue;
+        out += name + "%" + encoded + "|";
+    }
+    return out;
+}
+bool Skipped(const Clip& clip) { return clip.hasProp("DontSave") && clip.getProp("DontSave").toBool(); }
+
+void CollectDynamicVars(const Clip& container, const std::string& path, std::string& out) {
+    for (int k = container.numChildren() - 1; k >= 0; --k) {
+        const Clip& child = *container.getChildAt(k);
+        const std::string childPath = path.empty() ? child.name : path + "." + child.name;
+        if (KindLetter(child) == 'M' && Begins(child.name, "mc") && !Skipped(child)) {
+            const std::string pieces = PropertyPieces(child);
+            if (!pieces.empty()) out += childPath + "@" + pieces + std::string(CRLF);
+        }
+        CollectDynamicVars(child, childPath, out);
+    }
+}
+}  // namespace
+
+std::string SaveSceneDynamicVars(Scene& scene) {
+    std::string out;
+    Clip* clip = scene.Movie.get();
+    if (!clip) return out;
+    CollectDynamicVars(*clip, "", out);
+    const std::string own = Skipped(*clip) ? "" : PropertyPieces(*clip);
+    if (!own.empty()) out += "SCENE@" + own + std::string(CRLF);
+    return out;
+}
+
+void LoadSceneDynamicVars(Scene& scene, const std::string& text, bool apply) {
+    Clip* sceneClip = scene.Movie.get();
+    const std::string where = "scene_" + std::to_string(scene.Index) + "_dynvar.txt";
+    int lineNo = 0;
+    for (std::string_view line : Split(text, CRLF)) {
+        ++lineNo;
+        if (line.empty()) continue;
+        const std::string at = where + " linea " + std::to_string(lineNo);
+        const size_t cut = line.find('@');
+        if (cut == std::string_view::npos || !sceneClip) throw ShortRecord(at + ": no nombra su clip");
+        const std::string path(line.substr(0, cut));
+        Clip* target = path == "SCENE" ? sceneClip : ResolveDotPath(sceneClip, path);
+        if (!target) throw BrokenPath(at + ": no hay clip en " + path);
+        for (std::string_view piece : Split(line.substr(cut + 1), "|")) {
+            if (piece.empty()) continue;
+            const size_t name = piece.find('%');
+            if (name == std::string_view::npos || !RecordCodec::KnownTag(piece.substr(name + 1)))
+                throw BadRecord(at + ": la variable " + std::string(piece) + " no tiene valor");
+            const SavedValue v = Serializer::DecodeValue(piece.substr(name + 1));
+            Value value;
+            RecordCodec::detail::Fit({at, piece.substr(0, name)}, v, &value);
+            if (!apply) continue;
+            FieldCodec::FromSaved(value, v);
+            target->setProp(piece.substr(0, name), value);
+        }
+    }
+}
+
 std::string SavePlayingClips() {
     const LifecycleState& life = Engine::S().Life;
     std::string out;

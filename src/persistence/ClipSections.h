@@ -26,6 +26,10 @@ std::optional<std::string> SaveSceneTree(Scene& scene);
 // missing.
 bool LoadSceneTree(Scene& scene, const std::string& text, bool apply);
 
+// The run-time properties of a scene's named clips, and of the scene clip itself.
+std::string SaveSceneDynamicVars(Scene& scene);
+void LoadSceneDynamicVars(Scene& scene, const std::string& text, bool apply);
+
 std::string SavePlayingClips();
 void LoadPlayingClips(const std::string& text, bool apply);
 std::string SaveMasks();

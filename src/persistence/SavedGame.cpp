@@ -153,6 +153,16 @@ const std::vector<SectionKind>& SavedGame::Sections() {
          }},
         One("playing.txt", 3, ClipSections::SavePlayingClips, ClipSections::LoadPlayingClips),
         One("mask.txt", 4, ClipSections::SaveMasks, ClipSections::LoadMasks),
+        {"scene_N_dynvar.txt", 5, false,
+         [](const SectionOut& out) {
+             for (Scene* scene : Engine::S().Scenes)
+                 out.put("scene_" + std::to_string(scene->Index) + "_dynvar.txt", ClipSections::SaveSceneDynamicVars(*scene));
+             return true;
+         },
+         [](const SectionIn& in, bool apply) {
+             for (Scene* scene : Engine::S().Scenes)
+                 ClipSections::LoadSceneDynamicVars(*scene, in.get("scene_" + std::to_string(scene->Index) + "_dynvar.txt"), apply);
+         }},
         One("terrain.txt", 7, ClipSections::SaveTerrain, ClipSections::LoadTerrain),
         {"Engine.txt", 6, true,
          [](const SectionOut& out) {

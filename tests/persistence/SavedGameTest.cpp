@@ -275,6 +275,32 @@ TEST_F(SavedGames, TheBalloonsAndTheTextPanelComeBackAsTheyWereShown) {
     EXPECT_EQ(typed->text, "Querido diario");
 }
 
+// Variables that scripts hang on the room's clips at run time come back on the same clips, with
+// their kinds; the scene clip's own under "SCENE".
+TEST_F(SavedGames, ClipVariablesComeBackOnTheirClips) {
+    Clip* chest = sceneClip->getChildByName("mcCofre");
+    Clip* lid = chest->addChild(Clip::create("mcTapa"));
+    Play("A", 10);
+    lid->setProp("Vueltas", Value(3));
+    lid->setProp("Nota", Value("50% | @ dos\r\nlineas"));
+    chest->setProp("Abierto", Value(true));
+    sceneClip->setProp("Visitas", Value(2.5));
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+    const std::string vars = SectionOf(SlotText(), "scene_1_dynvar.txt");
+    EXPECT_NE(vars.find("mcCofre.mcTapa@"), std::string::npos) << vars;
+    EXPECT_NE(vars.find("SCENE@Visitas%N%2.5|"), std::string::npos) << vars;
+
+    lid->deleteProp("Vueltas");
+    lid->setProp("Nota", Value());
+    chest->setProp("Abierto", Value(false));
+    sceneClip->setProp("Visitas", Value(0));
+    ASSERT_EQ(SavedGame::LoadGame("Player1"), 0);
+    EXPECT_EQ(lid->getProp("Vueltas"), Value(3));
+    EXPECT_EQ(lid->getProp("Nota"), Value("50% | @ dos\r\nlineas"));
+    EXPECT_EQ(chest->getProp("Abierto"), Value(true));
+    EXPECT_EQ(sceneClip->getProp("Visitas"), Value(2.5));
+}
+
 // Line `line` (1-based) of a record replaced.
 std::string WithLine(const std::string& record, size_t line, const std::string& text) {
     size_t begin = 0;
@@ -361,6 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "La cantidad grabada de Movies de la escena :CUARTO_PRUEBA no coincide"},
         Refusal{"FewerItemRecordsThanItems", "Items.txt", [](const std::string& s) { return s.substr(s.find("#@&") + 3); },
                 "Items.txt tiene"},
+        Refusal{"VariableOfAClipThatIsNotThere", "scene_1_dynvar.txt",
+                [](const std::string& s) { return "mcNada@Vueltas%N%3|\r\n" + s; }, "scene_1_dynvar.txt linea 1: no hay clip en mcNada"},
         Refusal{"WalkGridsOfAnotherBuild", "terrain.txt", [](const std::string& s) { return s + "\r\n-1"; },
                 "terrain.txt tiene 2 escenas, este juego 1"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.what; });
