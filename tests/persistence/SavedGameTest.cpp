@@ -301,6 +301,39 @@ TEST_F(SavedGames, ClipVariablesComeBackOnTheirClips) {
     EXPECT_EQ(sceneClip->getProp("Visitas"), Value(2.5));
 }
 
+// A room clip whose name the display tree cannot hold refuses the save (and stops the engine):
+// the saved game of the last save stays the one in the slot.
+TEST_F(SavedGames, AMisnamedRoomClipRefusesTheSaveAndKeepsThePreviousOne) {
+    Play("A", 10);
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+    const std::string before = *storage->read(kSlot);
+    sceneClip->addChild(Clip::create("Cerradura"));
+    Play("B", 20);
+    EXPECT_EQ(SavedGame::SaveGame("Player1"), SAVE_REFUSED);
+    EXPECT_EQ(test::CountLoggedLines("HAY UN MOVIE QUE TIENE NOMBRE PERO NO COMIENZA CON MC mcCuartoPrueba.Cerradura"), 1);
+    EXPECT_TRUE(Engine::S().GameOver) << "the engine stops";
+    EXPECT_EQ(*storage->read(kSlot), before);
+}
+
+// An item's cached footprint cells travel packed in its record and are unpacked on loading.
+TEST_F(SavedGames, AnItemsCachedBaseCellsComeBack) {
+    Item* cofre = nullptr;
+    for (Item* item : Engine::S().Items)
+        if (item->ID == "COFRE") cofre = item;
+    ASSERT_NE(cofre, nullptr);
+    cofre->PerformBaseCache = cofre->BaseCached = true;
+    cofre->BaseCacheRows = {4, 4, 5};
+    cofre->BaseCacheCols = {7, 8, 7};
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+    EXPECT_FALSE(cofre->ZipBaseCacheBuffer.empty());
+    cofre->BaseCacheRows.clear();
+    cofre->BaseCacheCols.clear();
+    cofre->ZipBaseCacheBuffer.clear();
+    ASSERT_EQ(SavedGame::LoadGame("Player1"), 0);
+    EXPECT_EQ(cofre->BaseCacheRows, (std::vector<int>{4, 4, 5}));
+    EXPECT_EQ(cofre->BaseCacheCols, (std::vector<int>{7, 8, 7}));
+}
+
 // Line `line` (1-based) of a record replaced.
 std::string WithLine(const std::string& record, size_t line, const std::string& text) {
     size_t begin = 0;
