@@ -1,6 +1,8 @@
 #include "persistence/ClipSections.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -198,16 +200,17 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
             s = Split(f[4], "$");
             if (s.size() < (depth == 0 ? 10u : 3u)) throw ShortRecord(at + ": faltan los valores del clip " + name);
         }
-        Clip* parent = depth < static_cast<int>(parents.size()) ? parents[depth] : nullptr;
+        // Deeper than one below the last child found: below a child that was not found.
+        if (depth >= static_cast<int>(parents.size())) continue;
+        Clip* parent = parents[depth];
         parents.resize(depth + 1);
-        if (!parent) continue;  // below a child that was not found
         Clip* child = nullptr;
         if (name.find(KEY_SEP) != std::string::npos) {
             child = FindChildByKey(*parent, name);
         } else if (stateful && depth == 0) {
             child = parent->getChildByName(name);
             if (!child) throw BrokenPath(at + ": la escena " + scene.Name + " no tiene el clip " + name);
-            if (apply) parent->setChildIndex(child, std::min(index, parent->numChildren() - 1));
+            if (apply) parent->setChildIndex(child, std::clamp(index, 0, parent->numChildren() - 1));
         } else {
             child = parent->getChildAt(index);
         }
