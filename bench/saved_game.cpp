@@ -1,7 +1,7 @@
 // A saved game of 200 KB of text through the file codec and the storage folder: encode and
 // write (the keyed shift, UTF-8, zlib, a write aside and rename with its flush), and read and
 // decode. The text is records of tagged lines with Spanish and Cyrillic labels, as the object
-// sections write them. Targets: save <= 5 ms, load <= 10 ms.
+// sections write them. Targets: save <= 5 ms, load <= 10 ms. Then a whole game saved and loaded.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,8 +13,16 @@
 
 #include "engine/Engine.h"
 #include "persistence/FileCodec.h"
+#include "persistence/Persistence.h"
+#include "persistence/SavedGame.h"
+#include "persistence/SlotContainer.h"
 #include "persistence/StorageFolders.h"
+#include "platform/Clip.h"
 #include "platform/services/Storage.h"
+#include "shell/Main.h"
+#include "tasks/Friend.h"
+#include "world/Item.h"
+#include "world/Scene.h"
 
 namespace {
 
@@ -91,4 +99,59 @@ void BM_DecodeOnly(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
 }
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+namespace {
+// A whole game through SaveGame and LoadGame: a house of 21 rooms of 30 props each (every prop
+// a clip with three parts), a flow with its tasks on every prop, all registered as the room
+// scripts would; each save writes every section into the slot, each load checks the whole
+// saved game and then reads it back.
+struct House {
+    Folder folder;
+    ClipPtr root = Clip::create("root");
+    House() {
+        Main::Reset();
+        Persistence::Reset();
+        Main::S().Root = root->ref();
+        root->setProp("SaveFolderName", Value("wagbert_haunted_house"));
+        root->setProp("GameVersion", Value(10));
+        Persistence::Install(Engine::Services());
+        for (int s = 1; s <= 21; ++s) {
+            Clip* room = root->addChild(Clip::create("mcCuarto" + std::to_string(s)));
+            Scene* scene = Engine::AddScene("CUARTO_" + std::to_string(s), room, "");
+            Engine::S().curScene = scene;
+            for (int i = 1; i <= 30; ++i) {
+                const std::string id = "PROP_" + std::to_string(s) + "_" + std::to_string(i);
+                Clip* prop = room->addChild(Clip::create("mcProp" + std::to_string(i)));
+                for (const char* part : {"mcGraph", "mcTarget", "mcDrag"}) prop->addChild(Clip::create(part));
+                prop->x = i * 10;
+                Item* item = Engine::AddItem(prop, id, "W");
+                if (Friend* flow = item->AddFriend("ANY"))
+                    for (int t = 1; t <= 3; ++t) flow->AddTask(id + "_T" + std::to_string(t), "ACTION", "", Value(""), "START");
+            }
+        }
+        Engine::S().curScene = Engine::S().Scenes[1];
+        StorageFolders::InitStoragePaths();
+    }
+    ~House() {
+        Persistence::Reset();
+        Main::Reset();
+    }
+};
+
+void BM_SaveGame(benchmark::State& state) {
+    House house;
+    for (auto _ : state)
+        if (SavedGame::SaveGame("Player1") != 0) state.SkipWithError("save refused");
+    state.counters["slot_bytes"] = static_cast<double>(SlotContainer::S().SlotText.size());
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGame(benchmark::State& state) {
+    House house;
+    if (SavedGame::SaveGame("Player1") != 0) state.SkipWithError("save refused");
+    for (auto _ : state)
+        if (SavedGame::LoadGame("Player1") != 0) state.SkipWithError("load refused");
+}
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
 }  // namespace

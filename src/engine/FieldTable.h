@@ -11,7 +11,8 @@
 // This declares the members with their defaults (so every constructor starts from them), a
 // static `Fields()` table of names and saved flags in that order, and `VisitFields(f)`, which
 // calls f(info, member) for every field in table order (the saved game writes and reads through
-// it, so the section order cannot drift from the declaration).
+// it, so the section order cannot drift from the declaration); `VisitSavedFields(f)` visits the
+// saved ones only.
 #include <string_view>
 #include <vector>
 
@@ -55,4 +56,12 @@ inline std::vector<std::string_view> SavedFieldNames(const std::vector<FieldInfo
     void VisitFields(F&& f) const {                                               \
         SAVED(WAG_FIELD_SAVED_VISIT)                                              \
         OTHER(WAG_FIELD_OTHER_VISIT)                                              \
+    }                                                                             \
+    template <class F>                                                            \
+    void VisitSavedFields(F&& f) {                                                \
+        SAVED(WAG_FIELD_SAVED_VISIT)                                              \
+    }                                                                             \
+    template <class F>                                                            \
+    void VisitSavedFields(F&& f) const {                                          \
+        SAVED(WAG_FIELD_SAVED_VISIT)                                              \
     }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "platform/Clip.h"
 #include "platform/services/Mixer.h"
 #include "platform/services/Services.h"
@@ -28,11 +29,15 @@ public:
     virtual void Reset() {}
 };
 
+// Saved fields, in the order of the minigame's saved record.
+#define WAG_MINIGAME_SAVED_FIELDS(X) X(int, State, STATE_IDLE)
+#define WAG_MINIGAME_OTHER_FIELDS(X) \
+    X(std::string, Name, "")         \
+    X(ClipRef, Movie, {})            \
+    X(int, Index, 0)
+
 struct Minigame {
-    std::string Name;
-    ClipRef Movie;
-    int Index = 0;
-    int State = STATE_IDLE;
+    WAG_DECLARE_FIELDS(Minigame, WAG_MINIGAME_SAVED_FIELDS, WAG_MINIGAME_OTHER_FIELDS)
 };
 
 // Extra text a room clip keeps with the saved game (its random codes).

@@ -1,7 +1,7 @@
 #include "persistence/EngineSection.h"
 
 #include "engine/Engine.h"
-#include "persistence/FieldCodec.h"
+#include "persistence/RecordCodec.h"
 
 namespace wag::EngineSection {
 
@@ -24,27 +24,30 @@ std::vector<std::string_view> RecordLines(std::string_view record) {
     return lines;
 }
 
-std::string SaveEngineState() {
-    EngineState& e = Engine::S();
-    std::string out;
-#define WAG_SAVE_LINE(type, name, def) \
-    out += Serializer::EncodeValue(FieldCodec::ToSaved(e.name), #name);  \
-    out += CRLF;
-    WAG_ENGINE_SAVED_FIELDS(WAG_SAVE_LINE)
-#undef WAG_SAVE_LINE
-    return out;
-}
+std::string SaveEngineState() { return RecordCodec::SaveRecord(Engine::S()); }
 
-void LoadEngineState(const std::string& record) {
+void LoadEngineState(const std::string& record, bool apply) {
     EngineState& e = Engine::S();
+    // The counters of the registries that this run built must be the saved ones; the line of a
+    // registry checks its own count, these plain counters are checked here.
     const auto lines = RecordLines(record);
+    const struct {
+        const char* name;
+        int now;
+    } counters[] = {{"nSortRules", e.nSortRules}, {"nVoices", e.nVoices}, {"nDialogs", e.nDialogs}, {"nGestures", e.nGestures}};
     size_t k = 0;
-    // Every field is assigned in order, whatever it decodes to; a missing line ends the load.
-#define WAG_LOAD_LINE(type, name, def)                                                  \
-    if (k >= lines.size()) throw ShortRecord("Engine.txt no tiene la linea de " #name); \
-    FieldCodec::FromSaved(e.name, Serializer::DecodeValue(lines[k++]));
-    WAG_ENGINE_SAVED_FIELDS(WAG_LOAD_LINE)
-#undef WAG_LOAD_LINE
+    for (const FieldInfo& f : EngineState::Fields()) {
+        if (!f.saved) continue;
+        for (const auto& c : counters)
+            if (f.name == c.name && k < lines.size()) {
+                const SavedValue v = Serializer::DecodeValue(lines[k]);
+                if (v.kind != SavedValue::Number || v.number != c.now)
+                    throw IncompatibleSave(std::string("el juego grabado tiene ") + Serializer::NumberText(v.number) +
+                                           " en " + c.name + ", este juego " + std::to_string(c.now));
+            }
+        ++k;
+    }
+    RecordCodec::LoadRecord(record, e, "Engine.txt", apply);
 }
 
 }  // namespace wag::EngineSection

@@ -16,8 +16,9 @@ struct ShortRecord : std::runtime_error {
 namespace EngineSection {
 
 std::string SaveEngineState();
-// Throws ShortRecord or BrokenPath when the record does not fit.
-void LoadEngineState(const std::string& record);
+// Throws when the record does not fit (ShortRecord, BadRecord, BrokenPath) or is another build's
+// (IncompatibleSave: a registry count differs). With apply false it only checks.
+void LoadEngineState(const std::string& record, bool apply = true);
 
 // A record cut into its lines (at CR LF); lines beyond the fields are ignored by the readers.
 std::vector<std::string_view> RecordLines(std::string_view record);

@@ -40,6 +40,8 @@ inline SavedValue ToSaved(double n) { return SavedValue::of(n); }
 inline SavedValue ToSaved(bool b) { return SavedValue::ofFlag(b); }
 inline SavedValue ToSaved(const std::string& s) { return SavedValue::of(s); }
 inline SavedValue ToSaved(const std::optional<double>& n) { return n ? SavedValue::of(*n) : SavedValue::none(); }
+inline SavedValue ToSaved(const std::optional<int>& n) { return n ? SavedValue::of(static_cast<double>(*n)) : SavedValue::none(); }
+inline SavedValue ToSaved(const std::optional<bool>& b) { return b ? SavedValue::ofFlag(*b) : SavedValue::none(); }
 inline SavedValue ToSaved(const ClipRef& c) { return c.get() ? SavedValue::ofClip(c.get()) : SavedValue::none(); }
 inline SavedValue ToSaved(const Value& v) {
     if (v.isNumber()) return SavedValue::of(v.toNumber());
@@ -93,6 +95,14 @@ inline void FromSaved(std::string& s, const SavedValue& v) {
 inline void FromSaved(std::optional<double>& n, const SavedValue& v) {
     if (v.kind == SavedValue::Number) n = v.number;
     else n.reset();
+}
+inline void FromSaved(std::optional<int>& n, const SavedValue& v) {
+    if (v.kind == SavedValue::Number) n = Value(v.number).toInt();
+    else n.reset();
+}
+inline void FromSaved(std::optional<bool>& b, const SavedValue& v) {
+    if (v.kind == SavedValue::Flag) b = v.flag;
+    else b.reset();
 }
 inline void FromSaved(Value& out, const SavedValue& v) {
     if (v.kind == SavedValue::Number) out = Value(v.number);

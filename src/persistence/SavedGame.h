@@ -3,6 +3,7 @@
 // section table; finding, emptying and abandoning the saved game.
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,29 @@ namespace wag {
 
 inline constexpr int SAVE_REFUSED = 2;  // the result of a save or load that did not happen
 
-// One section of the saved game. Rows are in the order of writing; `loadOrder` places the row
-// among the reads. `save` gives nothing to refuse the save.
+// Where a kind of section writes its sections and reads them back.
+struct SectionOut {
+    std::function<void(const std::string& name, const std::string& text)> put;
+};
+struct SectionIn {
+    // The text of a section; throws MissingSection when the saved game lacks it.
+    std::function<std::string(const std::string& name)> get;
+};
+
+// A section the saved game lacks: it is damaged or of another build.
+struct MissingSection : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One kind of section of the saved game (one section, or one per scene or save hook). Rows are
+// in the order of writing; `loadOrder` places the row among the reads. `save` gives false to
+// refuse the save; `load` throws when a record does not fit, and with apply false only checks.
 struct SectionKind {
-    const char* name;
+    const char* name;  // the section, or its family ("scene_N.txt")
     int loadOrder;
-    std::function<std::optional<std::string>()> save;
-    std::function<void(const std::string&)> load;  // throws when the record does not fit
+    bool required;     // a container without this section is no saved game
+    std::function<bool(const SectionOut&)> save;
+    std::function<void(const SectionIn&, bool apply)> load;
 };
 
 struct SavedGameState {

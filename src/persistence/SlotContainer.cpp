@@ -90,6 +90,7 @@ bool SlotContainer::IsContainer(const std::string& text) {
         names.push_back(pieces[i].substr(0, at));
     }
     for (const SectionKind& kind : SavedGame::Sections()) {
+        if (!kind.required) continue;
         bool found = false;
         for (auto& n : names) found = found || n == kind.name;
         if (!found) return false;

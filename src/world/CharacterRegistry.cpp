@@ -53,9 +53,9 @@ MovieCharacter* FindMovieCharacter(const std::string& movieName) { return Main::
 MovieCharacter* LinkMovieCharacter(Item& item) {
     Clip* clip = item.Movie.get();
     if (!clip) return nullptr;
-    if (MovieCharacter* existing = FindMovieCharacter(clip->name)) return existing;
+    if (MovieCharacter* existing = FindMovieCharacter(clip->name)) return item.MovieCharacter = existing;
     EngineState& e = Engine::S();
-    return e.MovieCharacters.Add(std::make_unique<MovieCharacter>(clip->name, e.curScene));
+    return item.MovieCharacter = e.MovieCharacters.Add(std::make_unique<MovieCharacter>(clip->name, e.curScene));
 }
 
 void CheckFrontWalk(MovieCharacter& character, Clip& clip) {

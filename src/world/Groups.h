@@ -4,18 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
+
 namespace wag {
 
-struct SceneGroup {
-    std::string ID;
-    std::vector<std::string> Scenes;    // 1-based: entry 0 unused
-    std::vector<std::string> Elements;  // per entry, the character clip name
-    int nScenes = 0;
-    std::string CurrentScene;   // saved
-    std::string PreviousScene;  // saved
-    int Index = 0;
+// Saved fields, in the order of the group's saved record.
+#define WAG_SCENEGROUP_SAVED_FIELDS(X) \
+    X(std::string, CurrentScene, "")   \
+    X(std::string, PreviousScene, "")
 
-    SceneGroup() : Scenes(1), Elements(1) {}
+#define WAG_SCENEGROUP_OTHER_FIELDS(X)                                       \
+    X(std::string, ID, "")                                                   \
+    X(std::vector<std::string>, Scenes, std::vector<std::string>(1))   /* 1-based */ \
+    X(std::vector<std::string>, Elements, std::vector<std::string>(1)) /* character clip per entry */ \
+    X(int, nScenes, 0)                                                       \
+    X(int, Index, 0)
+
+struct SceneGroup {
+    WAG_DECLARE_FIELDS(SceneGroup, WAG_SCENEGROUP_SAVED_FIELDS, WAG_SCENEGROUP_OTHER_FIELDS)
+
     void AddScene(const std::string& scene, const std::string& movieName);
     bool HasScene(const std::string& scene) const;
     bool HasEntry(const std::string& scene, const std::string& movieName) const;

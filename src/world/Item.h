@@ -10,9 +10,7 @@
 #include "platform/Clip.h"
 #include "tasks/TaskRecords.h"
 #include "world/CostumePart.h"
-#include "world/DepthItemFields.h"
-#include "world/ItemRoomFields.h"
-#include "world/WalkItemFields.h"
+#include "world/ItemSavedFields.h"
 
 namespace wag {
 
@@ -23,21 +21,6 @@ struct Voice;
 using FriendList = std::vector<Friend*>;
 using FriendLinkList = std::vector<FriendLink>;
 using TextsByLanguage = std::vector<std::string>;
-
-// Saved fields, in the relative order of the item's saved section.
-#define WAG_ITEM_SAVED_FIELDS(X)               \
-    X(TextsByLanguage, Messages, {""})         \
-    X(int, nMessages, 0)                       \
-    X(bool, AlwaysWalkable, false)             \
-    X(::wag::Scene*, Scene, nullptr)           \
-    X(std::string, Tipo, "")                   \
-    X(bool, PerformBaseCache, true)            \
-    X(bool, BaseCached, false)                 \
-    X(bool, BaseBlocked, false)                \
-    X(int, InitialFrame, 0)                    \
-    WAG_ITEM_ROOM_SAVED_FIELDS(X)              \
-    WAG_ITEM_DEPTH_SAVED_FIELDS(X)             \
-    WAG_ITEM_WALK_SAVED_FIELDS(X)
 
 #define WAG_ITEM_OTHER_FIELDS(X)                    \
     X(int, Index, 0)                                \
@@ -56,8 +39,6 @@ using TextsByLanguage = std::vector<std::string>;
     X(::wag::DisguiseList, Disfraces, {})           \
     X(int, nDisfraces, 0)                           \
     /* its speech balloons */                       \
-    X(std::optional<bool>, AdjustPanelPosition, std::nullopt) \
-    X(bool, AdjustPanelWidth, true)                 \
     X(std::string, PanelAligment, "")               \
     /* its talking head, null when none */          \
     X(::wag::Voice*, Voice, nullptr)                \

@@ -13,13 +13,6 @@ class Item;
 using ItemRefs = std::vector<Item*>;
 }  // namespace wag
 
-// Saved.
-#define WAG_ITEM_WALK_SAVED_FIELDS(X)             \
-    X(::wag::ItemRefs, WalkItemBases, {})         \
-    X(bool, CheckingWalkItemBases, false)         \
-    X(bool, BlockWalkOnBase, true)                \
-    X(std::string, FaceToFaceAction, "")
-
 // Rebuilt at start-up.
 #define WAG_ITEM_WALK_OTHER_FIELDS(X)             \
     X(std::vector<int>, BaseCacheRows, {})        \

@@ -7,7 +7,13 @@
 
 #include "EngineFixture.h"
 #include "tasks/Friend.h"
+#include "world/Groups.h"
+#include "world/Inventory.h"
+#include "world/Item.h"
 #include "world/Scene.h"
+#include "world/SortRules.h"
+#include "tasks/MovieCharacter.h"
+#include "engine/LifecycleRecords.h"
 
 namespace wag {
 namespace {
@@ -48,7 +54,69 @@ INSTANTIATE_TEST_SUITE_P(
         SectionRow{"Scene", Scene::Fields(),
                    {"Mapped", "nVisibleChars", "MaxDepth", "AmbientalSound", "mcBlockWalk", "nEventTasks", "EventTasks",
                     "CurrentY", "CurrentX", "CurrentXScale", "CurrentYScale", "InZoom", "CurCharacterItem", "Personaje",
-                    "nCols", "nRows", "CurCharacter", "PrevCharacter", "NewVersionSube", "TunedSorted"}}));
+                    "nCols", "nRows", "CurCharacter", "PrevCharacter", "NewVersionSube", "TunedSorted"}},
+        SectionRow{"Engine", EngineState::Fields(),
+                   {"WalkingMovieCharacters", "GameFrameRate", "SecondsAutoSave", "AutoSaveToleranciaSeconds",
+                    "LastSceneGroupUsed", "MouseStateCharacterMode", "JustProcessMiniGames", "DisabledMenuItems",
+                    "NotDraggableItems", "SceneDragBlocked", "EnabledSceneDragItems", "DisabledSceneDragItems",
+                    "InventoryDragBlocked", "EnabledInventoryDragItems", "DisabledInventoryDragItems",
+                    "PlayingSceneMusic", "CanProcessExitFrame", "CanProcessExitFrame3", "ProcessingExitFrame",
+                    "Puntaje", "NewVersion", "NewVersionSaved", "NewVersion2", "pais", "AnyItemAdded",
+                    "curSceneIndex", "PrevAmbSound", "swDrag", "DialogsLocked", "VWalkCounter", "HWalkCounter",
+                    "SobreItem", "DeltaX", "DeltaY", "i", "j", "swWalking", "curWalking", "StartRow", "StartCol",
+                    "EndRow", "EndCol", "curWalkMode", "MouseX", "MouseY", "nDynamicVars", "TimerRunning",
+                    "ReleaseXMouse", "ReleaseYMouse", "VisibilityDisabled", "curFramesDelay", "TotalFramesDelay",
+                    "nFreeFlows", "LastCheckEventDelayFrame", "curDelay", "curDelayTexto", "curDelayFreeFlow",
+                    "curDelayTextoFreeFlow", "ProcessScoreTimer", "LastPopUpSource", "LastPopUpSourceFreeFlow",
+                    "MouseBlocked", "MouseDisabled", "WalkBlocked", "MenuSceneBlocked", "EnabledMenuItems",
+                    "InventoryBlocked", "DraggableItems", "nActions", "Friends", "Tasks", "MovieCharacters",
+                    "CheckProximity", "MultiCharacterMode", "CharacterAlwaysForward", "CharacterAlwaysBackward",
+                    "CheckVisibilityEnterFrame", "GameOver", "curScene", "NewScene", "PrevScene", "SoundTask",
+                    "DelayTask", "curFlowFriend", "FriendToLunch", "WalkTask", "DialogTask", "ScreenTask",
+                    "MenuSceneTask", "MenuInvTask", "SceneChangeTask", "PanelTask", "PanelTaskFreeFlow",
+                    "NoFriendHandle", "ActivatedScene", "TimerTask", "curMovieScreen", "LastMovieScreen",
+                    "CurWalkingMovie", "DynamicVars", "DynamicVarsValue", "FreeFlows", "Actions", "nVoices",
+                    "nSortRules", "nDialogs", "nGestures", "SkipIntroVisible", "mcPopUp_visible", "mcPopUp_x",
+                    "mcPopUp_y", "mcPopUp_height", "mcPopUp_width", "mcPopUp_fondo", "mcPopUp_rounded",
+                    "mcPopUp_texto", "mcPopUp_font_size", "mcPopUp_shadow", "mcPopUp2_visible", "mcPopUp2_x",
+                    "mcPopUp2_y", "mcPopUp2_height", "mcPopUp2_width", "mcPopUp2_rounded", "mcPopUp2_fondo",
+                    "mcPopUp2_texto", "mcPopUp2_font_size", "mcPopUp2_shadow", "mcTimerVisible", "mcTimerVisible2",
+                    "mcTimerText", "mcTimerText2", "btnAlcanzarVisible", "btnPausarVisible", "btnContinuarVisible",
+                    "TextoIngresoCodigo", "CodigoIngresado", "LastActiveMovieChar", "nWalkingMovieCharacters"}},
+        SectionRow{"Inventario", InventarioState::Fields(),
+                   {"nBoxesVisible", "ConMsgInvBorde", "LabelFromDragHit", "AnulaBoxOnPress", "AnularDragBoxOnPress",
+                    "LastBoxPressed", "AuxRelease", "swAuxDrag", "Dragging", "BoxDragged", "ItemDragged",
+                    "LastItemDragged", "LastItemTargeted", "FirstIndex", "nItems", "nBoxes", "DisplayOwner",
+                    "CurTargetItem", "CurFriend", "ItemRolled", "Visible", "Items"}},
+        SectionRow{"Item", Item::Fields(),
+                   {"WalkItemBases", "CheckingWalkItemBases", "InvMultipleCount", "Messages", "nMessages", "Voice",
+                    "AlwaysWalkable", "ActiveCharacter", "MouseBlocked", "BlockedDrag", "Frozen",
+                    "HitFrontVisibility", "HasMouseEvents", "RefreshPanel", "curGraphFrame", "BoxIndex", "Scene",
+                    "InInventory", "Used", "Tipo", "HaveRule", "RuleName", "SortRule", "StartX", "StartY",
+                    "StartWidth", "StartHeight", "StartXScale", "StartYScale", "StartAlpha", "ExportMovieName",
+                    "nFrontBlocks", "FrontBlocks", "ItemTable", "ItemTableObject", "NormalExpresion",
+                    "LockedExpresion", "SortValidated", "SortType", "SincroSize", "SincroSizeFilter",
+                    "AlwaysBackward", "AlwaysForward", "PerformBaseCache", "BaseCached", "ZipBaseCacheBuffer",
+                    "BlockWalkOnBase", "ReScanBase", "Owner", "ForceOwner", "MovieCharacter", "BaseBlocked",
+                    "AlwaysFirstInInventory", "AlwaysSecondInInventory", "AlwaysThirdInInventory",
+                    "AdjustPanelPosition", "AdjustPanelWidth", "HasFrontCompuesto", "HitGraph", "Front_xMin",
+                    "Front_xMax", "Front_yxMax", "Front_yxMin", "Front_yMax", "Front_yMin", "ComplexFront_Type",
+                    "Front_m", "Front_b", "UseComplexFrontLine", "HitCharacterSortRule",
+                    "HitCharacterSortRuleDirect", "HitCharacterSortRuleIndirect", "SortAsCharacter", "InitialFrame",
+                    "FaceToFaceAction"}},
+        SectionRow{"SceneGroup", SceneGroup::Fields(),
+                   {"CurrentScene", "PreviousScene"}},
+        SectionRow{"MovieCharacter", MovieCharacter::Fields(),
+                   {"WalkAlias", "CurrentScene", "swWalking", "WalkTask", "curWalking", "LastWalkMode",
+                    "curWalkMode", "VWalkCounter", "HWalkCounter", "MouseX", "MouseY", "fPath1", "fPath2", "CurItem",
+                    "CurMovie", "WalkBlocked", "MenuSceneBlocked", "InventoryBlocked", "EnabledMenuItems",
+                    "EnabledInventoryItems", "DisabledMenuItems", "DisabledInventoryItems", "SceneDragBlocked",
+                    "EnabledSceneDragItems", "DisabledSceneDragItems", "InventoryDragBlocked",
+                    "EnabledInventoryDragItems", "DisabledInventoryDragItems", "ProcessProximity"}},
+        SectionRow{"SortRule", SortRule::Fields(),
+                   {"Activated", "Enabled", "HasFrontCompuesto", "Strict", "ProcessAllItems"}},
+        SectionRow{"Minigame", Minigame::Fields(),
+                   {"State"}}));
 
 TEST(EngineFields, EveryFieldIsDeclaredOnce) {
     const auto& fields = EngineState::Fields();

@@ -4,9 +4,13 @@
 #include "GameFixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "persistence/FileCodec.h"
 #include "persistence/SavedGame.h"
 #include "platform/Symbol.h"
+#include "world/Inventory.h"
 
 namespace wag::test {
 namespace {
@@ -63,6 +67,66 @@ TEST_F(GameTest, TheMuteChoiceComesBackInTheNextRun) {
         EXPECT_DOUBLE_EQ(runner->services().mixer.masterVolume(), muted ? 0 : 1) << "music and effects alike";
         EXPECT_EQ(PlaceMuteButton(*runner)->currentFrame(), muted ? 2 : 1);
     }
+}
+
+// A played game saved in one run and continued in the next is the same game: the next run's
+// save of it gives back the first save's every section, byte for byte.
+TEST_F(GameTest, AContinuedGameIsTheGameThatWasSaved) {
+    const std::string start = Current()->Name;
+    Tap(kHallFloor);  // a walk
+    ASSERT_TRUE(UntilIdle());
+    Tap(kChest);  // the chest opens and the key is taken
+    ASSERT_TRUE(UntilIdle());
+    Tap(BoxCentre(0));
+    Tap(kDoor);  // the key opens the door
+    ASSERT_TRUE(UntilIdle());
+    Engine::AddAction("PRUEBA_GUARDADA");
+    Tap(kDoor);  // on to the yard
+    ASSERT_TRUE(UntilIdle());
+    Frames(5);
+    const std::string room = Current()->Name;
+    ASSERT_NE(room, start) << "the door leads on";
+    ASSERT_TRUE(Has("PUERTA_ABIERTA"));
+    const double heroX = Hero()->x, heroY = Hero()->y;
+    const std::string slot = (data.path() / "wagbert_haunted_house" / "Player1" / "slot1.txt").string();
+    auto slotText = [&] {
+        std::ifstream in(slot, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return FileCodec::DecodeFile(bytes).value_or("");
+    };
+    Engine::S().LocalStorageEnabled = true;
+    ASSERT_EQ(Engine::Services().SaveGame(Engine::S().DEFAULT_PLAYER), 0);
+    const std::string first = slotText();
+    ASSERT_FALSE(first.empty());
+
+    Start();
+    Engine::S().LocalStorageEnabled = true;
+    SavedGame::ScanSavedGames();
+    ASSERT_EQ(SavedGame::S().nPlayers, 1);
+    ASSERT_FALSE(Has("PRUEBA_GUARDADA"));
+    ASSERT_EQ(Engine::Services().LoadGame(Engine::S().DEFAULT_PLAYER), 0) << Dump();
+    EXPECT_EQ(Current()->Name, room);
+    EXPECT_TRUE(Has("PRUEBA_GUARDADA"));
+    EXPECT_TRUE(Has("PUERTA_ABIERTA"));
+    EXPECT_FALSE(Find("LLAVE")->InInventory);
+    EXPECT_EQ(Find("COFRE")->Movie->getChildByName("mcGraph")->currentLabel(), "Abierto");
+    EXPECT_EQ(Find("PUERTA")->Movie->getChildByName("mcGraph")->currentLabel(), "Abierta");
+    ASSERT_NE(Hero(), nullptr);
+    EXPECT_EQ(Hero()->parent(), Current()->Movie.get());
+    EXPECT_DOUBLE_EQ(Hero()->x, heroX);
+    EXPECT_DOUBLE_EQ(Hero()->y, heroY);
+    ASSERT_EQ(Engine::Services().SaveGame(Engine::S().DEFAULT_PLAYER), 0);
+    const std::string second = slotText();
+    EXPECT_EQ(second.size(), first.size());
+    // Section by section, so that a difference names its section.
+    auto sections = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (size_t at = 0; (at = text.find("_$#|_", at)) != std::string::npos; at += 5) out.push_back(text.substr(at, text.find("_$#|_", at + 5) - at));
+        return out;
+    };
+    const auto a = sections(first), b = sections(second);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t k = 0; k < a.size(); ++k) EXPECT_EQ(a[k], b[k]);
 }
 
 }  // namespace

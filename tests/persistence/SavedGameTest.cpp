@@ -7,6 +7,9 @@
 #include "persistence/FileCodec.h"
 #include "persistence/SavedGame.h"
 #include "persistence/SlotContainer.h"
+#include "tasks/Friend.h"
+#include "tasks/Task.h"
+#include "world/Item.h"
 
 namespace wag {
 namespace {
@@ -46,6 +49,21 @@ protected:
         EXPECT_EQ(e.Puntaje, frame / 10);
     }
     std::string SlotText() { return *FileCodec::DecodeFile(*storage->read(kSlot)); }
+    // The container with one section's text replaced.
+    static std::string WithSection(const std::string& container, const std::string& name, const std::string& text) {
+        const std::string open = "_$#|_" + name + "_$|#_";
+        const size_t at = container.find(open);
+        EXPECT_NE(at, std::string::npos) << name;
+        if (at == std::string::npos) return container;
+        const size_t begin = at + open.size();
+        const size_t end = container.find("_$#|_", begin);
+        return container.substr(0, begin) + text + container.substr(end);
+    }
+    static std::string SectionOf(const std::string& container, const std::string& name) {
+        const std::string open = "_$#|_" + name + "_$|#_";
+        const size_t begin = container.find(open) + open.size();
+        return container.substr(begin, container.find("_$#|_", begin) - begin);
+    }
     void Rescan() {
         DebugLog::Reset();
         StorageFolders::InitStoragePaths();
@@ -57,7 +75,7 @@ TEST_F(SavedGames, AGameComesBackFromItsSlot) {
     ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
     EXPECT_EQ(Engine::S().NewVersionSaved, 1500);
     const std::string text = SlotText();
-    EXPECT_EQ(text.rfind("_$#|_Engine.txt_$|#_", 0), 0u) << "opened by the first section";
+    EXPECT_EQ(text.rfind("_$#|_scene_1.txt_$|#_", 0), 0u) << "opened by the first section";
     EXPECT_EQ(text.substr(text.size() - 5), "_$#|_");
     EXPECT_EQ(StorageFolders::LoadFile2(kGame, "game_version.txt"), "10");
     EXPECT_EQ(test::CountLoggedLines("Termina SaveGame"), 1);
@@ -188,8 +206,10 @@ TEST_F(SavedGames, ADamagedSlotIsSetAsideAndANewGameStarts) {
 // A container that decodes but whose engine record is short is a broken save: the load gives
 // up, and the abandoned load keeps the slot aside instead of emptying it.
 TEST_F(SavedGames, AShortRecordFailsTheLoadAndTheSlotIsKeptAside) {
-    const std::string text = "_$#|_Engine.txt_$|#_N%1\r\nN%2\r\n_$#|_";
-    ASSERT_TRUE(StorageFolders::SaveFile2("wagbert_haunted_house/Player1", "slot1.txt", text));
+    Play("A", 10);
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+    ASSERT_TRUE(StorageFolders::SaveFile2("wagbert_haunted_house/Player1", "slot1.txt",
+                                          WithSection(SlotText(), "Engine.txt", "N%1\r\nN%2\r\n")));
     Rescan();
     ASSERT_EQ(SavedGame::S().nPlayers, 1);
     EXPECT_EQ(SavedGame::LoadGame("Player1"), SAVE_REFUSED);
@@ -210,6 +230,201 @@ TEST_F(SavedGames, SlotNamesFromDataStayInsideTheGameFolder) {
     EXPECT_TRUE(storage->exists("wagbert_haunted_house/Otro/slot1.txt"));
     for (const auto& f : Files()) EXPECT_EQ(f.rfind("wagbert_haunted_house/", 0), 0u) << f;
 }
+
+// The balloons are redrawn from the snapshot the save kept: the one that showed shows again with
+// its text, place and size, the hidden one stays hidden; the text panel comes back too.
+TEST_F(SavedGames, TheBalloonsAndTheTextPanelComeBackAsTheyWereShown) {
+    Clip* popup = root->addChild(Clip::create("mcPopUp"));
+    TextField* text = popup->addChild(Clip::createText("txtPopUp"))->textField();
+    Clip* popup2 = root->addChild(Clip::create("mcPopUp2"));
+    popup2->addChild(Clip::createText("txtPopUp"));
+    Clip* panel = root->addChild(Clip::create("mcOrvaneFiles"));
+    TextField* typed = panel->addChild(Clip::createText("txtTexto1"))->textField();
+    EngineState& e = Engine::S();
+    Play("A", 10);
+    e.mcPopUp_visible = true;
+    e.mcPopUp_texto = Value("Está cerrada con llave");
+    e.mcPopUp_fondo = Value("A");
+    e.mcPopUp_x = Value(120);
+    e.mcPopUp_y = Value(40);
+    e.mcPopUp_width = Value(180);
+    e.mcPopUp_height = Value(30);
+    e.mcPopUp_font_size = Value(18);
+    e.mcPopUp2_visible = false;
+    e.mcPopUp2_texto = Value("otra");
+    typed->text = "Querido diario";
+    panel->visible = true;
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+
+    e.mcPopUp_visible = false;
+    e.mcPopUp_texto = Value();
+    popup->visible = false;
+    text->text.clear();
+    popup2->visible = true;
+    panel->visible = false;
+    typed->text.clear();
+    ASSERT_EQ(SavedGame::LoadGame("Player1"), 0);
+    EXPECT_TRUE(popup->visible);
+    EXPECT_EQ(text->text, "Está cerrada con llave");
+    EXPECT_EQ(text->format.size, 18);
+    EXPECT_EQ(text->width, 180);
+    EXPECT_EQ(popup->x, 120);
+    EXPECT_EQ(popup->y, 40);
+    EXPECT_FALSE(popup2->visible);
+    EXPECT_TRUE(panel->visible);
+    EXPECT_EQ(typed->text, "Querido diario");
+}
+
+// Variables that scripts hang on the room's clips at run time come back on the same clips, with
+// their kinds; the scene clip's own under "SCENE".
+TEST_F(SavedGames, ClipVariablesComeBackOnTheirClips) {
+    Clip* chest = sceneClip->getChildByName("mcCofre");
+    Clip* lid = chest->addChild(Clip::create("mcTapa"));
+    Play("A", 10);
+    lid->setProp("Vueltas", Value(3));
+    lid->setProp("Nota", Value("50% | @ dos\r\nlineas"));
+    chest->setProp("Abierto", Value(true));
+    sceneClip->setProp("Visitas", Value(2.5));
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+    const std::string vars = SectionOf(SlotText(), "scene_1_dynvar.txt");
+    EXPECT_NE(vars.find("mcCofre.mcTapa@"), std::string::npos) << vars;
+    EXPECT_NE(vars.find("SCENE@Visitas%N%2.5|"), std::string::npos) << vars;
+
+    lid->deleteProp("Vueltas");
+    lid->setProp("Nota", Value());
+    chest->setProp("Abierto", Value(false));
+    sceneClip->setProp("Visitas", Value(0));
+    ASSERT_EQ(SavedGame::LoadGame("Player1"), 0);
+    EXPECT_EQ(lid->getProp("Vueltas"), Value(3));
+    EXPECT_EQ(lid->getProp("Nota"), Value("50% | @ dos\r\nlineas"));
+    EXPECT_EQ(chest->getProp("Abierto"), Value(true));
+    EXPECT_EQ(sceneClip->getProp("Visitas"), Value(2.5));
+}
+
+// A room clip whose name the display tree cannot hold refuses the save (and stops the engine):
+// the saved game of the last save stays the one in the slot.
+TEST_F(SavedGames, AMisnamedRoomClipRefusesTheSaveAndKeepsThePreviousOne) {
+    Play("A", 10);
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+    const std::string before = *storage->read(kSlot);
+    sceneClip->addChild(Clip::create("Cerradura"));
+    Play("B", 20);
+    EXPECT_EQ(SavedGame::SaveGame("Player1"), SAVE_REFUSED);
+    EXPECT_EQ(test::CountLoggedLines("HAY UN MOVIE QUE TIENE NOMBRE PERO NO COMIENZA CON MC mcCuartoPrueba.Cerradura"), 1);
+    EXPECT_TRUE(Engine::S().GameOver) << "the engine stops";
+    EXPECT_EQ(*storage->read(kSlot), before);
+}
+
+// An item's cached footprint cells travel packed in its record and are unpacked on loading.
+TEST_F(SavedGames, AnItemsCachedBaseCellsComeBack) {
+    Item* cofre = nullptr;
+    for (Item* item : Engine::S().Items)
+        if (item->ID == "COFRE") cofre = item;
+    ASSERT_NE(cofre, nullptr);
+    cofre->PerformBaseCache = cofre->BaseCached = true;
+    cofre->BaseCacheRows = {4, 4, 5};
+    cofre->BaseCacheCols = {7, 8, 7};
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+    EXPECT_FALSE(cofre->ZipBaseCacheBuffer.empty());
+    cofre->BaseCacheRows.clear();
+    cofre->BaseCacheCols.clear();
+    cofre->ZipBaseCacheBuffer.clear();
+    ASSERT_EQ(SavedGame::LoadGame("Player1"), 0);
+    EXPECT_EQ(cofre->BaseCacheRows, (std::vector<int>{4, 4, 5}));
+    EXPECT_EQ(cofre->BaseCacheCols, (std::vector<int>{7, 8, 7}));
+}
+
+// Line `line` (1-based) of a record replaced.
+std::string WithLine(const std::string& record, size_t line, const std::string& text) {
+    size_t begin = 0;
+    for (size_t k = 1; k < line; ++k) begin = record.find("\r\n", begin) + 2;
+    return record.substr(0, begin) + text + record.substr(record.find("\r\n", begin));
+}
+size_t EngineLine(std::string_view field) {
+    size_t k = 0;
+    for (const FieldInfo& f : EngineState::Fields())
+        if (f.saved && (++k, f.name == field)) return k;
+    ADD_FAILURE() << field;
+    return 0;
+}
+
+struct Refusal {
+    const char* what;
+    const char* section;
+    std::function<std::string(const std::string&)> change;
+    const char* logged;  // the log line names the section and the record or field
+};
+
+class RefusedLoads : public SavedGames, public ::testing::WithParamInterface<Refusal> {};
+
+// A saved game that does not fit this run is refused whole: nothing of it is applied, the slot
+// is kept aside by the abandoned load, and the game is still the one the room scripts built.
+TEST_P(RefusedLoads, LeaveTheGameAsBuiltAndKeepTheSlotAside) {
+    Item* cofre = nullptr;
+    for (Item* item : Engine::S().Items)
+        if (item->ID == "COFRE") cofre = item;
+    ASSERT_NE(cofre, nullptr);
+    Friend* flow = cofre->AddFriend("LLAVE");
+    ASSERT_NE(flow, nullptr);
+    flow->AddTask("ABRIR", "ACTION", "", Value(""), "START");
+    Engine::S().curFlowFriend = flow;
+    Play("A", 10);
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+    const std::string saved = SlotText();
+    const std::string changed = GetParam().change(SectionOf(saved, GetParam().section));
+    ASSERT_TRUE(StorageFolders::SaveFile2("wagbert_haunted_house/Player1", "slot1.txt",
+                                          WithSection(saved, GetParam().section, changed)));
+    Forget();
+    Engine::S().curFlowFriend = nullptr;
+    Rescan();
+    ASSERT_EQ(SavedGame::S().nPlayers, 1);
+    EXPECT_EQ(SavedGame::LoadGame("Player1"), SAVE_REFUSED);
+    EXPECT_EQ(test::CountLoggedLines(GetParam().logged), 1) << test::LoggedLines().back();
+    EXPECT_EQ(Engine::S().Puntaje, -5);
+    EXPECT_EQ(Engine::S().curScene, nullptr);
+    EXPECT_EQ(Engine::S().curFlowFriend, nullptr);
+    EXPECT_TRUE(Engine::S().Actions.empty());
+    SavedGame::AbortLoadAndExit();
+    EXPECT_FALSE(storage->exists(kSlot));
+    EXPECT_EQ(AsideSlots().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, RefusedLoads,
+    ::testing::Values(
+        Refusal{"ShortItemRecord", "Items.txt", [](const std::string& s) { return "U%\r\nB%f\r\nN%0\r\n#@&" + s.substr(s.find("#@&") + 3); },
+                "Items.txt registro 1: tiene 3 lineas de 75"},
+        Refusal{"ItemRecordBeyondTheRegistry", "Items.txt", [](const std::string& s) { return s + s.substr(0, s.find("#@&") + 3); },
+                ": no hay objeto en esa posicion"},
+        Refusal{"FlowAtAPositionThatDoesNotExist", "Friends.txt",
+                [](const std::string& s) { return "999" + s.substr(s.find("%&%")); }, "Friends.txt registro 1: la posicion 999 no existe"},
+        Refusal{"TaskRecordWithoutItsPosition", "Tasks.txt",
+                [](const std::string& s) { return s.substr(s.find("%&%") + 3); }, "Tasks.txt registro 1: no tiene su posicion"},
+        Refusal{"WrongTag", "Engine.txt", [](const std::string& s) { return WithLine(s, EngineLine("curScene"), "I%1"); },
+                "Engine.txt campo curScene: no puede tener un valor de tipo objeto I"},
+        Refusal{"SceneBeyondTheRegistry", "Engine.txt", [](const std::string& s) { return WithLine(s, EngineLine("curScene"), "E%7"); },
+                "Engine.txt campo curScene nombra la posicion 7 de 1"},
+        Refusal{"UnknownTag", "Scenes.txt", [](const std::string& s) { return WithLine(s, 1, "Q%1"); },
+                "Scenes.txt registro 1 campo Mapped: etiqueta desconocida"},
+        Refusal{"TextWhereANumberGoes", "Engine.txt", [](const std::string& s) { return WithLine(s, EngineLine("Puntaje"), "S%diez"); },
+                "Engine.txt campo Puntaje: no puede tener un valor de tipo texto"},
+        Refusal{"ClipPathWithoutItsParent", "Inventario.txt", [](const std::string& s) { return WithLine(s, 6, "M%mcNada.mcBox"); },
+                "Inventario.txt campo LastBoxPressed: La ruta mcNada.mcBox no existe"},
+        Refusal{"ClipToReplayThatIsNotThere", "playing.txt", [](const std::string&) { return "mcCuartoPrueba|mcNada|%3\r\n"; },
+                "playing.txt linea 1: no hay clip en mcCuartoPrueba|mcNada|"},
+        Refusal{"AnotherBuildsTaskCount", "Engine.txt", [](const std::string& s) { return WithLine(s, EngineLine("Tasks"), "N%99"); },
+                "otra version del juego: el juego grabado tiene 99 en Engine.txt campo Tasks"},
+        Refusal{"AnotherBuildsSortRuleCount", "Engine.txt",
+                [](const std::string& s) { return WithLine(s, EngineLine("nSortRules"), "N%3"); }, "tiene 3 en nSortRules, este juego 0"},
+        Refusal{"AnotherBuildsRoom", "scene_1.txt", [](const std::string& s) { return "005" + s.substr(3); },
+                "La cantidad grabada de Movies de la escena :CUARTO_PRUEBA no coincide"},
+        Refusal{"FewerItemRecordsThanItems", "Items.txt", [](const std::string& s) { return s.substr(s.find("#@&") + 3); },
+                "Items.txt tiene"},
+        Refusal{"VariableOfAClipThatIsNotThere", "scene_1_dynvar.txt",
+                [](const std::string& s) { return "mcNada@Vueltas%N%3|\r\n" + s; }, "scene_1_dynvar.txt linea 1: no hay clip en mcNada"},
+        Refusal{"WalkGridsOfAnotherBuild", "terrain.txt", [](const std::string& s) { return s + "\r\n-1"; },
+                "terrain.txt tiene 2 escenas, este juego 1"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.what; });
 
 }  // namespace
 }  // namespace wag

@@ -1,0 +1,442 @@
+#include "persistence/ClipSections.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "persistence/RecordCodec.h"
+#include "platform/Clip.h"
+#include "platform/TextField.h"
+#include "shell/Main.h"
+#include "world/Scene.h"
+
+namespace wag::ClipSections {
+
+namespace {
+constexpr std::string_view CRLF = "\r\n";
+constexpr std::string_view KEY_SEP = "\u00b0";
+constexpr std::string_view RECORD_SEP = "#@&";
+
+bool Begins(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+std::string Num(double n) { return Serializer::NumberText(n); }
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view sep) {
+    std::vector<std::string_view> out;
+    size_t begin = 0;
+    while (true) {
+        const size_t end = text.find(sep, begin);
+        if (end == std::string_view::npos) {
+            out.push_back(text.substr(begin));
+            return out;
+        }
+        out.push_back(text.substr(begin, end - begin));
+        begin = end + sep.size();
+    }
+}
+
+// A saved number; a text that is none refuses the load with the section named.
+double Number(std::string_view text, const std::string& where) {
+    const double n = Value::stringToNumber(std::string(text));
+    if (std::isnan(n)) throw BadRecord(where + ": \"" + std::string(text) + "\" no es un numero");
+    return n;
+}
+int Whole(std::string_view text, const std::string& where) {
+    const double n = Number(text, where);
+    if (n != std::floor(n) || std::fabs(n) > 1e9) throw BadRecord(where + ": \"" + std::string(text) + "\" no es entero");
+    return static_cast<int>(n);
+}
+
+char KindLetter(const Clip& c) { return c.textField() ? 'T' : 'M'; }
+
+struct TreeWriter {
+    std::string text;
+    int count = 0;
+    // False refuses the save.
+    bool Collect(Clip& container, int depth) {
+        for (int k = container.numChildren() - 1; k >= 0; --k) {
+            Clip& child = *container.getChildAt(k);
+            const char kind = KindLetter(child);
+            bool state = false;
+            if (kind == 'M') {
+                if (child.hasProp("DontSave")) continue;
+                const std::string& name = child.name;
+                if (Begins(name, "mc")) state = true;
+                else if (!name.empty() && !Begins(name, "instance") && !Begins(name, "btn")) {
+                    Main::Log("FATAL ERROR ... HAY UN MOVIE QUE TIENE NOMBRE PERO NO COMIENZA CON MC " + GetClipPath(&child) +
+                              " CAMBIAR NOMBRE!!!!!!!!!!!!!!!");
+                    Engine::StopEngine();
+                    return false;
+                }
+            }
+            const std::string written = depth == 0 && child.name == "mcGraph" ? GetAnonymousClipKey(child) : child.name;
+            text += std::to_string(depth) + "%" + written + "%" + std::to_string(k) + "%" + kind;
+            if (state) {
+                text += "%" + std::to_string(child.currentFrame()) + "$" + (child.visible ? "1" : "0") + "$" + Num(child.alpha);
+                if (depth == 0)
+                    text += "$" + Num(child.height()) + "$" + Num(child.rotation) + "$" + Num(child.scaleX) + "$" +
+                            Num(child.scaleY) + "$" + Num(child.width()) + "$" + Num(child.x) + "$" + Num(child.y);
+            }
+            text += CRLF;
+            if (depth == 0) ++count;
+            if (!Collect(child, depth + 1)) return false;
+        }
+        return true;
+    }
+};
+
+struct Geometry {
+    Clip* clip = nullptr;
+    double x = 0, y = 0, sx = 1, sy = 1;
+    void Apply() {
+        if (!clip) return;
+        clip->x = x, clip->y = y, clip->scaleX = sx, clip->scaleY = sy;
+        clip = nullptr;
+    }
+};
+
+Clip* RootChild(const char* name) {
+    Clip* root = Main::Root();
+    return root ? root->getChildByName(name) : nullptr;
+}
+}  // namespace
+
+std::string GetAnonymousClipKey(const Clip& clip) {
+    const Clip* parent = clip.parent();
+    if (parent && parent->numChildren() == 1) return "UNIQUE_CHILD";
+    return std::to_string(clip.totalFrames()) + std::string(KEY_SEP) + Num(clip.x) + std::string(KEY_SEP) + Num(clip.y);
+}
+
+Clip* FindChildByKey(const Clip& container, const std::string& key) {
+    const auto parts = Split(key, KEY_SEP);
+    if (parts.size() == 3) {
+        const double frames = Value::stringToNumber(std::string(parts[0]));
+        const double x = Value::stringToNumber(std::string(parts[1]));
+        const double y = Value::stringToNumber(std::string(parts[2]));
+        for (int k = 0; k < container.numChildren(); ++k) {
+            Clip* c = container.getChildAt(k);
+            if (KindLetter(*c) == 'M' && c->totalFrames() == frames && std::fabs(c->x - x) < 0.01 && std::fabs(c->y - y) < 0.01)
+                return c;
+        }
+    }
+    Main::Log("No se encontró el movie: " + key + "en " + container.name);
+    return nullptr;
+}
+
+std::string GetSavePath(const Clip& clip) {
+    const Clip* root = Main::Root();
+    std::string path;
+    for (const Clip* c = &clip; c && c != root; c = c->parent())
+        path = (Begins(c->name, "mc") ? c->name : GetAnonymousClipKey(*c)) + "|" + path;
+    return path;
+}
+
+Clip* ResolveSavePath(Clip* start, const std::string& path) {
+    Clip* current = start ? start : Main::Root();
+    auto pieces = Split(path, "|");
+    pieces.pop_back();  // the path ends with "|"
+    for (std::string_view piece : pieces) {
+        if (!current) return nullptr;
+        if (piece == "UNIQUE_CHILD") current = current->getChildAt(0);
+        else if (piece.find(KEY_SEP, 1) != std::string_view::npos) current = FindChildByKey(*current, std::string(piece));
+        else current = current->getChildByName(piece);
+    }
+    return current;
+}
+
+std::optional<std::string> SaveSceneTree(Scene& scene) {
+    Clip* clip = scene.Movie.get();
+    if (!clip) return std::string("000-1%0$1$0$1$1$0$0$0");
+    TreeWriter w;
+    if (!w.Collect(*clip, 0)) return std::nullopt;
+    char count[8];
+    std::snprintf(count, sizeof count, "%03d", w.count);
+    return count + w.text + "-1%" + (clip->visible ? "1" : "0") + "$" + Num(clip->alpha) + "$" + Num(clip->height()) + "$" +
+           Num(clip->scaleX) + "$" + Num(clip->scaleY) + "$" + Num(clip->width()) + "$" + Num(clip->x) + "$" + Num(clip->y);
+}
+
+bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
+    Clip* sceneClip = scene.Movie.get();
+    const std::string where = "scene_" + std::to_string(scene.Index) + ".txt";
+    if (!sceneClip) throw BadRecord(where + ": la escena " + scene.Name + " no tiene clip");
+    if (text.size() < 3) throw ShortRecord(where + ": no tiene la cantidad de clips");
+    const int saved = Whole(std::string_view(text).substr(0, 3), where);
+    if (saved != sceneClip->numChildren()) {
+        Main::Log("Cantidad grabado movies=" + std::to_string(saved));
+        Main::Log("Cantidad actual numChildren=" + std::to_string(sceneClip->numChildren()));
+        Main::Log("La cantidad grabada de Movies de la escena :" + scene.Name +
+                  " no coincide con la cantidad de Movies de la escena en el juego actual!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+        return false;
+    }
+    std::vector<Clip*> parents{sceneClip};
+    Geometry pending;
+    int lineNo = 0;
+    for (std::string_view line : Split(std::string_view(text).substr(3), CRLF)) {
+        ++lineNo;
+        if (line.empty()) continue;
+        const std::string at = where + " linea " + std::to_string(lineNo);
+        const auto f = Split(line, "%");
+        const int depth = Whole(f[0], at);
+        if (depth == -1) {
+            const auto s = f.size() > 1 ? Split(f[1], "$") : std::vector<std::string_view>{};
+            if (s.size() < 8) throw ShortRecord(at + ": faltan valores de la escena");
+            const double alpha = Number(s[1], at), sx = Number(s[3], at), sy = Number(s[4], at);
+            const double x = Number(s[6], at), y = Number(s[7], at);
+            if (!apply) continue;
+            pending.Apply();
+            sceneClip->visible = s[0] == "1";
+            sceneClip->alpha = alpha, sceneClip->scaleX = sx, sceneClip->scaleY = sy, sceneClip->x = x, sceneClip->y = y;
+            continue;
+        }
+        if (f.size() < 4 || depth < 0) throw ShortRecord(at + ": linea incompleta");
+        const std::string name(f[1]);
+        const int index = Whole(f[2], at);
+        const bool stateful = f[3] == "M" && Begins(name, "mc");
+        std::vector<std::string_view> s;
+        if (stateful) {
+            if (f.size() < 5) throw ShortRecord(at + ": faltan los valores del clip " + name);
+            s = Split(f[4], "$");
+            if (s.size() < (depth == 0 ? 10u : 3u)) throw ShortRecord(at + ": faltan los valores del clip " + name);
+        }
+        // Deeper than one below the last child found: below a child that was not found.
+        if (depth >= static_cast<int>(parents.size())) continue;
+        Clip* parent = parents[depth];
+        parents.resize(depth + 1);
+        Clip* child = nullptr;
+        if (name.find(KEY_SEP) != std::string::npos) {
+            child = FindChildByKey(*parent, name);
+        } else if (stateful && depth == 0) {
+            child = parent->getChildByName(name);
+            if (!child) throw BrokenPath(at + ": la escena " + scene.Name + " no tiene el clip " + name);
+            if (apply) parent->setChildIndex(child, std::clamp(index, 0, parent->numChildren() - 1));
+        } else {
+            child = parent->getChildAt(index);
+        }
+        if (depth == 0 && apply) pending.Apply();
+        if (!child) {
+            Main::Log("ChilNotFound=true");
+            continue;
+        }
+        parents.push_back(child);
+        if (!stateful) continue;
+        const int frame = Whole(s[0], at);
+        const double alpha = Number(s[2], at);
+        Geometry g{child};
+        if (depth == 0) g.sx = Number(s[5], at), g.sy = Number(s[6], at), g.x = Number(s[8], at), g.y = Number(s[9], at);
+        if (!apply) continue;
+        child->gotoAndStop(frame);
+        child->visible = s[1] == "1";
+        child->alpha = alpha;
+        if (depth == 0) pending = g;
+    }
+    if (apply) pending.Apply();
+    return true;
+}
+
+namespace {
+// The properties of one clip as "name%tag%payload|" pieces; values the codec cannot write are
+// left out.
+std::string PropertyPieces(const Clip& clip) {
+    std::string out;
+    for (const auto& [name, value] : clip.props()) {
+        const std::string encoded = Serializer::EncodeValue(FieldCodec::ToSaved(value), name);
+        if (encoded == "DESIGN" || encoded == "FUNCTION" || encoded == "ERROR") continue;
+        out += name + "%" + encoded + "|";
+    }
+    return out;
+}
+bool Skipped(const Clip& clip) { return clip.hasProp("DontSave") && clip.getProp("DontSave").toBool(); }
+
+void CollectDynamicVars(const Clip& container, const std::string& path, std::string& out) {
+    for (int k = container.numChildren() - 1; k >= 0; --k) {
+        const Clip& child = *container.getChildAt(k);
+        const std::string childPath = path.empty() ? child.name : path + "." + child.name;
+        if (KindLetter(child) == 'M' && Begins(child.name, "mc") && !Skipped(child)) {
+            const std::string pieces = PropertyPieces(child);
+            if (!pieces.empty()) out += childPath + "@" + pieces + std::string(CRLF);
+        }
+        CollectDynamicVars(child, childPath, out);
+    }
+}
+}  // namespace
+
+std::string SaveSceneDynamicVars(Scene& scene) {
+    std::string out;
+    Clip* clip = scene.Movie.get();
+    if (!clip) return out;
+    CollectDynamicVars(*clip, "", out);
+    const std::string own = Skipped(*clip) ? "" : PropertyPieces(*clip);
+    if (!own.empty()) out += "SCENE@" + own + std::string(CRLF);
+    return out;
+}
+
+void LoadSceneDynamicVars(Scene& scene, const std::string& text, bool apply) {
+    Clip* sceneClip = scene.Movie.get();
+    const std::string where = "scene_" + std::to_string(scene.Index) + "_dynvar.txt";
+    int lineNo = 0;
+    for (std::string_view line : Split(text, CRLF)) {
+        ++lineNo;
+        if (line.empty()) continue;
+        const std::string at = where + " linea " + std::to_string(lineNo);
+        const size_t cut = line.find('@');
+        if (cut == std::string_view::npos || !sceneClip) throw ShortRecord(at + ": no nombra su clip");
+        const std::string path(line.substr(0, cut));
+        Clip* target = path == "SCENE" ? sceneClip : ResolveDotPath(sceneClip, path);
+        if (!target) throw BrokenPath(at + ": no hay clip en " + path);
+        for (std::string_view piece : Split(line.substr(cut + 1), "|")) {
+            if (piece.empty()) continue;
+            const size_t name = piece.find('%');
+            if (name == std::string_view::npos || !RecordCodec::KnownTag(piece.substr(name + 1)))
+                throw BadRecord(at + ": la variable " + std::string(piece) + " no tiene valor");
+            const SavedValue v = Serializer::DecodeValue(piece.substr(name + 1));
+            Value value;
+            RecordCodec::detail::Fit({at, piece.substr(0, name)}, v, &value);
+            if (!apply) continue;
+            FieldCodec::FromSaved(value, v);
+            target->setProp(piece.substr(0, name), value);
+        }
+    }
+}
+
+std::string SavePlayingClips() {
+    const LifecycleState& life = Engine::S().Life;
+    std::string out;
+    for (size_t k = 0; k < life.ClipsToReplay.size() && k < life.FramesToReplay.size(); ++k)
+        if (Clip* c = life.ClipsToReplay[k].get())
+            out += GetSavePath(*c) + "%" + std::to_string(life.FramesToReplay[k]) + std::string(CRLF);
+    return out;
+}
+
+void LoadPlayingClips(const std::string& text, bool apply) {
+    LifecycleState& life = Engine::S().Life;
+    if (apply) life.ClipsToReplay.clear(), life.FramesToReplay.clear();
+    int lineNo = 0;
+    for (std::string_view line : Split(text, CRLF)) {
+        ++lineNo;
+        if (line.empty()) continue;
+        const std::string at = "playing.txt linea " + std::to_string(lineNo);
+        const auto f = Split(line, "%");
+        if (f.size() < 2) throw ShortRecord(at + ": falta el cuadro");
+        Clip* clip = ResolveSavePath(nullptr, std::string(f[0]));
+        if (!clip) throw BrokenPath(at + ": no hay clip en " + std::string(f[0]));
+        const int frame = Whole(f[1], at);
+        if (!apply) continue;
+        clip->gotoAndStop(frame);
+        life.ClipsToReplay.push_back(clip->ref());
+        life.FramesToReplay.push_back(frame);
+    }
+}
+
+std::string SaveMasks() {
+    EngineState& e = Engine::S();
+    std::string out;
+    for (size_t k = 0; k < e.MaskedClips.size() && k < e.MaskClips.size(); ++k) {
+        Clip* masked = e.MaskedClips[k].get();
+        Clip* mask = e.MaskClips[k].get();
+        if (masked && mask) out += GetSavePath(*masked) + "%" + GetSavePath(*mask) + std::string(CRLF);
+    }
+    return out;
+}
+
+void LoadMasks(const std::string& text, bool apply) {
+    EngineState& e = Engine::S();
+    if (apply) e.MaskedClips.clear(), e.MaskClips.clear(), e.nMaskedClips = 0;
+    int lineNo = 0;
+    for (std::string_view line : Split(text, CRLF)) {
+        ++lineNo;
+        if (line.empty()) continue;
+        const std::string at = "mask.txt linea " + std::to_string(lineNo);
+        const auto f = Split(line, "%");
+        if (f.size() < 2) throw ShortRecord(at + ": falta la mascara");
+        Clip* masked = ResolveSavePath(nullptr, std::string(f[0]));
+        Clip* mask = ResolveSavePath(nullptr, std::string(f[1]));
+        if (!masked || !mask) throw BrokenPath(at + ": no hay clip en " + std::string(masked ? f[1] : f[0]));
+        if (!apply) continue;
+        masked->mask = mask->ref();
+        e.MaskedClips.push_back(masked->ref());
+        e.MaskClips.push_back(mask->ref());
+        e.nMaskedClips = static_cast<int>(e.MaskedClips.size());
+    }
+}
+
+std::string SaveTerrain() {
+    std::string out;
+    bool first = true;
+    for (Scene* scene : Engine::S().Scenes) {
+        if (!first) out += CRLF;
+        first = false;
+        const WalkGrid& map = scene->WalkMap;
+        bool state = false;
+        int cell = 0;
+        for (int r = 0; r < map.Rows(); ++r)
+            for (int c = 0; c < map.Cols(); ++c) {
+                ++cell;
+                if (map.IsWalkable(r, c) != state) {
+                    state = !state;
+                    out += std::to_string(cell) + ",";
+                }
+            }
+        out += "-1";
+    }
+    return out;
+}
+
+void LoadTerrain(const std::string& text, bool apply) {
+    EngineState& e = Engine::S();
+    const auto pieces = Split(text, CRLF);
+    if (static_cast<int>(pieces.size()) != e.nScenes())
+        throw IncompatibleSave("terrain.txt tiene " + std::to_string(pieces.size()) + " escenas, este juego " +
+                               std::to_string(e.nScenes()));
+    std::vector<std::vector<int>> runs;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const std::string at = "terrain.txt escena " + std::to_string(k + 1);
+        std::vector<int>& r = runs.emplace_back();
+        for (std::string_view n : Split(pieces[k], ","))
+            if (!n.empty()) r.push_back(Whole(n, at));
+        if (r.empty() || r.back() != -1) throw ShortRecord(at + ": no termina en -1");
+    }
+    if (!apply) return;
+    for (size_t k = 0; k < runs.size(); ++k) e.Scenes[static_cast<int>(k) + 1]->WalkRuns = runs[k];
+    Main::Log("Entra a ReloadMapTerrains!!!!");
+    EngineServices& svc = Engine::Services();
+    for (Scene* scene : e.Scenes) {
+        scene->WalkMap = WalkGrid();
+        if (svc.InitMap) svc.InitMap(*scene);
+        if (svc.ApplyTerrainRuns) svc.ApplyTerrainRuns(*scene);
+        WalkGrid& map = scene->WalkMap;
+        bool state = false;
+        size_t next = 0;
+        int cell = 0;
+        for (int r = 0; r < map.Rows(); ++r)
+            for (int c = 0; c < map.Cols(); ++c) {
+                ++cell;
+                while (next < scene->WalkRuns.size() && scene->WalkRuns[next] == cell) state = !state, ++next;
+                if (state) map.Set(r, c, true);
+            }
+    }
+}
+
+std::string SaveOrvaneFiles() {
+    Clip* panel = RootChild("mcOrvaneFiles");
+    Clip* field = panel ? panel->getChildByName("txtTexto1") : nullptr;
+    const std::string text = field && field->textField() ? field->textField()->text : "";
+    return text + std::string(RECORD_SEP) + (panel && panel->visible ? "1" : "0");
+}
+
+void LoadOrvaneFiles(const std::string& text, bool apply) {
+    const auto parts = Split(text, RECORD_SEP);
+    if (!apply) return;
+    Clip* panel = RootChild("mcOrvaneFiles");
+    if (!panel) return;
+    if (parts.size() > 1 && parts[1] == "1") {
+        panel->visible = true;
+        if (Clip* field = panel->getChildByName("txtTexto1"))
+            if (field->textField()) field->textField()->text = std::string(parts[0]);
+    } else {
+        panel->visible = false;
+    }
+}
+
+}  // namespace wag::ClipSections

@@ -1,0 +1,44 @@
+#pragma once
+// The sections that carry the state of the clips themselves: each scene's display tree (frames,
+// visibility, opacity, geometry and depth order), the clips to replay on resume, the masks, the
+// walk grids, the text panel and the save hooks' texts. Every reader takes `apply`: false only
+// checks that the saved tree fits this run's clips.
+#include <optional>
+#include <string>
+
+namespace wag {
+
+class Clip;
+class Scene;
+
+namespace ClipSections {
+
+// Save path ("mcA|mcB|", anonymous elements by key) and its resolution; null when nothing is
+// there.
+std::string GetSavePath(const Clip& clip);
+Clip* ResolveSavePath(Clip* start, const std::string& path);
+std::string GetAnonymousClipKey(const Clip& clip);
+Clip* FindChildByKey(const Clip& container, const std::string& key);
+
+// Nothing when the save is refused (a misnamed clip; logged, the engine stopped).
+std::optional<std::string> SaveSceneTree(Scene& scene);
+// False when the saved tree does not fit the scene's clip (logged); throws when a named clip is
+// missing.
+bool LoadSceneTree(Scene& scene, const std::string& text, bool apply);
+
+// The run-time properties of a scene's named clips, and of the scene clip itself.
+std::string SaveSceneDynamicVars(Scene& scene);
+void LoadSceneDynamicVars(Scene& scene, const std::string& text, bool apply);
+
+std::string SavePlayingClips();
+void LoadPlayingClips(const std::string& text, bool apply);
+std::string SaveMasks();
+void LoadMasks(const std::string& text, bool apply);
+std::string SaveTerrain();
+void LoadTerrain(const std::string& text, bool apply);
+std::string SaveOrvaneFiles();
+void LoadOrvaneFiles(const std::string& text, bool apply);
+
+}  // namespace ClipSections
+
+}  // namespace wag

@@ -1,0 +1,23 @@
+#include "persistence/RecordCodec.h"
+
+namespace wag::RecordCodec {
+
+bool KnownTag(std::string_view line) {
+    if (line == "DESIGN" || line == "ERROR" || line == "FUNCTION") return true;
+    const size_t at = line.find(Serializer::FIELD_SEP);
+    if (at != 1) return false;
+    static constexpr std::string_view kTags = "UNSXBIETFVLDGZOKMA";
+    return kTags.find(line[0]) != std::string_view::npos;
+}
+
+namespace detail {
+void Misfit(const Field& field, const SavedValue& v) {
+    static const char* const kKinds[] = {"ninguno", "numero", "texto", "booleano", "objeto", "clip", "lista",
+                                         "DESIGN", "ERROR", "FUNCTION"};
+    std::string kind = kKinds[v.kind];
+    if (v.kind == SavedValue::Object) kind += std::string(" ") + v.tag;
+    throw BadRecord(field.str() + ": no puede tener un valor de tipo " + kind);
+}
+}  // namespace detail
+
+}  // namespace wag::RecordCodec
