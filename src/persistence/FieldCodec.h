@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "dialogue/Voice.h"
 #include "engine/Registry.h"
 #include "persistence/ValueCodec.h"
 #include "platform/Clip.h"
@@ -32,6 +33,18 @@ WAG_REF_TRAITS(SortRule, 'L', SortRules)
 WAG_REF_TRAITS(MovieCharacter, 'O', MovieCharacters)
 WAG_REF_TRAITS(SceneGroup, 'Z', SceneGroups)
 #undef WAG_REF_TRAITS
+
+// The talking heads are listed by the dialogue code, not in an engine registry: the same
+// 1-based view over that list.
+struct VoiceRegistryView {
+    int count() const { return static_cast<int>(Voices::All().size()); }
+    Voice* operator[](int i) const { return Voices::At(i); }
+};
+template <>
+struct RefTraits<Voice> {
+    static constexpr char tag = 'V';
+    static VoiceRegistryView registry() { return {}; }
+};
 
 namespace FieldCodec {
 
@@ -117,7 +130,7 @@ template <class T>
 void FromSaved(T*& object, const SavedValue& v) {
     object = nullptr;
     if (v.kind != SavedValue::Object || v.tag != RefTraits<T>::tag) return;
-    const Registry<T>& registry = RefTraits<T>::registry();
+    const auto& registry = RefTraits<T>::registry();
     object = registry[Serializer::Position(v, registry.count())];
 }
 // The registries are built by the room scripts; their counters are not read back.

@@ -40,8 +40,6 @@ using TextsByLanguage = std::vector<std::string>;
     X(int, nDisfraces, 0)                           \
     /* its speech balloons */                       \
     X(std::string, PanelAligment, "")               \
-    /* its talking head, null when none */          \
-    X(::wag::Voice*, Voice, nullptr)                \
     WAG_ITEM_ROOM_OTHER_FIELDS(X)                   \
     WAG_ITEM_WALK_OTHER_FIELDS(X)
 

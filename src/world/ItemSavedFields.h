@@ -13,6 +13,7 @@
 namespace wag {
 class MovieCharacter;
 class Scene;
+struct Voice;
 }  // namespace wag
 
 #define WAG_ITEM_SAVED_FIELDS(X)                                  \
@@ -21,7 +22,7 @@ class Scene;
     X(int, InvMultipleCount, 0)                               \
     X(TextsByLanguage, Messages, {""})                        \
     X(int, nMessages, 0)                                      \
-    X(Value, Voice, {})                                       \
+    X(::wag::Voice*, Voice, nullptr) /* its talking head */   \
     X(bool, AlwaysWalkable, false)                            \
     X(bool, ActiveCharacter, false)                           \
     X(bool, MouseBlocked, false)                              \

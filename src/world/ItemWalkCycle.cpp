@@ -8,7 +8,7 @@
 namespace wag {
 
 void Item::PlayWalk(const std::string& view) {
-    MovieCharacter* character = Engine::FindMovieCharacterOf(this);
+    ::wag::MovieCharacter* character = Engine::FindMovieCharacterOf(this);  // the type, not the field
     Clip* clip = Movie.get();
     // A standing character's clip plays on past the cycle end into its next frames.
     if (!character || !clip || !character->swWalking) return;

@@ -43,8 +43,30 @@ protected:
         ASSERT_EQ(runner->start(), "");
         Main::S().LogEnabled = true;
         Main::S().TestVersion = true;
-        for (int n = 0; n < 300 && Engine::S().GameState != GAME_STATE_PLAYING; ++n) runner->step(1);
+        // The root timeline opens on the main menu: a new game through its title and
+        // instructions pages, as the player starts one.
+        for (int n = 0; n < 150 && MenuPage() != "Intro"; ++n) runner->step(1);
+        ASSERT_EQ(MenuPage(), "Intro") << "no main menu";
+        PressMenu("btnMainJugar");
+        ASSERT_EQ(MenuPage(), "Instructions");
+        PressMenu("btnMainContinuar");
+        for (int n = 0; n < 400 && Engine::S().GameState != GAME_STATE_PLAYING; ++n) runner->step(1);
         ASSERT_EQ(Engine::S().GameState, GAME_STATE_PLAYING) << "the loader did not finish";
+        for (int n = 0; n < 50 && !Engine::S().AudioDetected; ++n) runner->step(1);
+        ASSERT_TRUE(Engine::S().AudioDetected) << "the sound check did not end";
+    }
+    static std::string MenuPage() {
+        Clip* m = Root() ? Root()->getChildByName("mcPresentation") : nullptr;
+        return m ? m->currentFrameLabel() : std::string();
+    }
+    void PressMenu(const std::string& button) {
+        Clip* m = Root()->getChildByName("mcPresentation");
+        Clip* c = m ? m->getChildByName(button) : nullptr;
+        ASSERT_NE(c, nullptr) << button;
+        const Rect b = c->getBounds(nullptr);
+        stage().queueMouseDown(b.x + b.width / 2, b.y + b.height / 2);
+        stage().queueMouseUp(b.x + b.width / 2, b.y + b.height / 2);
+        Frames();
     }
 
     Stage& stage() { return runner->stage(); }

@@ -140,8 +140,15 @@ TEST_F(TimelineTest, ASavedGameThatDoesNotLoadReturnsToTheIncompatiblePageWhoseB
     OpenOptions();
     Press(PauseChild("mcSave"));
     ASSERT_TRUE(Until([] { return !Shown(RootChild("mcExit")); }, 20));
-    // A slot in the container form whose engine record is cut short.
-    Store(SlotFile(), "_$#|_Engine.txt_$|#_1\r\n_$#|_");
+    // The saved slot with its engine record cut short: still a whole container, but a game
+    // that cannot load.
+    std::string slot = Stored(SlotFile());
+    const std::string engineKey = "_$#|_Engine.txt_$|#_";
+    const size_t from = slot.find(engineKey);
+    ASSERT_NE(from, std::string::npos) << "the pause menu saved no game";
+    const size_t body = from + engineKey.size();
+    slot.replace(body, slot.find("_$#|_", body) - body, "1\r\n");
+    Store(SlotFile(), slot);
 
     ToMenu();
     ASSERT_TRUE(Shown(MenuChild("mcTextoBotonContinuarJuego")));
