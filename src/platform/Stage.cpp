@@ -8,10 +8,15 @@
 
 namespace wag {
 
+namespace {
+uint64_t g_clockSteps = 0;  // across stages, so that a clip's stamp names one step
+}  // namespace
+
 struct Stage::Impl {
     std::vector<std::function<void()>> input;
     std::vector<FrameService*> services;
     std::vector<Clip::EnteredFrame> scripts;
+    std::vector<ClipPtr> removedDuringWalk;  // destroyed after the timeline phase
     bool timelinePhase = false;
     std::set<int> keys;
     ClipRef downTarget;  // took the last MouseDown
@@ -193,22 +198,7 @@ void Stage::registerFrameListener(Clip* clip, ListenerId id, EventType type) {
 
 void Stage::unregisterFrameListener(ListenerId id) { detail::removeFrameListener(id); }
 
-// Parents advance before their children; children that the parent's move builds are new on
-// their frame 1 and do not advance in this step, and those it destroys are skipped.
-void Stage::advanceTree(Clip* c) {
-    if (!c->started_) {
-        c->collectUnstarted(impl_->scripts);
-        return;
-    }
-    if (c->children_.empty()) {
-        c->advanceTimeline();
-        return;
-    }
-    std::vector<ClipRef> kids(c->children_.begin(), c->children_.end());
-    c->advanceTimeline();
-    for (const ClipRef& k : kids)
-        if (Clip* ch = k.get(); ch && ch->parent() == c) advanceTree(ch);
-}
+std::vector<Clip::EnteredFrame>& Stage::frameScriptQueue() { return impl_->scripts; }
 
 void Stage::step() {
     ++frameCount_;
@@ -225,8 +215,11 @@ void Stage::step() {
     // 2. timelines; their frame scripts wait for phase 4.
     impl_->scripts.clear();
     impl_->timelinePhase = true;
-    advanceTree(top_.get());
+    std::vector<ClipPtr>* outerSink = Clip::keepRemovedIn(&impl_->removedDuringWalk);
+    top_->advanceTree(++g_clockSteps, impl_->scripts);
+    Clip::keepRemovedIn(outerSink);
     impl_->timelinePhase = false;
+    impl_->removedDuringWalk.clear();  // their destructors may run code: not inside the walk
 
     // 3.
     detail::dispatchFrameListeners(EventType::EnterFrame);
