@@ -31,6 +31,10 @@ public:
     // ARGB32 pixels, `stride` bytes apart, height() rows. False (nothing drawn) when the memory
     // cannot hold such an image.
     bool renderInto(const Stage& stage, uint32_t background, uint8_t* pixels, int stride);
+    // What rendering `stage` now would show, as bytes: two equal signatures draw the same image
+    // (with the same background). False when the tree cannot be told that way (a mask inside a
+    // mask): draw it then.
+    bool signature(const Stage& stage, std::string& out) const;
     int width() const { return width_; }
     int height() const { return height_; }
     // Premultiplied ARGB32 rows (Cairo's image format), `stride()` bytes apart.
