@@ -392,7 +392,14 @@ void Clip::advanceTree(uint64_t step, std::vector<EnteredFrame>& firstFrames) {
         if (ch->attachSerial_ > before || ch->clockStamp_ == step) continue;
         if (ch->started_ && ch->children_.empty()) {  // a leaf: no list to walk
             ch->clockStamp_ = step;
-            ch->advanceTimeline();
+            int total = ch->totalFrames();
+            if (!ch->playing_ || total <= 1) continue;  // stays (and has a symbol otherwise)
+            int next = ch->currentFrame_ >= total ? 1 : ch->currentFrame_ + 1;
+            if (!ch->script_ && !ch->unstartedBelow_ && ch->placed_.empty() && ch->symbol_->children.empty()) {
+                ch->currentFrame_ = next;  // a plain animation: nothing to build, run or queue
+                continue;
+            }
+            ch->setFrame(next, true);
         } else {
             ch->advanceTree(step, firstFrames);
         }

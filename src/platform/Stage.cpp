@@ -16,6 +16,7 @@ struct Stage::Impl {
     std::vector<std::function<void()>> input;
     std::vector<FrameService*> services;
     std::vector<Clip::EnteredFrame> scripts;
+    std::vector<Clip::EnteredFrame> spareScripts;
     std::vector<ClipPtr> removedDuringWalk;  // destroyed after the timeline phase
     bool timelinePhase = false;
     std::set<int> keys;
@@ -226,12 +227,16 @@ void Stage::step() {
 
     // 4. A script may jump or destroy clips: an entry whose clip is gone or has moved off the
     // frame it entered is dropped.
-    std::vector<Clip::EnteredFrame> scripts;
+    // The queue's memory goes back and forth with a spare, so that a step allocates nothing.
+    std::vector<Clip::EnteredFrame> scripts = std::move(impl_->spareScripts);
+    scripts.clear();
     scripts.swap(impl_->scripts);
     for (const Clip::EnteredFrame& e : scripts) {
         ClipPtr c = e.clip.lock();
         if (c && c->currentFrame() == e.frame) c->runOwnScript();
     }
+    scripts.clear();
+    impl_->spareScripts = std::move(scripts);
 
     // 5.
     detail::dispatchFrameListeners(EventType::ExitFrame);

@@ -254,6 +254,12 @@ TEST_F(FrameClockTest, OnlyTimelinesOnTheStageAdvance) {
     stage.step();
     EXPECT_EQ(prop->currentFrame(), 3);
     EXPECT_EQ(takeLog(), (Log{"prop:1", "prop:2", "prop:3"}));
+    // A clip with no timeline that is told to play has one frame to stay on.
+    Clip* empty = stage.root()->addChild(Clip::create("empty"));
+    stage.step();
+    empty->play();
+    stage.step();
+    EXPECT_EQ(empty->currentFrame(), 1);
 }
 
 }  // namespace
