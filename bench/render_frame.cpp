@@ -1,8 +1,10 @@
 // 1280x720 renders of the busy room (bench/BusyRoom.h): a frame in which a few props walk and a
-// text changes, an unchanged frame, and the first frame of a renderer with nothing kept yet.
+// text changes, an unchanged frame, and the first frame of a renderer with nothing kept yet; and
+// the check that tells an unchanged stage.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "BusyRoom.h"
 #include "platform/Renderer.h"
@@ -56,5 +58,18 @@ void BM_RenderFirstFrame(benchmark::State& state) {
     report(state, room, *renderer);
 }
 BENCHMARK(BM_RenderFirstFrame)->Unit(benchmark::kMillisecond);
+
+// What the window pays on a frame with no change instead of a render: the stage's signature.
+void BM_StageSignature(benchmark::State& state) {
+    bench::Room room;
+    Renderer renderer(1280, 720);
+    std::string sig;
+    for (auto _ : state) {
+        bool known = renderer.signature(room.stage, sig);
+        benchmark::DoNotOptimize(known);
+    }
+    state.counters["bytes"] = static_cast<double>(sig.size());
+}
+BENCHMARK(BM_StageSignature)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,7 +16,18 @@ Presenter::~Presenter() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
+bool Presenter::drawIfChanged(const Stage& stage) {
+    std::string now;
+    bool known = renderer_.signature(stage, now);
+    if (known && shownKnown_ && now == shown_) return false;
+    draw(stage);
+    shown_ = std::move(now);
+    shownKnown_ = known;
+    return true;
+}
+
 void Presenter::draw(const Stage& stage) {
+    shownKnown_ = false;
     if (!texture_) {
         renderer_.render(stage, background_);
         return;

@@ -6,6 +6,7 @@
 #include <SDL_render.h>
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Renderer.h"
 #include "sdl/Letterbox.h"
@@ -27,6 +28,8 @@ public:
     bool ok() const { return texture_ != nullptr; }
     // Draws the stage into the texture.
     void draw(const Stage& stage);
+    // Draws it only when it would show something else than at the last draw; true when drawn.
+    bool drawIfChanged(const Stage& stage);
     // Copies the last image into `box` (output pixels), black bars around it.
     void show(const Letterbox& box);
     // The letterbox for the renderer's output size now.
@@ -40,6 +43,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     Renderer renderer_;
     uint32_t background_;
+    std::string shown_;          // the signature of the texture's image
+    bool shownKnown_ = false;    // shown_ is that signature
 };
 
 }  // namespace wag::sdl

@@ -116,12 +116,18 @@ int play(const Options& options, Session& session) {
         }
         int steps = pacer.stepsDue(services.clock.nowMs(), stage.frameRate());
         for (int i = 0; i < steps; ++i) stage.step();
-        if (steps > 0) presenter.draw(stage);
-        if (steps > 0 || redraw) {
-            cursor.apply(stage.cursor);
-            presenter.show(presenter.outputBox());
-            redraw = false;
+        // A stage at rest is neither drawn nor presented again; an exposed or resized window
+        // gets the whole image anew.
+        bool drawn = false;
+        if (redraw) {
+            presenter.draw(stage);
+            drawn = true;
+        } else if (steps > 0) {
+            drawn = presenter.drawIfChanged(stage);
         }
+        if (steps > 0 || redraw) cursor.apply(stage.cursor);
+        if (drawn) presenter.show(presenter.outputBox());
+        redraw = false;
         if (services.application.keepAwake() != keepAwake) {
             keepAwake = services.application.keepAwake();
             keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

@@ -13,6 +13,8 @@ namespace wag {
 namespace {
 
 ListenerId g_nextListenerId = 0;
+uint64_t g_attachSerial = 0;
+std::vector<ClipPtr>* g_removedSink = nullptr;
 
 // Nesting of symbol instances being built; a symbol that contains itself stops here.
 int g_buildDepth = 0;
@@ -55,8 +57,11 @@ struct Clip::Box {
 };
 
 ClipRef::ClipRef(Clip* c) {
-    if (c) p_ = c->weak_from_this();
+    if (c) p_ = c->weak_from_this(), raw_ = c;
 }
+
+
+std::vector<ClipPtr>* Clip::keepRemovedIn(std::vector<ClipPtr>* sink) { return std::exchange(g_removedSink, sink); }
 
 // --- construction ---
 
@@ -137,14 +142,24 @@ Clip* Clip::addChildAt(ClipPtr child, int index) {
         return nullptr;
     }
     if (child->parent_ == this) {
+        ++childChanges_;
         children_.erase(children_.begin() + getChildIndex(child.get()));
     } else if (child->parent_) {
         child->parent_->removeChild(child.get());
     }
     index = std::clamp(index, 0, numChildren());
     child->parent_ = this;
+    child->attachSerial_ = ++g_attachSerial;
+    ++childChanges_;
+    if (!child->started_ || child->unstartedBelow_) markUnstartedUp();
     children_.insert(children_.begin() + index, child);
     return child.get();
+}
+
+// Flags this clip and its ancestors; a flagged ancestor has its own ancestors flagged already
+// (flags are only cleared by a walk over the whole subtree below).
+void Clip::markUnstartedUp() {
+    for (Clip* c = this; c && !c->unstartedBelow_; c = c->parent_) c->unstartedBelow_ = true;
 }
 
 ClipPtr Clip::removeChild(Clip* child) { return removeChildAt(getChildIndex(child)); }
@@ -153,7 +168,9 @@ ClipPtr Clip::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     ClipPtr c = std::move(children_[index]);
     children_.erase(children_.begin() + index);
+    ++childChanges_;
     c->parent_ = nullptr;
+    if (g_removedSink) g_removedSink->push_back(c);
     return c;
 }
 
@@ -162,6 +179,7 @@ bool Clip::setChildIndex(Clip* child, int index) {
     if (i < 0) return false;
     ClipPtr c = std::move(children_[i]);
     children_.erase(children_.begin() + i);
+    ++childChanges_;
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, std::move(c));
     return true;
@@ -171,6 +189,7 @@ bool Clip::swapChildren(Clip* a, Clip* b) { return swapChildrenAt(getChildIndex(
 
 bool Clip::swapChildrenAt(int i, int j) {
     if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren()) return false;
+    ++childChanges_;
     std::swap(children_[i], children_[j]);
     return true;
 }
@@ -346,8 +365,50 @@ void Clip::prevFrame() {
 }
 
 void Clip::advanceTimeline() {
-    if (!playing_ || totalFrames() <= 1) return;
-    setFrame(currentFrame_ >= totalFrames() ? 1 : currentFrame_ + 1, true);
+    if (!playing_) return;
+    int total = totalFrames();
+    if (total <= 1) return;
+    setFrame(currentFrame_ >= total ? 1 : currentFrame_ + 1, true);
+}
+
+// The frame clock's timeline phase over this subtree (Stage::step). Parents advance before their
+// children; children that the parent's move builds are new on their frame 1 and do not advance
+// in this step, and those it destroys are skipped; a clip whose first frame has not run queues
+// its first-frame scripts instead of moving.
+// The walk holds plain pointers: during it no clip is destroyed (the stage keeps removed ones,
+// see keepRemovedIn) and no script runs. Children are read by index; should anything still
+// change a child list while its children advance, the walk over that list starts again,
+// skipping the children this step has advanced already and those added since the parent moved.
+void Clip::advanceTree(uint64_t step, std::vector<EnteredFrame>& firstFrames) {
+    clockStamp_ = step;
+    if (!started_) {
+        collectUnstarted(firstFrames);
+        return;
+    }
+    uint64_t before = g_attachSerial;
+    advanceTimeline();
+    uint32_t changes = childChanges_;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Clip* ch = children_[i].get();
+        if (ch->attachSerial_ > before || ch->clockStamp_ == step) continue;
+        if (ch->started_ && ch->children_.empty()) {  // a leaf: no list to walk
+            ch->clockStamp_ = step;
+            int total = ch->totalFrames();
+            if (!ch->playing_ || total <= 1) continue;  // stays (and has a symbol otherwise)
+            int next = ch->currentFrame_ >= total ? 1 : ch->currentFrame_ + 1;
+            if (!ch->script_ && !ch->unstartedBelow_ && ch->placed_.empty() && ch->symbol_->children.empty()) {
+                ch->currentFrame_ = next;  // a plain animation: nothing to build, run or queue
+                continue;
+            }
+            ch->setFrame(next, true);
+        } else {
+            ch->advanceTree(step, firstFrames);
+        }
+        if (childChanges_ != changes) {
+            changes = childChanges_;
+            i = static_cast<size_t>(-1);
+        }
+    }
 }
 
 // Moving the playhead. A frame's script runs each time the playhead enters the frame, by playing
@@ -356,10 +417,18 @@ void Clip::advanceTimeline() {
 void Clip::setFrame(int frame, bool runScript) {
     frame = std::clamp(frame, 1, totalFrames());
     if (frame == currentFrame_) return;
-    ClipPtr keep = weak_from_this().lock();
+    // A jump from code runs scripts that may drop this clip; inside the clock's walk nothing is
+    // destroyed (see keepRemovedIn) and no script runs.
+    ClipPtr keep;
+    if (!g_removedSink) keep = weak_from_this().lock();
     currentFrame_ = frame;
-    syncTimelineChildren(frame);
-    if (runScript) enterFrameScripts();
+    if (symbol_ && (!symbol_->children.empty() || !placed_.empty())) syncTimelineChildren(frame);
+    if (!runScript) return;
+    if (script_ || unstartedBelow_) {
+        enterFrameScripts();
+    } else {
+        started_ = true;  // nothing to run or queue
+    }
 }
 
 // Script order on entering a frame: the children that the frame builds run their own frame-1
@@ -369,17 +438,18 @@ void Clip::setFrame(int frame, bool runScript) {
 // timeline phase of Stage::step the scripts are queued in this order for the frame-script phase;
 // otherwise (a jump from code) they run before the jump returns.
 void Clip::enterFrameScripts() {
-    std::vector<EnteredFrame> order;
-    for (const ClipPtr& c : children_) c->collectUnstarted(order);  // collects only, runs nothing
-    started_ = true;
-    if (script_) order.push_back({ClipRef(this), currentFrame_});
-    if (order.empty()) return;
     Stage* st = stage();
     if (st && st->inTimelinePhase()) {
-        for (const EnteredFrame& e : order)
-            if (Clip* c = e.clip.get()) st->queueFrameScript(c);
+        std::vector<EnteredFrame>& queue = st->frameScriptQueue();
+        collectChildrenUnstarted(queue);
+        started_ = true;
+        if (script_) queue.push_back({ClipRef(this), currentFrame_});
         return;
     }
+    std::vector<EnteredFrame> order;
+    collectChildrenUnstarted(order);  // collects only, runs nothing
+    started_ = true;
+    if (script_) order.push_back({ClipRef(this), currentFrame_});
     for (const EnteredFrame& e : order) {
         ClipPtr c = e.clip.lock();
         // An earlier script may have moved this clip on; that move ran its own script.
@@ -387,8 +457,14 @@ void Clip::enterFrameScripts() {
     }
 }
 
-void Clip::collectUnstarted(std::vector<EnteredFrame>& out) {
+void Clip::collectChildrenUnstarted(std::vector<EnteredFrame>& out) {
+    if (!unstartedBelow_) return;
+    unstartedBelow_ = false;
     for (const ClipPtr& c : children_) c->collectUnstarted(out);
+}
+
+void Clip::collectUnstarted(std::vector<EnteredFrame>& out) {
+    collectChildrenUnstarted(out);
     if (started_) return;
     started_ = true;
     if (script_) out.push_back({ClipRef(this), currentFrame_});
@@ -458,10 +534,10 @@ void Clip::syncTimelineChildren(int frame) {
     for (size_t i = 0; i < placements.size(); ++i) {
         const ChildPlacement& p = placements[i];
         bool inSpan = frame >= p.firstFrame && frame <= p.lastFrame;
-        Clip* cur = placed_[i].get();
-        bool mine = cur && cur->parent_ == this;
         if (!inSpan) {
-            if (mine) removeChild(cur);
+            if (!spanBuilt_[i]) continue;  // nothing placed (placed_ is only set with spanBuilt_)
+            Clip* cur = placed_[i].get();
+            if (cur && cur->parent_ == this) removeChild(cur);
             placed_[i] = ClipRef();
             spanBuilt_[i] = 0;
             continue;
@@ -481,7 +557,11 @@ void Clip::syncTimelineChildren(int frame) {
             addChildAt(std::move(child), index);
             continue;
         }
-        if (!mine) continue;
+        // A child that stays is only touched on its keyframes.
+        bool keyed = std::any_of(p.keys.begin(), p.keys.end(), [&](const PlacementKey& k) { return k.frame == frame; });
+        if (!keyed) continue;
+        Clip* cur = placed_[i].get();
+        if (!cur || cur->parent_ != this) continue;
         for (const PlacementKey& k : p.keys) {
             if (k.frame != frame) continue;
             if (k.x) cur->x = *k.x;
@@ -525,9 +605,14 @@ bool Clip::hasEventListener(EventType type) const {
 }
 
 bool Clip::dispatchOne(Event& ev, ListenerId id) {
+    ClipPtr keep = weak_from_this().lock();
+    return callListener(ev, id);
+}
+
+// The caller keeps this clip alive for the call.
+bool Clip::callListener(Event& ev, ListenerId id) {
     auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const ListenerEntry& l) { return l.id == id; });
     if (it == listeners_.end()) return false;
-    ClipPtr keep = weak_from_this().lock();
     ev.currentTarget = this;
     if (isPointerEvent(ev.type)) {
         Point l = globalToLocal({ev.stageX, ev.stageY});
@@ -548,7 +633,7 @@ void Clip::dispatchLocal(Event& ev) {
     ClipPtr keep = weak_from_this().lock();
     for (ListenerId id : ids) {
         if (ev.immediateStopped) break;
-        dispatchOne(ev, id);
+        callListener(ev, id);
     }
 }
 

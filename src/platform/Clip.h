@@ -4,6 +4,7 @@
 //
 // Ownership: a parent owns its children (shared_ptr); the Stage owns the tree. Code that keeps a
 // reference to a clip it does not own holds a ClipRef, which reports a destroyed clip as missing.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,15 +24,19 @@ namespace wag {
 
 class Clip;
 class Stage;
+namespace detail {
+void dispatchFrameListeners(EventType type);
+}
 using ClipPtr = std::shared_ptr<Clip>;
 
-// Weak handle to a clip.
+// Weak handle to a clip. The runtime is single-threaded, so a clip that is not expired is alive
+// for as long as the caller does not drop its owners: get() checks the count instead of locking.
 class ClipRef {
 public:
     ClipRef() = default;
-    ClipRef(const ClipPtr& p) : p_(p) {}
+    ClipRef(const ClipPtr& p) : p_(p), raw_(p.get()) {}
     ClipRef(Clip* c);
-    Clip* get() const { return p_.lock().get(); }  // nullptr once the clip is destroyed
+    Clip* get() const { return p_.expired() ? nullptr : raw_; }  // nullptr once the clip is destroyed
     ClipPtr lock() const { return p_.lock(); }
     Clip* operator->() const { return get(); }
     explicit operator bool() const { return !p_.expired(); }
@@ -40,6 +45,7 @@ public:
 
 private:
     std::weak_ptr<Clip> p_;
+    Clip* raw_ = nullptr;
 };
 
 // Frame scripts of a symbol class, bound by class name (no reflection). One object per clip, so a
@@ -65,6 +71,26 @@ struct ClipExtension {
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {
+    // What the frame clock reads on every clip, first, so that it shares few cache lines.
+    Clip* parent_ = nullptr;
+    std::vector<ClipPtr> children_;
+    const SymbolDef* symbol_ = nullptr;
+    int currentFrame_ = 1;
+    bool playing_ = false;
+    bool started_ = false;  // its first frame script has run (or been queued)
+    // Some descendant may not have started: the first-frame walk can skip the subtree otherwise.
+    bool unstartedBelow_ = false;
+    // Bookkeeping of the frame clock's walk (see Stage::advanceTree).
+    uint32_t childChanges_ = 0;  // bumped by every change to children_
+    uint64_t attachSerial_ = 0;  // when it was last added to a parent
+    uint64_t clockStamp_ = 0;    // the step that last advanced it
+    std::unique_ptr<ClipScript> script_;
+    // Timeline children by placement index (null while outside their span).
+    std::vector<ClipRef> placed_;
+    // Whether the playhead is inside each placement's span with the child built (a child that
+    // code removed is not rebuilt until the span is entered again).
+    std::vector<char> spanBuilt_;
+
 public:
     // An empty container (one frame).
     static ClipPtr create(std::string name = "");
@@ -218,14 +244,8 @@ private:
     bool ownContentHit(const Matrix& toStage, Point stagePt) const;
     bool shapeHitAt(const Matrix& toStage, Point stagePt, bool visibleOnly) const;
 
-    Clip* parent_ = nullptr;
     Stage* stageRoot_ = nullptr;  // set on the stage's top clip only
-    std::vector<ClipPtr> children_;
-    const SymbolDef* symbol_ = nullptr;
-    int currentFrame_ = 1;
-    bool playing_ = false;
     std::unique_ptr<TextField> text_;
-    std::unique_ptr<ClipScript> script_;
     struct ListenerEntry {
         ListenerId id;
         EventType type;
@@ -234,12 +254,15 @@ private:
     std::vector<ListenerEntry> listeners_;
     std::vector<std::pair<std::string, Value>> props_;
     std::unordered_map<std::type_index, std::unique_ptr<ClipExtension>> ext_;
-    // Timeline children by placement index (null while outside their span).
-    std::vector<ClipRef> placed_;
-    // Whether the playhead is inside each placement's span with the child built (a child that
-    // code removed is not rebuilt until the span is entered again).
-    std::vector<char> spanBuilt_;
-    bool started_ = false;  // its first frame script has run (or been queued)
+    void markUnstartedUp();
+    // While a sink is set, clips removed from a parent are also kept in it, so that none is
+    // destroyed (and no destructor runs) while the clock walks the tree by plain pointers.
+    // Returns the previous sink.
+    static std::vector<ClipPtr>* keepRemovedIn(std::vector<ClipPtr>* sink);
+    void collectChildrenUnstarted(std::vector<EnteredFrame>& out);
+    void advanceTree(uint64_t step, std::vector<EnteredFrame>& firstFrames);
+    bool callListener(Event& ev, ListenerId id);
+    friend void detail::dispatchFrameListeners(EventType type);
 };
 
 }  // namespace wag

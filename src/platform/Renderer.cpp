@@ -223,6 +223,9 @@ public:
     // visibility (its children keep theirs).
     void drawAlone(const Clip& c) { drawContent(c); }
 
+    // Everything the whole tree shows; false when that cannot be told (see stageFingerprint).
+    bool stageSignature(const Clip& top, std::string& out) const { return stageFingerprint(top, out, 0); }
+
 private:
     // A clip that masks another is not drawn where it stands; it only shapes what it masks.
     void collectMasks(const Clip& c) {
@@ -501,6 +504,42 @@ private:
         return true;
     }
 
+    // The fingerprint of a whole tree. A mask may be any clip, on the stage or off it, so each
+    // mask's place and looks go in too; masks inside masks are not followed (false: unknown).
+    bool stageFingerprint(const Clip& c, std::string& out, int maskDepth) const {
+        Matrix m = c.localMatrix();
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, c.alpha}) put(out, v);
+        put(out, uint8_t(c.visible));
+        put(out, uint8_t(masks_.count(&c)));
+        const Clip* mask = c.mask.get();
+        put(out, reinterpret_cast<uintptr_t>(mask));
+        if (mask && mask != &c) {
+            if (maskDepth > 0) return false;
+            Matrix g = mask->concatenatedMatrix();
+            for (double v : {g.a, g.b, g.c, g.d, g.tx, g.ty}) put(out, v);
+            if (!stageFingerprint(*mask, out, maskDepth + 1)) return false;
+        }
+        put(out, c.filters.size());
+        for (const GlowFilter& f : c.filters) {
+            for (double v : {f.alpha, f.blurX, f.blurY, f.strength}) put(out, v);
+            put(out, f.rgb);
+        }
+        put(out, c.graphics.stamp());
+        const Graphics* shapes = c.symbolShapes(c.currentFrame());
+        put(out, shapes ? shapes->stamp() : uint64_t(0));
+        if (const TextField* tf = c.textField()) {
+            std::string sig = textSignature(*tf);
+            put(out, sig.size());
+            out += sig;
+        } else {
+            put(out, size_t(0));
+        }
+        put(out, c.numChildren());
+        for (int i = 0; i < c.numChildren(); ++i)
+            if (!stageFingerprint(*c.getChildAt(i), out, maskDepth)) return false;
+        return true;
+    }
+
     // The clip's drawing over its glows, on an image of (x0, y0, w, h) of the surface drawn on.
     cairo_surface_t* makeGlowImage(const Clip& c, int x0, int y0, int w, int h) {
         cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -604,6 +643,14 @@ void Renderer::renderClip(const Clip& clip, const Matrix& m, uint32_t background
     cairo_surface_flush(surface_);
     caches_->rasters.endFrame();
     caches_->layouts.endFrame();
+}
+
+bool Renderer::signature(const Stage& stage, std::string& out) const {
+    out.clear();
+    put(out, stage.width());
+    put(out, stage.height());
+    TreePainter painter(nullptr, stage.top(), Matrix{}, width_, height_, *caches_);
+    return painter.stageSignature(stage.top(), out);
 }
 
 const uint8_t* Renderer::pixels() const { return cairo_image_surface_get_data(surface_); }

@@ -36,6 +36,10 @@ public:
     // Draws one clip alone into the renderer's image over an opaque background: `m` maps the
     // clip's own space onto the image; the clip's own transform, alpha and visibility are left out.
     void renderClip(const Clip& clip, const Matrix& m, uint32_t background = 0xFFFFFF);
+    // What rendering `stage` now would show, as bytes: two equal signatures draw the same image
+    // (with the same background). False when the tree cannot be told that way (a mask inside a
+    // mask): draw it then.
+    bool signature(const Stage& stage, std::string& out) const;
     int width() const { return width_; }
     int height() const { return height_; }
     // Premultiplied ARGB32 rows (Cairo's image format), `stride()` bytes apart.

@@ -8,10 +8,16 @@
 
 namespace wag {
 
+namespace {
+uint64_t g_clockSteps = 0;  // across stages, so that a clip's stamp names one step
+}  // namespace
+
 struct Stage::Impl {
     std::vector<std::function<void()>> input;
     std::vector<FrameService*> services;
     std::vector<Clip::EnteredFrame> scripts;
+    std::vector<Clip::EnteredFrame> spareScripts;
+    std::vector<ClipPtr> removedDuringWalk;  // destroyed after the timeline phase
     bool timelinePhase = false;
     std::set<int> keys;
     ClipRef downTarget;  // took the last MouseDown
@@ -193,22 +199,7 @@ void Stage::registerFrameListener(Clip* clip, ListenerId id, EventType type) {
 
 void Stage::unregisterFrameListener(ListenerId id) { detail::removeFrameListener(id); }
 
-// Parents advance before their children; children that the parent's move builds are new on
-// their frame 1 and do not advance in this step, and those it destroys are skipped.
-void Stage::advanceTree(Clip* c) {
-    if (!c->started_) {
-        c->collectUnstarted(impl_->scripts);
-        return;
-    }
-    if (c->children_.empty()) {
-        c->advanceTimeline();
-        return;
-    }
-    std::vector<ClipRef> kids(c->children_.begin(), c->children_.end());
-    c->advanceTimeline();
-    for (const ClipRef& k : kids)
-        if (Clip* ch = k.get(); ch && ch->parent() == c) advanceTree(ch);
-}
+std::vector<Clip::EnteredFrame>& Stage::frameScriptQueue() { return impl_->scripts; }
 
 void Stage::step() {
     ++frameCount_;
@@ -225,20 +216,27 @@ void Stage::step() {
     // 2. timelines; their frame scripts wait for phase 4.
     impl_->scripts.clear();
     impl_->timelinePhase = true;
-    advanceTree(top_.get());
+    std::vector<ClipPtr>* outerSink = Clip::keepRemovedIn(&impl_->removedDuringWalk);
+    top_->advanceTree(++g_clockSteps, impl_->scripts);
+    Clip::keepRemovedIn(outerSink);
     impl_->timelinePhase = false;
+    impl_->removedDuringWalk.clear();  // their destructors may run code: not inside the walk
 
     // 3.
     detail::dispatchFrameListeners(EventType::EnterFrame);
 
     // 4. A script may jump or destroy clips: an entry whose clip is gone or has moved off the
     // frame it entered is dropped.
-    std::vector<Clip::EnteredFrame> scripts;
+    // The queue's memory goes back and forth with a spare, so that a step allocates nothing.
+    std::vector<Clip::EnteredFrame> scripts = std::move(impl_->spareScripts);
+    scripts.clear();
     scripts.swap(impl_->scripts);
     for (const Clip::EnteredFrame& e : scripts) {
         ClipPtr c = e.clip.lock();
         if (c && c->currentFrame() == e.frame) c->runOwnScript();
     }
+    scripts.clear();
+    impl_->spareScripts = std::move(scripts);
 
     // 5.
     detail::dispatchFrameListeners(EventType::ExitFrame);

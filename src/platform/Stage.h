@@ -93,8 +93,9 @@ public:
     void unregisterFrameListener(ListenerId id);
 
 private:
+    friend class Clip;
     struct Impl;
-    void advanceTree(Clip* c);
+    std::vector<Clip::EnteredFrame>& frameScriptQueue();
     void dispatchPointer(EventType type, Clip* target, double x, double y);
     void updateOver(Clip* target, double x, double y);
     Clip* pick(Clip* c, const Matrix& toStage, Point p);

@@ -151,6 +151,65 @@ TEST_F(FrameClockTest, ListenersAddedOrRemovedDuringDispatchTakeEffectSafely) {
     EXPECT_EQ(takeLog(), (Log{"a", "late"}));
 }
 
+// Code that runs inside the timeline phase (here a warning handler, reached while a keyframe
+// child is built) may change the tree the clock is walking: no clip is freed under the walk,
+// each clip that was there before moves once, and a clip added meanwhile waits for the next step.
+TEST_F(FrameClockTest, TreeChangedWhileTheTimelinesAdvanceIsWalkedSafely) {
+    lib.add(symbolDef("Prop", 5, ""));
+    SymbolDef walker = symbolDef("Walker", 3, "");
+    walker.children.push_back(placement("ghost", "NoSuchSymbol", 2, 2));  // warns when built
+    lib.add(walker);
+    struct Case {
+        const char* what;
+        std::function<void(Clip& main, ClipRef& added)> change;
+        std::map<std::string, int> frames;  // after the step; 0: destroyed
+    };
+    auto child = [](Clip& main, const char* n) { return main.getChildByName(n); };
+    const Case cases[] = {
+        {"drop a later sibling", [&](Clip& m, ClipRef&) { m.removeChild(child(m, "b")); },
+         {{"walker", 2}, {"a", 2}, {"b", 0}, {"c", 2}}},
+        {"drop the clip that is moving", [&](Clip& m, ClipRef&) { m.removeChild(child(m, "walker")); },
+         {{"walker", 0}, {"a", 2}, {"b", 2}, {"c", 2}}},
+        {"drop the whole document", [&](Clip& m, ClipRef&) { m.parent()->removeChild(&m); },
+         {{"walker", 0}, {"a", 0}, {"b", 0}, {"c", 0}}},
+        {"add a clip in front", [&](Clip& m, ClipRef& added) {
+             added = m.addChildAt(Clip::fromSymbol(*lib.find("Prop"), "d"), 0);
+             added->runFirstFrame();
+         },
+         {{"walker", 2}, {"a", 2}, {"b", 2}, {"c", 2}, {"d", 1}}},
+        {"swap two later siblings", [&](Clip& m, ClipRef&) { m.swapChildren(child(m, "a"), child(m, "c")); },
+         {{"walker", 2}, {"a", 2}, {"b", 2}, {"c", 2}}},
+        {"move a later sibling into another", [&](Clip& m, ClipRef&) { child(m, "a")->addChild(child(m, "b")->shared()); },
+         {{"walker", 2}, {"a", 2}, {"b", 2}, {"c", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage stage(800, 600);
+        stage.setRoot(Clip::create("main"));
+        Clip* main = stage.root();
+        std::map<std::string, ClipRef> refs;
+        refs["walker"] = main->addChild(Clip::fromSymbol(*lib.find("Walker"), "walker"));
+        for (const char* n : {"a", "b", "c"}) refs[n] = main->addChild(Clip::fromSymbol(*lib.find("Prop"), n));
+        stage.step();  // first frames
+        ClipRef added;
+        bool changed = false;
+        setPlatformWarningHandler([&](const std::string&) {
+            if (!std::exchange(changed, true)) c.change(*main, added);
+        });
+        stage.step();
+        setPlatformWarningHandler([this](const std::string& m) { warnings.push_back(m); });
+        EXPECT_TRUE(changed);
+        if (added) refs["d"] = added;
+        ASSERT_EQ(refs.size(), c.frames.size());
+        for (const auto& [name, frame] : c.frames) {
+            Clip* clip = refs[name].get();
+            EXPECT_EQ(clip ? clip->currentFrame() : 0, frame) << name;
+        }
+        stage.step();  // the walk after the change is an ordinary one
+        if (Clip* d = added.get()) EXPECT_EQ(d->currentFrame(), 2);
+    }
+}
+
 TEST_F(FrameClockTest, FrameRateIsClamped) {
     Stage stage(800, 600);
     struct Case {
@@ -195,6 +254,12 @@ TEST_F(FrameClockTest, OnlyTimelinesOnTheStageAdvance) {
     stage.step();
     EXPECT_EQ(prop->currentFrame(), 3);
     EXPECT_EQ(takeLog(), (Log{"prop:1", "prop:2", "prop:3"}));
+    // A clip with no timeline that is told to play has one frame to stay on.
+    Clip* empty = stage.root()->addChild(Clip::create("empty"));
+    stage.step();
+    empty->play();
+    stage.step();
+    EXPECT_EQ(empty->currentFrame(), 1);
 }
 
 }  // namespace

@@ -114,6 +114,20 @@ TEST_F(KeyframeChildrenTest, ScriptThatDestroysClipsDuringTheStepIsSurvived) {
     EXPECT_EQ(takeLog(), (Log{"parent:3", "back:1"}));
 }
 
+TEST_F(KeyframeChildrenTest, ChildBuiltByAParentWithoutScriptRunsItsFirstFrameInThatStep) {
+    SymbolDef holder = symbolDef("Holder", 3, "");
+    holder.children.push_back(placement("kid", "Kid", 2, 3));
+    lib.add(holder);
+    Stage stage(800, 600);
+    stage.setRoot(Clip::fromSymbol(*lib.find("Holder"), "holder"));
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{});
+    stage.step();  // enters frame 2, building the kid
+    EXPECT_EQ(takeLog(), Log{"kid:1"});
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{"kid:2"});
+}
+
 TEST_F(KeyframeChildrenTest, ChildMovedAwayByCodeIsNotTakenBackByTheTimeline) {
     ClipPtr parent = Clip::fromSymbol(*lib.find("Parent"), "parent");
     ClipPtr holder = Clip::create("holder");

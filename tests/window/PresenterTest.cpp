@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Clip.h"
 #include "platform/Stage.h"
 #include "sdl/Presenter.h"
@@ -60,6 +62,83 @@ TEST(Presenter, ShowsEachFrameInItsLetterboxWithBlackBars) {
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(out);
     }
+    SDL_Quit();
+}
+
+// A stage at rest is not drawn again; every kind of change that shows is. Changes apply one
+// after another to the same stage, each followed by a frame with no change.
+TEST(Presenter, DrawsAgainOnlyWhenWhatTheStageShowsChanged) {
+    ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(out, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        SymbolLibrary lib;
+        SymbolDef two;
+        two.name = "Two";
+        two.totalFrames = 2;
+        for (int f = 1; f <= 2; ++f) {
+            ShapeSpan span{f, f, {}};
+            span.graphics.beginFill(f == 1 ? 0x112233 : 0x445566);
+            span.graphics.drawRect(0, 0, 10, 10 * f);
+            two.shapes.push_back(span);
+        }
+        lib.add(two);
+
+        Stage stage(100, 100);
+        stage.setRoot(Clip::create("root"));
+        Clip* root = stage.root();
+        Clip* box = root->addChild(Clip::create("box"));
+        box->graphics.beginFill(0xFF0000);
+        box->graphics.drawRect(0, 0, 20, 20);
+        Clip* anim = root->addChild(Clip::fromSymbol(*lib.find("Two"), "anim"));
+        anim->stop();
+        Clip* label = root->addChild(Clip::createText("label"));
+        label->textField()->text = "Hi";
+        ClipPtr offStageMask = Clip::create("mask");
+        offStageMask->graphics.beginFill(0);
+        offStageMask->graphics.drawRect(0, 0, 50, 50);
+        ClipPtr extra = Clip::create("extra");
+
+        struct Change {
+            const char* what;
+            std::function<void()> apply;
+        };
+        const Change changes[] = {
+            {"x", [&] { box->x = 5; }},
+            {"y", [&] { box->y = 5; }},
+            {"scale", [&] { box->scaleX = 2; }},
+            {"rotation", [&] { box->rotation = 30; }},
+            {"alpha", [&] { box->alpha = 0.5; }},
+            {"visibility", [&] { box->visible = false; }},
+            {"frame", [&] { anim->gotoAndStop(2); }},
+            {"text", [&] { label->textField()->text = "Ho"; }},
+            {"text format", [&] { label->textField()->format.rgb = 0x00FF00; }},
+            {"drawing edited", [&] { anim->graphics.lineTo(3, 3); }},
+            {"glow", [&] { anim->filters.push_back(GlowFilter{}); }},
+            {"child added", [&] { root->addChild(extra); }},
+            {"children reordered", [&] { root->swapChildren(anim, label); }},
+            {"child removed", [&] { root->removeChild(extra.get()); }},
+            {"mask set", [&] { label->mask = offStageMask; }},
+            {"mask moved off the stage", [&] { offStageMask->x = 10; }},
+            {"mask redrawn", [&] { offStageMask->graphics.drawRect(0, 0, 60, 60); }},
+        };
+        sdl::Presenter presenter(sdl, 100, 100, 0x0000FF);
+        ASSERT_TRUE(presenter.ok());
+        EXPECT_TRUE(presenter.drawIfChanged(stage)) << "the first frame";
+        EXPECT_FALSE(presenter.drawIfChanged(stage)) << "the first frame again";
+        for (const Change& c : changes) {
+            c.apply();
+            EXPECT_TRUE(presenter.drawIfChanged(stage)) << c.what;
+            EXPECT_FALSE(presenter.drawIfChanged(stage)) << c.what << ", unchanged since";
+        }
+        // A full draw leaves the next comparison nothing to go by: it draws.
+        presenter.draw(stage);
+        EXPECT_TRUE(presenter.drawIfChanged(stage)) << "after a full draw";
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(out);
     SDL_Quit();
 }
 
