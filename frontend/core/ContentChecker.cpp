@@ -138,7 +138,7 @@ void CheckScreens(Checker& k, const SymbolLibrary& lib, const std::string& rootS
         for (const LoseCase& c : LoseCases()) {
             const FrameLabel* l = k.Label(*lose, "mcPerdiste_1051", c.label);
             if (!l) continue;
-            for (const std::string child : {"mcMensajePerdiste" + c.label, std::string("mcVolverJuegoGameOver")})
+            for (const std::string& child : {"mcMensajePerdiste" + c.label, std::string("mcVolverJuegoGameOver")})
                 if (!Checker::ChildAt(*lose, child, l->frame))
                     k.Fail("mcPerdiste_1051", "page \"" + c.label + "\" lacks " + child);
         }

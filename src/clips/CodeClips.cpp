@@ -53,7 +53,7 @@ void AddHook(Clip& c, const CodeClipClass& cls) {
         if (h->Name == cls.hookName) return;
     SaveHook* hook = TestControls::AddSaveHook(cls.hookName);
     ClipRef ref = c.ref();
-    hook->Save = [ref, &cls]() -> std::string {
+    hook->Save = [ref]() -> std::string {
         const Clip* clip = ref.get();
         if (!clip) return "";
         return std::to_string(DrawnIndex(*clip)) + kSep + DrawnCode(*clip);

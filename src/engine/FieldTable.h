@@ -58,10 +58,10 @@ inline std::vector<std::string_view> SavedFieldNames(const std::vector<FieldInfo
         OTHER(WAG_FIELD_OTHER_VISIT)                                              \
     }                                                                             \
     template <class F>                                                            \
-    void VisitSavedFields(F&& f) {                                                \
+    void VisitSavedFields([[maybe_unused]] F&& f) {                               \
         SAVED(WAG_FIELD_SAVED_VISIT)                                              \
     }                                                                             \
     template <class F>                                                            \
-    void VisitSavedFields(F&& f) const {                                          \
+    void VisitSavedFields([[maybe_unused]] F&& f) const {                         \
         SAVED(WAG_FIELD_SAVED_VISIT)                                              \
     }

@@ -11,7 +11,7 @@
 #include "world/WalkItemFields.h"
 
 namespace wag {
-class MovieCharacter;
+struct MovieCharacter;
 class Scene;
 struct Voice;
 }  // namespace wag

@@ -76,7 +76,7 @@ protected:
     // Launched and played up to the main menu's title page.
     void ToMenu(const std::string& lang = "") {
         Launch(lang);
-        ASSERT_TRUE(Until([this] { return MenuPage() == "Intro"; })) << "no main menu; root frame " << Root()->currentFrame();
+        ASSERT_TRUE(Until([] { return MenuPage() == "Intro"; })) << "no main menu; root frame " << Root()->currentFrame();
     }
     // From the title page through the instructions page into play.
     void PlayFromMenu() {

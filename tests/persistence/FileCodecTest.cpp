@@ -62,7 +62,7 @@ TEST(FileCodec, TheOnePassEncoderWritesWhatTheThreeStepsWrite) {
     // into the low ones: the two shifted units make one pair across two characters.
     samples.push_back({"a pair made by the shift", "x" + Range(0xD7C0, 0xD7C0) + Range(0x10FC00, 0x10FC00)});
     samples.push_back({"a shifted high unit at the end", "abcd" + Range(0xD7C0, 0xD7C0)});
-    samples.push_back({"stray and cut bytes", std::string("a\x80b\xC3") + "\xE2\x82" + "c\xFF"});
+    samples.push_back({"stray and cut bytes", std::string("a\x80" "b\xC3") + "\xE2\x82" + "c\xFF"});
     samples.push_back({"encoded surrogates and beyond the last code point", "\xED\xA0\x80\xF4\x90\x80\x80z"});
     std::string mixed;
     for (int k = 0; k < 3000; ++k) mixed += k % 7 == 0 ? "ñ" : k % 11 == 0 ? "🎃" : k % 13 == 0 ? "\xC0" : "q";
