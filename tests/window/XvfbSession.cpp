@@ -75,6 +75,11 @@ bool run(const std::vector<std::string>& argv, const std::vector<std::string>& e
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Windows come and go while the harness looks at them (SDL opens and closes a probe window as it
+// starts): a request on a window that is gone fails that request instead of ending the test
+// process, as Xlib's default handler would.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 // The top-level window of a process, found by the pid SDL puts on it.
 Window findWindow(Display* d, pid_t pid) {
     Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
@@ -131,6 +136,7 @@ Xvfb::Xvfb() {
             int status;
             if (waitpid(pid_, &status, WNOHANG) == pid_) break;  // lost a race for the display
             if (Display* d = XOpenDisplay(name.c_str())) {
+                XSetErrorHandler(IgnoreXError);
                 display_ = d;
                 name_ = name;
                 break;
