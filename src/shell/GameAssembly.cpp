@@ -21,6 +21,7 @@
 #include "persistence/Persistence.h"
 #include "platform/services/Application.h"
 #include "rooms/TestHouse.h"
+#include "rooms/RoomFrame.h"
 #include "dialogue/GameEnd.h"
 #include "shell/DebugPanel.h"
 #include "shell/ExitMenu.h"
@@ -75,6 +76,7 @@ void Shutdown() {
     Persistence::Reset();
     StandIns::Forget();
     RootTimeline::Reset();
+    rooms::ClearTexts();
 }
 
 void Assemble(const Services& platform) {
@@ -133,6 +135,7 @@ void Start(Clip& root, const Services& platform) {
 }
 
 void StartTimeline(Clip& root, const Services&, ContentTables tables) {
+    rooms::SetTexts(tables.Texts);
     // The tables answer the loader's calls once the game frame starts the engine.
     RootTables::Install(Engine::Services(), std::move(tables));
     RootTimeline::OnAddedToStage(root);
@@ -141,6 +144,7 @@ void StartTimeline(Clip& root, const Services&, ContentTables tables) {
 
 void Start(Clip& root, const Services& platform, ContentTables tables) {
     StartEngine(root, platform, [&tables] {
+        rooms::SetTexts(tables.Texts);
         RootTables::Install(Engine::Services(), std::move(tables));
         RootTables::AddSceneGroups();
     });
