@@ -22,6 +22,7 @@
 #include "platform/services/Application.h"
 #include "rooms/TestHouse.h"
 #include "rooms/RoomFrame.h"
+#include "rooms/RoomScriptList.h"
 #include "dialogue/GameEnd.h"
 #include "shell/DebugPanel.h"
 #include "shell/ExitMenu.h"
@@ -102,6 +103,7 @@ void Assemble(const Services& platform) {
     BalloonDrawing::Install();
     ExitMenu::Install(svc);  // the pause and options menu
     KindServices::S().ComputeScore = GameEnd::ComputeScore;
+    rooms::RegisterRoomScripts();
 }
 
 namespace {
