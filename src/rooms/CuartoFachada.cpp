@@ -91,6 +91,8 @@ void IntroFlow(Item* delay) {
     // The close-up of the phone in the companion's hand.
     f->AddTask("DUMMY_2", "DUMMY", "", Value(), "CAMINAR_PARADA1_LANKO")->EndDelay = 10;
     On(f->AddTask("MANO_ADELANTE", "ITEM", "ALWAYS_FORWARD", Value(true), "DUMMY_2"), "MANO");
+    // The depth pass runs only while someone walks: put the close-up on top now.
+    On(f->AddTask("MANO_AL_FRENTE", "ITEM", "BRING_FORWARD", Value(), "DUMMY_2"), "MANO");
     On(f->AddTask("MANO_GSTOP_CON_CELULAR", "ITEM", "GOTOANDSTOP", Value(), "DUMMY_2"), "MANO", "ConCelular")->EndDelay =
         100;
     const std::string closeUp = "MANO_GSTOP_CON_CELULAR";
