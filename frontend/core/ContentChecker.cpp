@@ -215,6 +215,27 @@ void CheckLanguages(Checker& k, const SymbolLibrary& lib) {
 
 }  // namespace
 
+std::vector<std::string> CheckTexts(const TextTable& texts) {
+    static const char* const kLanguages[kTextLanguages] = {"Spanish", "English", "Portuguese", "French",
+                                                          "German",  "Italian", "Russian"};
+    static const char* const kForbidden[] = {"%", "&", "#", "|", "@", "$", "\u00b0", "\r"};
+    std::vector<std::string> findings;
+    for (const auto& [room, keys] : texts)
+        for (const auto& [key, list] : keys) {
+            const std::string where = "text " + room + "." + key + ": ";
+            if (list.size() != kTextLanguages)
+                findings.push_back(where + std::to_string(list.size()) + " languages, not " + std::to_string(kTextLanguages));
+            for (size_t i = 0; i < list.size() && i < kTextLanguages; ++i) {
+                if (list[i].empty()) findings.push_back(where + "no " + kLanguages[i] + " text");
+                for (const char* sep : kForbidden)
+                    if (list[i].find(sep) != std::string::npos)
+                        findings.push_back(where + "the " + kLanguages[i] + " text holds the separator \"" +
+                                           (std::string(sep) == "\r" ? "\\r" : sep) + "\"");
+            }
+        }
+    return findings;
+}
+
 std::vector<std::string> CheckContent(const SymbolLibrary& library, const std::string& rootSymbol,
                                       const ContentTables& tables) {
     std::vector<std::string> findings;

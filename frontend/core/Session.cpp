@@ -18,6 +18,7 @@ std::string startSession(const Options& options, Session& s) {
     if (paths.size() == 1 && std::filesystem::is_directory(tables, ec)) {
         ContentTables t;
         if (auto error = LoadContentTables(tables, t)) return *error;
+        t.Texts = s.document.texts;
         s.tables = std::move(t);
     }
     const SymbolDef* rootDef = s.library.find(s.document.rootSymbol);

@@ -218,7 +218,8 @@ int CheckTool(const ToolArgs& t) {
         t.Err << "wagbert tools check: " << *error << '\n';
         return kUsageError;
     }
-    const std::vector<std::string> findings = CheckContent(library, doc.rootSymbol, tables);
+    std::vector<std::string> findings = CheckContent(library, doc.rootSymbol, tables);
+    for (std::string& f : CheckTexts(doc.texts)) findings.push_back(std::move(f));
     for (const std::string& f : findings) t.Out << f << '\n';
     t.Out << findings.size() << " findings\n";
     return findings.empty() ? 0 : 1;

@@ -97,6 +97,7 @@ const std::vector<PropClipClass>& PropClipClasses() {
         {"mcHumoHyde_Graph_524", {22}},
         {"mcInodoro_Graph_961", {}},
         {"mcLena_Graph_635", {}},
+        {"mcMano_Graph", {}},
         {"mcMastil_Graph_652", {}},
         {"mcVorla_Graph_1189", {34}, R::StopEvenLoading},
         {"mcMonje_Graph_475", {20, 27, 39, 81, 101, 125, 130, 159, 172}},

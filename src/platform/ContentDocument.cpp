@@ -507,10 +507,34 @@ SymbolDef readSymbol(const json& j, const std::string& path, Context& ctx) {
     return s;
 }
 
+// "texts": { ROOM: { KEY: [text, ...] } }, every entry a list of texts. How many languages a
+// list holds is the content checker's business, so that one finding names each short entry.
+TextTable readTexts(const json& j, const Context& ctx) {
+    TextTable table;
+    if (!j.is_object()) ctx.fail("texts", "must be an object, not " + typeName(j));
+    for (const auto& [room, keys] : j.items()) {
+        if (room == "comment") continue;
+        const std::string roomPath = "texts." + room;
+        if (!keys.is_object()) ctx.fail(roomPath, "must be an object, not " + typeName(keys));
+        for (const auto& [key, list] : keys.items()) {
+            if (key == "comment") continue;
+            const std::string keyPath = roomPath + "." + key;
+            if (!list.is_array()) ctx.fail(keyPath, "must be a list of texts, not " + typeName(list));
+            std::vector<std::string>& out = table[room][key];
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (!list[i].is_string()) ctx.fail(indexed(keyPath, i), "must be text, not " + typeName(list[i]));
+                out.push_back(list[i].get<std::string>());
+            }
+        }
+    }
+    return table;
+}
+
 // What one file contributes, kept apart until the whole document checks out.
 struct FileSymbols {
     std::string file;
     std::vector<SymbolDef> symbols;
+    TextTable texts;
 };
 
 struct DocumentHeader {
@@ -546,7 +570,7 @@ FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header)
         throw LoadError{src.fileName + ":" + std::to_string(line) + ":" + std::to_string(col) +
                         ": bad JSON: " + reason};
     }
-    Obj top(doc, "", ctx, {"root", "stage", "symbols"});
+    Obj top(doc, "", ctx, {"root", "stage", "symbols", "texts"});
     if (auto root = top.optString("root")) {
         if (!header.rootFile.empty())
             top.fail("root", "the root is already named in " + header.rootFile);
@@ -569,6 +593,8 @@ FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header)
         ctx.symbol.clear();
         out.symbols.push_back(readSymbol(symbols[i], indexed("symbols", i), ctx));
     }
+    ctx.symbol.clear();
+    if (const json* texts = top.get("texts")) out.texts = readTexts(*texts, ctx);
     return out;
 }
 
@@ -688,8 +714,19 @@ bool ContentDocument::loadSources(const std::vector<Source>& sources, SymbolLibr
             }
         }
         checkDocument(files, header, library, sources.front().fileName);
+        TextTable merged;
+        std::map<std::string, std::string> keyFile;  // "ROOM.KEY" -> the file that holds it
+        for (const FileSymbols& f : files)
+            for (const auto& [room, keys] : f.texts)
+                for (const auto& [key, list] : keys) {
+                    auto [it, added] = keyFile.emplace(room + "." + key, f.file);
+                    if (!added)
+                        Context{f.file, ""}.fail("texts." + room + "." + key, "a second text of this key (the first is in " + it->second + ")");
+                    merged[room][key] = list;
+                }
         for (FileSymbols& f : files)
             for (SymbolDef& s : f.symbols) library.add(std::move(s));
+        texts = std::move(merged);
         rootSymbol = header.root;
         stageWidth = header.width;
         stageHeight = header.height;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Symbol.h"
+#include "platform/TextTable.h"
 
 namespace wag {
 
@@ -33,6 +34,9 @@ public:
     double stageWidth = 800, stageHeight = 600;
     double frameRate = 24;
     uint32_t background = 0xFFFFFF;
+    // The shown texts of the document's "texts" sections, merged over its files (a room's key
+    // stands in one file only). The loader checks their form; the content checker their languages.
+    TextTable texts;
 
 private:
     std::string error_;

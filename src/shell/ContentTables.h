@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/TextTable.h"
+
 namespace wag {
 
 struct SceneRow {
@@ -50,6 +52,7 @@ struct ContentTables {
     std::vector<SceneGroupCall> SceneGroups;
     std::vector<TerrainRow> Terrains;
     std::vector<BlockRow> Blocks;
+    TextTable Texts;  // from the document's "texts" sections
 };
 
 inline constexpr const char* kRoomTablesFile = "tables.json";

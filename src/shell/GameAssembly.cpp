@@ -21,6 +21,8 @@
 #include "persistence/Persistence.h"
 #include "platform/services/Application.h"
 #include "rooms/TestHouse.h"
+#include "rooms/RoomFrame.h"
+#include "rooms/RoomScriptList.h"
 #include "dialogue/GameEnd.h"
 #include "shell/DebugPanel.h"
 #include "shell/ExitMenu.h"
@@ -75,6 +77,7 @@ void Shutdown() {
     Persistence::Reset();
     StandIns::Forget();
     RootTimeline::Reset();
+    rooms::ClearTexts();
 }
 
 void Assemble(const Services& platform) {
@@ -100,6 +103,7 @@ void Assemble(const Services& platform) {
     BalloonDrawing::Install();
     ExitMenu::Install(svc);  // the pause and options menu
     KindServices::S().ComputeScore = GameEnd::ComputeScore;
+    rooms::RegisterRoomScripts();
 }
 
 namespace {
@@ -133,6 +137,7 @@ void Start(Clip& root, const Services& platform) {
 }
 
 void StartTimeline(Clip& root, const Services&, ContentTables tables) {
+    rooms::SetTexts(tables.Texts);
     // The tables answer the loader's calls once the game frame starts the engine.
     RootTables::Install(Engine::Services(), std::move(tables));
     RootTimeline::OnAddedToStage(root);
@@ -141,6 +146,7 @@ void StartTimeline(Clip& root, const Services&, ContentTables tables) {
 
 void Start(Clip& root, const Services& platform, ContentTables tables) {
     StartEngine(root, platform, [&tables] {
+        rooms::SetTexts(tables.Texts);
         RootTables::Install(Engine::Services(), std::move(tables));
         RootTables::AddSceneGroups();
     });

@@ -43,6 +43,7 @@ protected:
         ASSERT_EQ(runner->start(), "");
         Main::S().LogEnabled = true;
         Main::S().TestVersion = true;
+        BeforeNewGame();
         // The root timeline opens on the main menu: a new game through its title and
         // instructions pages, as the player starts one.
         for (int n = 0; n < 150 && MenuPage() != "Intro"; ++n) runner->step(1);
@@ -54,7 +55,15 @@ protected:
         ASSERT_EQ(Engine::S().GameState, GAME_STATE_PLAYING) << "the loader did not finish";
         for (int n = 0; n < 50 && !Engine::S().AudioDetected; ++n) runner->step(1);
         ASSERT_TRUE(Engine::S().AudioDetected) << "the sound check did not end";
+        // The house front's cut-scene holds the one main flow: its skip button cuts it short.
+        if (Clip* skip = RootChild("mcSkipIntroText"); skip && skip->visible) {
+            Tap(*skip);
+            for (int n = 0; n < 50 && Engine::S().curFlowFriend; ++n) runner->step(1);
+            ASSERT_EQ(Engine::S().curFlowFriend, nullptr) << "the skip flow did not end";
+        }
     }
+    // Runs once the game is assembled, before the loader builds the rooms.
+    virtual void BeforeNewGame() {}
     static std::string MenuPage() {
         Clip* m = Root() ? Root()->getChildByName("mcPresentation") : nullptr;
         return m ? m->currentFrameLabel() : std::string();

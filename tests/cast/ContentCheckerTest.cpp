@@ -108,3 +108,50 @@ TEST(ContentChecker, OneThingTakenAwayIsNamedWithItsClip) {
 
 }  // namespace
 }  // namespace wag::test
+
+namespace wag::test {
+namespace {
+
+std::vector<std::string> Seven(const std::string& text) { return std::vector<std::string>(7, text); }
+
+TEST(TextChecker, EachBadEntryIsNamedWithItsRoomKeyAndLanguage) {
+    std::vector<std::string> spanishEmpty = Seven("bien");
+    spanishEmpty[0].clear();
+    std::vector<std::string> russianBreak = Seven("bien");
+    russianBreak[6] = "dos\rlineas";
+    struct Case {
+        const char* what;
+        std::vector<std::string> texts;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"seven good texts", Seven("¡Vamos, «ya»!"), {}},
+        {"a language missing", std::vector<std::string>(6, "bien"), {"text CUARTO_A.K: 6 languages, not 7"}},
+        {"one too many", std::vector<std::string>(8, "bien"), {"text CUARTO_A.K: 8 languages, not 7"}},
+        {"an empty Spanish text", spanishEmpty, {"text CUARTO_A.K: no Spanish text"}},
+        {"a percent sign", Seven("100%"), {}},
+        {"a carriage return in Russian", russianBreak, {"text CUARTO_A.K: the Russian text holds the separator \"\\r\""}},
+    };
+    // Every language holding the percent sign is named once each.
+    for (int i = 0; i < 7; ++i) {
+        static const char* const names[] = {"Spanish", "English", "Portuguese", "French", "German", "Italian", "Russian"};
+        cases[4].findings.push_back(std::string("text CUARTO_A.K: the ") + names[i] + " text holds the separator \"%\"");
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckTexts({{"CUARTO_A", {{"K", c.texts}}}}), c.findings) << c.what;
+    for (const char* sep : {"&", "#", "|", "@", "$", "°"}) {
+        std::vector<std::string> texts = Seven("bien");
+        texts[1] = std::string("a") + sep + "b";
+        EXPECT_EQ(CheckTexts({{"CUARTO_A", {{"K", texts}}}}),
+                  std::vector<std::string>{std::string("text CUARTO_A.K: the English text holds the separator \"") + sep + "\""})
+            << sep;
+    }
+}
+
+TEST(TextChecker, TheGameDocumentsTextsHoldEveryLanguage) {
+    GameDocument game;
+    EXPECT_FALSE(game.doc.texts.empty());
+    EXPECT_TRUE(CheckTexts(game.doc.texts).empty()) << Joined(CheckTexts(game.doc.texts));
+}
+
+}  // namespace
+}  // namespace wag::test

@@ -14,13 +14,11 @@
 namespace wag::test {
 namespace {
 
-bool gPlaceCompanion = false;
-
-// Until the house front's own script exists: its holders, its floor, whose click walks the
-// controlled character there, and the companion's clip placed on it.
-struct SF_CuartoFachadaTasks {
+// In place of the house front's script, whose cut-scene would walk the companion itself: its
+// holders, its floor, whose click walks the controlled character there, and the companion's
+// clip placed on it.
+struct CompanionOnTheFloor {
     static void InitTasks() {
-        if (!gPlaceCompanion) return;
         const std::string id = "CUARTO_FACHADA";
         Main::curScene() = Main::FindScene(id);
         Main::AddItem(nullptr, "INIT", "S");
@@ -30,25 +28,17 @@ struct SF_CuartoFachadaTasks {
         Item* floor = Main::AddItem("mcWalkRange", "TerrenoCuartoFachada", "T");
         floor->AddFriend("MOUSE")->AddTask("CAMINAR", "WALK", "MOUSE", Value(), "START");
         Clip* room = Main::Root()->getChildByName("mcCuartoFachada");
-        ClipPtr lanko = Clip::fromSymbol(*Main::Root()->symbol()->library->find("mcLanko_274"), "mcLanko");
+        Clip* lanko = room->getChildByName("mcLanko");
+        ASSERT_NE(lanko, nullptr);
         lanko->x = 120;
         lanko->y = 330;
-        room->addChild(lanko);
         Main::AddItem("mcLanko", "LANKO_CUARTO_FACHADA", "W");
     }
 };
 
 class HeroWalkTest : public CastGameTest {
 protected:
-    void SetUp() override {
-        gPlaceCompanion = true;
-        RoomScripts::Register("SF_CuartoFachadaTasks", &SF_CuartoFachadaTasks::InitTasks);
-        CastGameTest::SetUp();
-    }
-    void TearDown() override {
-        gPlaceCompanion = false;
-        CastGameTest::TearDown();
-    }
+    void BeforeNewGame() override { RoomScripts::Register("SF_CuartoFachadaTasks", &CompanionOnTheFloor::InitTasks); }
     // Clicks the floor, then follows the walk frame by frame: the frames the clip showed.
     std::vector<int> WalkTo(double x, double y, const std::string& picture = "") {
         stage().queueMouseDown(x, y);

@@ -129,7 +129,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {"root", "already named in", "a.json"}},
         BrokenCase{"symbol without a name", {{"a.json", R"({"root": "R", "symbols": [{"frames": 2}]})"}}, "a.json",
                    {"symbols[0].name"}},
-        BrokenCase{"top level not an object", {{"a.json", "[1, 2]"}}, "a.json", {"must be an object"}}),
+        BrokenCase{"top level not an object", {{"a.json", "[1, 2]"}}, "a.json", {"must be an object"}},
+        BrokenCase{"texts not an object", {{"a.json", doc("")}, {"t.json", R"({"texts": [1]})"}}, "t.json",
+                   {"texts", "must be an object"}},
+        BrokenCase{"a room's texts not an object", {{"a.json", doc("")}, {"t.json", R"({"texts": {"CUARTO_A": "hola"}})"}},
+                   "t.json", {"texts.CUARTO_A", "must be an object"}},
+        BrokenCase{"a text entry not a list", {{"a.json", doc("")}, {"t.json", R"({"texts": {"CUARTO_A": {"K": "hola"}}})"}},
+                   "t.json", {"texts.CUARTO_A.K", "list of texts"}},
+        BrokenCase{"a number among the texts",
+                   {{"a.json", doc("")}, {"t.json", R"({"texts": {"CUARTO_A": {"K": ["hola", 2]}}})"}}, "t.json",
+                   {"texts.CUARTO_A.K[1]", "must be text"}},
+        BrokenCase{"one key in two files",
+                   {{"a.json", doc("")}, {"t.json", R"({"texts": {"CUARTO_A": {"K": ["a"]}}})"},
+                    {"u.json", R"({"texts": {"CUARTO_A": {"K": ["b"]}}})"}},
+                   "u.json", {"texts.CUARTO_A.K", "second text", "t.json"}}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) {
         std::string n;
         for (char ch : std::string(info.param.what)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
@@ -184,6 +197,17 @@ TEST(ContentDocumentTest, FolderFilesAndListsFormOneDocument) {
     EXPECT_EQ(d.frameRate, 30);
     EXPECT_EQ(d.background, 0x102030u);
     EXPECT_EQ(library.find("Q")->className, "Quux");
+}
+
+TEST(ContentDocumentTest, TextsOfSeveralFilesFormOneTableKeyedByRoom) {
+    TempFolder dir;
+    dir.write("a.json", doc(""));
+    dir.write("t1.json", R"({"texts": {"CUARTO_A": {"K1": ["uno", "one"], "comment": "free text"}}})");
+    dir.write("t2.json", R"({"texts": {"CUARTO_A": {"K2": ["dos"]}, "CUARTO_B": {"K1": ["tres"]}}})");
+    SymbolLibrary library;
+    ContentDocument d;
+    ASSERT_TRUE(d.load(dir.path(), library)) << d.error();
+    EXPECT_EQ(d.texts, (TextTable{{"CUARTO_A", {{"K1", {"uno", "one"}}, {"K2", {"dos"}}}}, {"CUARTO_B", {{"K1", {"tres"}}}}}));
 }
 
 TEST(ContentDocumentTest, TheSameNameOnDisjointSpansIsAllowed) {

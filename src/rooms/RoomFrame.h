@@ -1,0 +1,51 @@
+#pragma once
+// What every room script builds the same way: its five holders, its items' labels, its comment
+// balloons and conversation lines with their seven texts from the text table,.
+#include <string>
+#include <vector>
+
+#include "platform/TextTable.h"
+
+namespace wag {
+
+class DialogBlock;
+class Friend;
+class Item;
+class Task;
+
+namespace rooms {
+
+// The text table the room scripts read (the game assembly sets it before the loader runs).
+void SetTexts(TextTable texts);
+void ClearTexts();
+// The seven texts of `room`.`key`; a key the table lacks is logged and answers seven copies of
+// "[ROOM.KEY]", so a missing text shows on screen instead of a blank balloon.
+const std::vector<std::string>& Texts(const std::string& room, const std::string& key);
+
+// The holders of a room, in their order: INIT (S), DELAY_<scene> (D), Inventory<Cam> (I),
+// Mouse<Cam> (M) and the floor Terreno<Cam> (T, clip mcWalkRange) whose click walks the
+// controlled character to the clicked point. Makes the scene current first.
+struct Holders {
+    Item* Init = nullptr;
+    Item* Delay = nullptr;
+    Item* Inventory = nullptr;
+    Item* Mouse = nullptr;
+    Item* Floor = nullptr;
+};
+Holders MakeHolders(const std::string& sceneId);
+
+// A world item whose label is the text `key` of `room` (the empty key: no label).
+Item* AddWorldItem(const std::string& clip, const std::string& id, const std::string& room = "",
+                   const std::string& key = "");
+
+// A comment balloon: a PANEL task whose seven texts are `room`.`key`.
+Task* AddPanel(Friend* flow, const std::string& id, const std::string& parent, const std::string& room,
+               const std::string& key, const std::string& duration = "0");
+
+// A conversation line (kind "B") whose texts are `room`.`name`, added to the dialogue manager.
+DialogBlock* AddLine(const std::string& room, const std::string& name, const std::string& speaker,
+                     const std::string& next, const std::string& startFace, const std::string& endFace);
+
+}  // namespace rooms
+
+}  // namespace wag

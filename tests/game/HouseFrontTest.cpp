@@ -1,0 +1,125 @@
+// The house front played through the program from a new game: the cut-scene's steps in their
+// order and in the player's language, and the skip button that cuts it short at any moment.
+#include <gtest/gtest.h>
+
+#include "TimelineFixture.h"
+#include "platform/Renderer.h"
+#include "tasks/Friend.h"
+#include "world/Inventory.h"
+#include "world/Item.h"
+
+namespace wag::test {
+namespace {
+
+class HouseFrontTest : public TimelineTest {
+protected:
+    void NewGame(const std::string& lang = "") {
+        ToMenu(lang);
+        PlayFromMenu();
+    }
+    static Clip* InRoom(const std::string& name) {
+        Clip* room = RootChild("mcCuartoFachada");
+        return room ? room->getChildByName(name) : nullptr;
+    }
+    static std::string FlowName() {
+        Friend* f = Engine::S().curFlowFriend;
+        return f ? f->Name : std::string();
+    }
+    static std::string PopUpText() {
+        Clip* p = RootChild("mcPopUp");
+        Clip* t = p ? p->getChildByName("txtPopUp") : nullptr;
+        return t && t->textField() && Shown(p) ? t->textField()->text : std::string();
+    }
+    static Clip* HouseGraph() { return InRoom("mcCasaWagbert")->getChildByName("mcGraph"); }
+    static bool At(const Clip* c, const std::string& guide) {
+        const Clip* g = InRoom(guide);
+        return c && g && c->x == g->x && c->y == g->y;
+    }
+    std::string Snapshot(const std::string& name) {
+        Renderer image(static_cast<int>(runner->stage().width()), static_cast<int>(runner->stage().height()));
+        image.render(runner->stage(), 0x101018);
+        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + ".png");
+        EXPECT_TRUE(image.writePng(png.string()));
+        return png.string();
+    }
+};
+
+TEST_F(HouseFrontTest, ANewGameOpensOnTheCutSceneWithTheSkipButtonAndNoInventoryBar) {
+    NewGame();
+    ASSERT_EQ(Engine::S().curScene, Main::FindScene("CUARTO_FACHADA"));
+    EXPECT_EQ(Engine::S().curScene->ProximityPercent, 60);
+    EXPECT_EQ(FlowName(), "DELAY_CUARTO_FACHADA_INTRO");
+    EXPECT_TRUE(Shown(RootChild("mcSkipIntroText")));
+    EXPECT_FALSE(Inventario::S().Visible);
+    EXPECT_FALSE(InRoom("mcLanko")->visible) << "the companion shows as the phone clip";
+    EXPECT_TRUE(InRoom("mcLankoCelular")->visible);
+    EXPECT_EQ(CountLoggedLines("Sin texto"), 0);
+}
+
+TEST_F(HouseFrontTest, TheCutScenePlaysInOrderInThePlayersLanguageAndLeavesTheCompanionInCharge) {
+    struct Case {
+        const char* lang;
+        const char* firstLine;  // CASA_1 as shown
+        const char* doorLine;   // CASA2_2
+    } cases[] = {
+        {"", "We're in luck!", "the door is locked"},
+        {"Spanish", "¡Qué suerte!", "la puerta está cerrada"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        NewGame(c.lang);
+        Clip* phone = InRoom("mcLankoCelular");
+        Clip* hand = InRoom("mcMano")->getChildByName("mcGraph");
+        // A click on the floor during the cut-scene walks nobody.
+        runner->stage().queueMouseDown(100, 340);
+        runner->stage().queueMouseUp(100, 340);
+        ASSERT_TRUE(Until([&] { return hand->currentFrameLabel() == "ConCelular"; }, 300)) << "no close-up";
+        EXPECT_TRUE(At(phone, "mcGuiaParada1Lanko")) << phone->x << "," << phone->y;
+        EXPECT_TRUE(At(InRoom("mcWagbert"), "mcGuiaParada1Wagbert"));
+        if (!*c.lang) std::cout << "close-up: " << Snapshot("house_front_close_up") << '\n';
+        int held = 0;
+        while (InRoom("mcMano")->visible && held < 300) {
+            Frames();
+            ++held;
+        }
+        EXPECT_GE(held, 100) << "the close-up stays its hundred frames";
+        EXPECT_LE(held, 103);
+        EXPECT_TRUE(Until([] { return !PopUpText().empty(); }, 20));
+        EXPECT_NE(PopUpText().find(c.firstLine), std::string::npos) << PopUpText();
+        EXPECT_EQ(phone->currentFrameLabel(), "ParadaDiagonal");
+        EXPECT_EQ(HouseGraph()->currentFrameLabel(), "Cerrada") << "the door waits for the second talk";
+        ASSERT_TRUE(Until([&] { return PopUpText().find(c.doorLine) != std::string::npos; }, 1500)) << PopUpText();
+        if (!*c.lang) std::cout << "the locked door: " << Snapshot("house_front") << '\n';
+        EXPECT_EQ(HouseGraph()->currentFrame(), 1);
+        ASSERT_TRUE(Until([] { return HouseGraph()->currentFrame() == 16; }, 600)) << "the door does not open";
+        ASSERT_TRUE(Until([&] { return !phone->visible; }, 1500)) << "the phone is never put away";
+        EXPECT_TRUE(InRoom("mcLanko")->visible);
+        EXPECT_EQ(Engine::S().curScene->CurCharacter, "LANKO_CUARTO_FACHADA");
+        // Both walk up to the door and the flow hands over to the hall's entry.
+        ASSERT_TRUE(Until([] { return FlowName().empty(); }, 600));
+        EXPECT_TRUE(At(InRoom("mcLanko"), "mcGuiaParada3Lanko"));
+        EXPECT_TRUE(At(InRoom("mcWagbert"), "mcGuiaParada3Wagbert"));
+        EXPECT_EQ(CountLoggedLines("Sin texto"), 0);
+        if (!*c.lang) std::cout << "at the door: " << Snapshot("house_front_door") << '\n';
+    }
+}
+
+TEST_F(HouseFrontTest, TheSkipButtonAtAnyMomentEndsInTheHallWithTheInventoryBarAndNoLineLeft) {
+    const int moments[] = {2, 150, 700};  // before, during and after the first conversation
+    for (int frames : moments) {
+        SCOPED_TRACE(frames);
+        NewGame();
+        Frames(frames);
+        ASSERT_EQ(Engine::S().curScene, Main::FindScene("CUARTO_FACHADA"));
+        Press(RootChild("mcSkipIntroText"));
+        ASSERT_TRUE(Until([] { return Engine::S().curScene == Main::FindScene("CUARTO_HALL"); }, 20));
+        Frames(3);
+        EXPECT_FALSE(Shown(RootChild("mcSkipIntroText")));
+        EXPECT_TRUE(Inventario::S().Visible);
+        EXPECT_NE(FlowName(), "DELAY_CUARTO_FACHADA_INTRO");
+        EXPECT_TRUE(PopUpText().empty()) << "no line of the cut-scene stays up: " << PopUpText();
+    }
+}
+
+}  // namespace
+}  // namespace wag::test
