@@ -245,6 +245,9 @@ std::string PlayDriver::enterPlay() {
 }
 
 std::string PlayDriver::newGame(const ScriptAction&) {
+    // Once in play, a new game starts in a fresh program, as the player who quits and comes back.
+    if (Engine::S().GameState != GAME_STATE_MENU)
+        if (std::string e = runner_.restart(); !e.empty()) return e;
     if (std::string e = toMenu(); !e.empty()) return e;
     Clip* menu = RootChild("mcPresentation");
     // Over a saved game the new game button asks first; without one the play button starts.
