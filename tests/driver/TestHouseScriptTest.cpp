@@ -4,6 +4,8 @@
 
 #include "core/PlayDriver.h"
 #include "engine/Engine.h"
+#include "fixtures/LogLines.h"
+#include "shell/Main.h"
 #include "world/Item.h"
 #include "world/Scene.h"
 
@@ -132,6 +134,24 @@ TEST_F(DriverTest, AGameThatNeverComesToRestFailsNeverIdleAfterItsBound) {
         EXPECT_NE(r.err.find("a main flow runs"), std::string::npos) << r.err;
     }
     EXPECT_FALSE(PlayDriver::Idle());
+}
+
+// Each verb of the ghost's menu runs its own branch of the ghost's flow.
+TEST_F(DriverTest, EachVerbPicksItsBranchOfTheItemsMenu) {
+    struct Case {
+        const char* verb;
+        const char* task;
+    } cases[] = {{"eye", "MIRAR"}, {"hand", "TOCAR"}, {"mouth", "HABLAR"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_EQ(Run("idle\n").code, 0);
+        Main::S().LogEnabled = true;
+        Main::S().TestVersion = true;  // the log keeps its lines in memory
+        EXPECT_EQ(More(std::string("verb FANTASMA ") + c.verb + "\nwait 2\n"), "");
+        for (const Case& other : cases)
+            EXPECT_EQ(CountLoggedLines(std::string("Empieza la tarea:  ") + other.task), &other == &c ? 1 : 0)
+                << other.task;
+    }
 }
 
 // A player cannot press what another thing covers; the driver presses where nothing does.
