@@ -2,6 +2,8 @@
 // the main menu's continue, the screens (lose, keypad, close-up) and the end of play.
 #include "DriverFixture.h"
 
+#include <set>
+
 #include "clips/CodeClips.h"
 #include "dialogue/GameEnd.h"
 #include "engine/Engine.h"
@@ -97,6 +99,18 @@ TEST_F(GameScriptTest, TheKeypadTakesTypedDigitsOrADrawnCodeAndAccepts) {
     ShowScreen("mcIngresoCodigo", "Teclado");
     EXPECT_EQ(More("close\nidle\n"), "");
     EXPECT_EQ(Engine::GetDynamicVar("CLAVE_INGRESADA").value_or(""), "UNDEFINED");
+}
+
+// The seed chooses the game's random numbers: the same seed draws the same code again.
+TEST_F(GameScriptTest, TheSeedLineChoosesTheDrawnCodes) {
+    auto drawnWith = [this](int seed) {
+        EXPECT_EQ(Run("seed " + std::to_string(seed) + "\nnew-game\n", "game").code, 0);
+        return clips::DrawnCode(*RootChild("mcCuartoGanador"));
+    };
+    std::set<std::string> codes;
+    for (int seed = 1; seed <= 6; ++seed) codes.insert(drawnWith(seed));
+    EXPECT_GT(codes.size(), 1u) << "six seeds all drew one code";
+    EXPECT_EQ(drawnWith(4), drawnWith(4));
 }
 
 TEST_F(GameScriptTest, TheCloseUpIsClosedByItsCloseButton) {
