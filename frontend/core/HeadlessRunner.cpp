@@ -1,5 +1,6 @@
 #include "core/HeadlessRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -7,6 +8,7 @@
 
 #include "core/AdsSetting.h"
 #include "core/Paths.h"
+#include "core/PlayDriver.h"
 #include "platform/services/Application.h"
 #include "shell/WebLink.h"
 
@@ -17,34 +19,59 @@ HeadlessRunner::HeadlessRunner(Options options) : options_(std::move(options)), 
 HeadlessRunner::~HeadlessRunner() { game_.reset(); }
 
 std::string HeadlessRunner::start() {
-    std::string err = startSession(options_, session_);
+    std::string err = startSession(options_, *session_);
     if (!err.empty()) return err;
     framesShown_ = 1;
     std::optional<std::string> storage;
     if (!dataFolder_.empty()) storage = dataFolder_.string();
-    services_ = std::make_unique<HeadlessServices>(loadSounds(soundFolder(options_)), 1, storage);
+    services_ = std::make_unique<HeadlessServices>(loadSounds(soundFolder(options_)), seed_, storage);
     // The device's language is the environment's, as on the desktop.
     services_->application.language = Application::languageFromEnvironment();
     if (!options_.lang.empty()) services_->application.parameters["Language"] = options_.lang;
     chooseAdsScriptFromEnvironment(services_->ads);
-    services_->attach(*session_.stage);
-    game_ = std::make_unique<GameRun>(session_, services_->services());
+    services_->attach(*session_->stage);
+    game_ = std::make_unique<GameRun>(*session_, services_->services());
     return "";
+}
+
+std::string HeadlessRunner::restart() {
+    // The game goes before the services, and they detach from the stage before the session goes.
+    game_.reset();
+    services_.reset();
+    renderer_.reset();
+    session_ = std::make_unique<Session>();
+    return start();
+}
+
+void HeadlessRunner::applySetup(const std::vector<ScriptAction>& actions) {
+    for (const ScriptAction& a : actions) {
+        if (a.kind == ScriptAction::Lang)
+            options_.lang = a.names[0];
+        else if (a.kind == ScriptAction::Seed)
+            seed_ = static_cast<uint64_t>(a.count);
+        else
+            break;
+        setupLines_.push_back(a.line);
+    }
+}
+
+bool HeadlessRunner::appliedBeforeStart(int line) const {
+    return std::find(setupLines_.begin(), setupLines_.end(), line) != setupLines_.end();
 }
 
 void HeadlessRunner::step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        session_.stage->step();
+        session_->stage->step();
         ++framesShown_;
     }
 }
 
 std::string HeadlessRunner::writePng(const std::string& file) {
-    Stage& s = *session_.stage;
+    Stage& s = *session_->stage;
     if (!renderer_)
         renderer_ = std::make_unique<Renderer>(static_cast<int>(std::lround(s.width())),
                                                static_cast<int>(std::lround(s.height())));
-    renderer_->render(s, session_.background);
+    renderer_->render(s, session_->background);
     if (!renderer_->writePng(file)) return "cannot write the image '" + file + "'";
     return "";
 }
@@ -52,8 +79,15 @@ std::string HeadlessRunner::writePng(const std::string& file) {
 // Input actions are queued and delivered at the start of the frame they step; so a click's down
 // and up arrive on one frame, and each action takes exactly one frame.
 std::string HeadlessRunner::play(const std::vector<ScriptAction>& actions, const std::string& scriptName) {
-    Stage& s = *session_.stage;
+    PlayDriver driver(*this);
     for (const ScriptAction& a : actions) {
+        Stage& s = *session_->stage;  // a load starts a new one
+        if (PlayDriver::Plays(a.kind)) {
+            if (std::string why = driver.play(a); !why.empty())
+                return scriptName + ":" + std::to_string(a.line) + ": " + a.text + "\n  failed: " + why +
+                       "\n  found: " + driver.found();
+            continue;
+        }
         switch (a.kind) {
             case ScriptAction::Wait:
                 step(a.count);
@@ -88,6 +122,8 @@ std::string HeadlessRunner::play(const std::vector<ScriptAction>& actions, const
                 if (std::string err = writePng(a.file); !err.empty())
                     return scriptName + ":" + std::to_string(a.line) + ": " + err;
                 break;
+            default:
+                return scriptName + ":" + std::to_string(a.line) + ": " + a.text + "\n  failed: nothing plays this action";
         }
     }
     return "";
@@ -119,6 +155,7 @@ int HeadlessRunner::run(std::ostream& err) {
             return 1;
         }
         actions = std::move(parsed.actions);
+        applySetup(actions);
     }
     if (std::string e = start(); !e.empty()) {
         err << e << "\n";

@@ -25,6 +25,12 @@ public:
 
     // The steps of run(), for tests and the game's start-up.
     std::string start();  // "" or why the session could not start
+    // A fresh program on the same options and data folder, started; "" or why not.
+    std::string restart();
+    // Applies the script's leading lang and seed lines to the run that start() begins.
+    void applySetup(const std::vector<ScriptAction>& actions);
+    // Whether that script line was applied by applySetup.
+    bool appliedBeforeStart(int line) const;
     // Plays the actions in order; "" or "<script>:<line>: <reason>".
     std::string play(const std::vector<ScriptAction>& actions, const std::string& scriptName);
     void step(int frames = 1);
@@ -32,8 +38,8 @@ public:
     // Writes a line for each address the game opened or had refused since the last report.
     void reportLinks(std::ostream& out);
 
-    Session& session() { return session_; }
-    Stage& stage() { return *session_.stage; }
+    Session& session() { return *session_; }
+    Stage& stage() { return *session_->stage; }
     HeadlessServices& services() { return *services_; }
     // Frames shown so far; the start shows the first.
     int framesShown() const { return framesShown_; }
@@ -41,7 +47,9 @@ public:
 
 private:
     Options options_;
-    Session session_;
+    uint64_t seed_ = 1;  // of the game's random numbers
+    std::vector<int> setupLines_;
+    std::unique_ptr<Session> session_ = std::make_unique<Session>();
     // After the session: the services detach from its stage before it goes, and the game
     // before them.
     std::unique_ptr<HeadlessServices> services_;

@@ -1,11 +1,13 @@
 #pragma once
-// A script of player actions for the headless runner, one action a line:
+// A script of player actions for the headless runner, one action a line. Pixel actions:
 //   wait N      step N frames
 //   click X Y   pointer down and up on the next frame
 //   down X Y, up X Y, move X Y
 //   key CODE    key down and up on the next frame
 //   back        the application back key on the next frame
 //   png FILE    write the current frame as an image (takes no frame)
+// Actions and expectations by item name (click ITEM, bar ITEM, expect flag F ...) are played by
+// the play driver (core/PlayDriver.h); README.md lists them all.
 // Blank lines and lines starting with '#' are skipped.
 #include <string>
 #include <string_view>
@@ -14,10 +16,19 @@
 namespace wag {
 
 struct ScriptAction {
-    enum Kind { Wait, Click, Down, Up, Move, Key, Back, Png } kind = Wait;
-    int count = 0;           // Wait: frames; Key: key code
+    enum Kind {
+        Wait, Click, Down, Up, Move, Key, Back, Png,
+        // By name, played by the driver.
+        Lang, Seed, NewGame, ClickItem, Bar, Drop, Combine, Verb, Choose, Keypad, KeypadCode, Close,
+        Idle, UntilFlag, Save, Load,
+        ExpectFlag, ExpectNoFlag, ExpectScene, ExpectCharacter, ExpectInventory, ExpectNoInventory,
+        ExpectLabel, ExpectVisible, ExpectHidden, ExpectLose, ExpectWon,
+    } kind = Wait;
+    int count = 0;           // Wait: frames; Key: key code; Seed; Choose: option; UntilFlag: bound
     double x = 0, y = 0;     // pointer actions
     std::string file;        // Png
+    std::vector<std::string> names;  // the named actions' item, flag, label ... arguments
+    std::string text;        // the line as written, without surrounding blanks
     int line = 0;            // 1-based line in the script
 };
 

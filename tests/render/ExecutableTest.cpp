@@ -161,3 +161,38 @@ TEST(ExecutableTest, BadRunsExitWithTheirStatusAndOneLine) {
 
 }  // namespace
 }  // namespace wag
+
+namespace wag {
+namespace {
+
+// The program's own exit status for a script by name: 0 when every line held, else 1 with the
+// failing line on the error output.
+TEST(ExecutableTest, AScriptByNameExitsZeroWhenEveryLineHoldsAndOneAtTheFirstThatFails) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* err;  // part of the error output ("" for none at all)
+    } cases[] = {
+        {"click COFRE\nidle\nexpect flag COFRE_ABIERTO\nexpect inventory LLAVE\n", 0, ""},
+        {"click COFRE\nidle\n# the key is taken, not the door opened\nexpect flag PUERTA_ABIERTA\nexpect won\n", 1,
+         "play.txt:4: expect flag PUERTA_ABIERTA\n  failed: the flag PUERTA_ABIERTA is not set\n"
+         "  found: scene CUARTO_PRUEBA, character mcWagbert, flags: COFRE_ABIERTO\n"},
+        {"click 1 2\nfly away\n", 1, "play.txt:2: unknown action 'fly'\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TempFolder dir;
+        const std::string script = dir.write("play.txt", c.script).string();
+        RunResult r = run("--headless --content " + quote(TestDocument()) + " --data " + quote(dir.path().string()) +
+                              " --script " + quote(script),
+                          dir);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (*c.err)
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        else
+            EXPECT_EQ(r.err.find("play.txt"), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace wag

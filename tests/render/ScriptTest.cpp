@@ -38,7 +38,75 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"back now", "play.txt:1: back takes no arguments"},
         BadLine{"png", "play.txt:1: png takes a file name"},
         BadLine{"Click 1 2", "play.txt:1: unknown action 'Click'"},
-        BadLine{"wait 1\r\nwait 1\r\nwat 1\r\n", "play.txt:3: unknown action 'wat'"}));
+        BadLine{"wait 1\r\nwait 1\r\nwat 1\r\n", "play.txt:3: unknown action 'wat'"},
+        BadLine{"click COFRE PUERTA", "play.txt:1: 'COFRE' is not a number"},
+        BadLine{"bar", "play.txt:1: bar takes one name: bar NAME"},
+        BadLine{"drop LLAVE in PUERTA", "play.txt:1: drop takes ITEM on TARGET"},
+        BadLine{"combine LLAVE on", "play.txt:1: combine takes ITEM on TARGET"},
+        BadLine{"verb FANTASMA smell", "play.txt:1: verb takes ITEM eye|hand|mouth"},
+        BadLine{"choose 0", "play.txt:1: choose takes an option number from 1 to 99"},
+        BadLine{"keypad 12a4", "play.txt:1: keypad takes the digits to type"},
+        BadLine{"keypad-code", "play.txt:1: keypad-code takes one name: keypad-code NAME"},
+        BadLine{"until-flag FLAG", "play.txt:1: until-flag takes FLAG and a number of steps"},
+        BadLine{"until-flag FLAG 0", "play.txt:1: until-flag takes FLAG and a number of steps"},
+        BadLine{"lang Klingon", "play.txt:1: lang takes one of Spanish English Portugues Frances Aleman Italiano Ruso"},
+        BadLine{"seed -1", "play.txt:1: seed takes one whole number"},
+        BadLine{"new-game now", "play.txt:1: new-game takes no arguments"},
+        BadLine{"expect", "play.txt:1: expect takes what to expect: character, flag, hidden, inventory, label, lose, "
+                          "no-flag, no-inventory, scene, visible, won"},
+        BadLine{"expect colour red", "play.txt:1: unknown expectation 'colour' (one of character, flag, hidden, "
+                                     "inventory, label, lose, no-flag, no-inventory, scene, visible, won)"},
+        BadLine{"expect label COFRE", "play.txt:1: expect takes label ITEM LABEL"},
+        BadLine{"expect won now", "play.txt:1: expect takes won"}));
+
+TEST(ScriptTest, ReadsTheActionsAndExpectationsByNameWithTheirNames) {
+    struct Case {
+        const char* line;
+        ScriptAction::Kind kind;
+        std::vector<std::string> names;
+        int count;
+    } cases[] = {
+        {"click COFRE", ScriptAction::ClickItem, {"COFRE"}, 0},
+        {"bar LLAVE", ScriptAction::Bar, {"LLAVE"}, 0},
+        {"drop LLAVE on PUERTA", ScriptAction::Drop, {"LLAVE", "PUERTA"}, 0},
+        {"combine A on B", ScriptAction::Combine, {"A", "B"}, 0},
+        {"verb FANTASMA hand", ScriptAction::Verb, {"FANTASMA", "hand"}, 0},
+        {"choose 3", ScriptAction::Choose, {}, 3},
+        {"keypad 0042", ScriptAction::Keypad, {"0042"}, 0},
+        {"keypad-code Main.Root.mcCuartoGanador.mcSolucionGanador2", ScriptAction::KeypadCode,
+         {"Main.Root.mcCuartoGanador.mcSolucionGanador2"}, 0},
+        {"until-flag F 20", ScriptAction::UntilFlag, {"F"}, 20},
+        {"lang ruso", ScriptAction::Lang, {"Ruso"}, 0},
+        {"seed 42", ScriptAction::Seed, {}, 42},
+        {"new-game", ScriptAction::NewGame, {}, 0},
+        {"idle", ScriptAction::Idle, {}, 0},
+        {"close", ScriptAction::Close, {}, 0},
+        {"save", ScriptAction::Save, {}, 0},
+        {"load", ScriptAction::Load, {}, 0},
+        {"expect flag F", ScriptAction::ExpectFlag, {"F"}, 0},
+        {"expect no-flag F", ScriptAction::ExpectNoFlag, {"F"}, 0},
+        {"expect scene S", ScriptAction::ExpectScene, {"S"}, 0},
+        {"expect character mcLanko", ScriptAction::ExpectCharacter, {"mcLanko"}, 0},
+        {"expect inventory I", ScriptAction::ExpectInventory, {"I"}, 0},
+        {"expect no-inventory I", ScriptAction::ExpectNoInventory, {"I"}, 0},
+        {"expect label COFRE Abierto", ScriptAction::ExpectLabel, {"COFRE", "Abierto"}, 0},
+        {"expect visible I", ScriptAction::ExpectVisible, {"I"}, 0},
+        {"expect hidden I", ScriptAction::ExpectHidden, {"I"}, 0},
+        {"expect lose Pirata", ScriptAction::ExpectLose, {"Pirata"}, 0},
+        {"expect won", ScriptAction::ExpectWon, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ScriptParse p = parseScript(std::string("\n  ") + c.line + "  ", "s.txt");
+        ASSERT_TRUE(p.ok()) << p.error;
+        ASSERT_EQ(p.actions.size(), 1u);
+        EXPECT_EQ(p.actions[0].kind, c.kind);
+        EXPECT_EQ(p.actions[0].names, c.names);
+        EXPECT_EQ(p.actions[0].count, c.count);
+        EXPECT_EQ(p.actions[0].line, 2);
+        EXPECT_EQ(p.actions[0].text, c.line) << "the line as written, for the failure message";
+    }
+}
 
 TEST(ScriptTest, ReadsEveryActionWithItsLine) {
     ScriptParse p = parseScript(
