@@ -7,6 +7,7 @@
 #include <cairo.h>
 #include <signal.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,7 +41,7 @@ Display* dpy(void* d) { return static_cast<Display*>(d); }
 // Starts a program with extra environment entries, which replace inherited ones of the same
 // name (a program reads the first of two entries with one name); its pid or -1.
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-            bool quiet) {
+            bool quiet, int passAsFd3 = -1) {
     const auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -60,6 +61,7 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     }
+    if (passAsFd3 >= 0) posix_spawn_file_actions_adddup2(&actions, passAsFd3, 3);
     pid_t pid = -1;
     if (posix_spawnp(&pid, a[0], &actions, nullptr, a.data(), v.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
@@ -123,30 +125,35 @@ bool onPath(const std::string& program) {
 }
 
 Xvfb::Xvfb() {
-    for (int n = 70; n < 120 && !display_; ++n) {
-        // A lock file or socket means the display is taken (by another test run, say).
-        std::error_code ec;
-        if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock", ec) ||
-            fs::exists("/tmp/.X11-unix/X" + std::to_string(n), ec))
-            continue;
-        std::string name = ":" + std::to_string(n);
-        pid_ = spawn({"Xvfb", name, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"}, {}, true);
-        if (pid_ < 0) return;
-        for (auto t = Clock::now(); msSince(t) < 5000; sleepMs(20)) {
-            int status;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) break;  // lost a race for the display
-            if (Display* d = XOpenDisplay(name.c_str())) {
-                XSetErrorHandler(IgnoreXError);
-                display_ = d;
-                name_ = name;
-                break;
-            }
+    // The server picks a free display itself and writes its number on the pipe once it takes
+    // connections: choosing one here could race another test's server for the same number and
+    // connect to that one.
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    pid_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"}, {}, true, fds[1]);
+    close(fds[1]);
+    std::string number;
+    for (auto t = Clock::now(); pid_ > 0 && msSince(t) < 10000;) {
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        char c;
+        if (read(fds[0], &c, 1) != 1) break;  // the server ended before it was ready
+        if (c == '\n') break;
+        number += c;
+    }
+    close(fds[0]);
+    if (!number.empty()) {
+        const std::string name = ":" + number;
+        if (Display* d = XOpenDisplay(name.c_str())) {
+            XSetErrorHandler(IgnoreXError);
+            display_ = d;
+            name_ = name;
         }
-        if (!display_ && pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
+    }
+    if (!display_ && pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
     }
 }
 
