@@ -112,88 +112,87 @@ int PathTool(const ToolArgs& t) {
     return 0;
 }
 
+// The arguments of a tool that makes committed files again: [--check] [FOLDER], the folder by
+// default the source tree's content/game. Null (the usage printed) when they are wrong.
+struct GeneratorArgs {
+    bool check = false;
+    std::filesystem::path folder = std::filesystem::path(WAG_SOURCE_DIR) / "content" / "game";
+};
+std::optional<GeneratorArgs> ParseGeneratorArgs(const ToolArgs& t, const std::string& tool) {
+    GeneratorArgs g;
+    bool folderGiven = false;
+    for (std::string_view a : t.Args) {
+        if (a == "--check") {
+            g.check = true;
+        } else if (!folderGiven && !a.starts_with("-")) {
+            g.folder = a;
+            folderGiven = true;
+        } else {
+            t.Err << "wagbert tools " << tool << ": usage: wagbert tools " << tool << " [--check] [FOLDER]\n";
+            return std::nullopt;
+        }
+    }
+    return g;
+}
+
+bool SameAsCommitted(const std::filesystem::path& file, const std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream committed;
+    committed << in.rdbuf();
+    return in && committed.str() == text;
+}
+
+// Writes a made file; false (an error printed) when it could not be written.
+bool WriteGenerated(const ToolArgs& t, const std::string& tool, const std::filesystem::path& file,
+                    const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        t.Err << "wagbert tools " << tool << ": cannot write " << file.string() << '\n';
+        return false;
+    }
+    t.Out << file.string() << ": written\n";
+    return true;
+}
+
 // grids [--check] [FOLDER]: the walk tables of the game content in FOLDER (default: the source
 // tree's content/game) made again from its rooms and written to FOLDER/tables; with --check
 // nothing is written and the answer is 1 when the committed tables differ.
 int GridsTool(const ToolArgs& t) {
-    const auto fail = [&](const std::string& message) {
-        t.Err << "wagbert tools grids: " << message << '\n';
-        return kUsageError;
-    };
-    bool check = false;
-    std::filesystem::path folder = std::filesystem::path(WAG_SOURCE_DIR) / "content" / "game";
-    bool folderGiven = false;
-    for (std::string_view a : t.Args) {
-        if (a == "--check") {
-            check = true;
-        } else if (!folderGiven && !a.starts_with("-")) {
-            folder = a;
-            folderGiven = true;
-        } else {
-            return fail("usage: wagbert tools grids [--check] [FOLDER]");
-        }
-    }
+    const std::optional<GeneratorArgs> g = ParseGeneratorArgs(t, "grids");
+    if (!g) return kUsageError;
     std::string error;
-    const std::optional<std::string> text = GenerateWalkTables(folder, error);
-    if (!text) return fail(error);
-    const std::filesystem::path file = folder / "tables" / kWalkTablesFile;
-    if (check) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream committed;
-        committed << in.rdbuf();
-        if (in && committed.str() == *text) {
-            t.Out << file.string() << ": up to date\n";
-            return 0;
-        }
-        t.Out << file.string() << ": differs from the rooms; run wagbert tools grids\n";
-        return 1;
+    const std::optional<std::string> text = GenerateWalkTables(g->folder, error);
+    if (!text) {
+        t.Err << "wagbert tools grids: " << error << '\n';
+        return kUsageError;
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << *text;
-    out.close();
-    if (!out) return fail("cannot write " + file.string());
-    t.Out << file.string() << ": written\n";
-    return 0;
+    const std::filesystem::path file = g->folder / "tables" / kWalkTablesFile;
+    if (g->check) {
+        const bool same = SameAsCommitted(file, *text);
+        t.Out << file.string() << (same ? ": up to date\n" : ": differs from the rooms; run wagbert tools grids\n");
+        return same ? 0 : 1;
+    }
+    return WriteGenerated(t, "grids", file, *text) ? 0 : kUsageError;
 }
 
 // cast [--check] [FOLDER]: the cast's and the screens' clips made again and written to FOLDER
 // (default: the source tree's content/game); with --check nothing is written and the answer is 1
 // when a committed document differs.
 int CastTool(const ToolArgs& t) {
-    bool check = false;
-    std::filesystem::path folder = std::filesystem::path(WAG_SOURCE_DIR) / "content" / "game";
-    bool folderGiven = false;
-    for (std::string_view a : t.Args) {
-        if (a == "--check") {
-            check = true;
-        } else if (!folderGiven && !a.starts_with("-")) {
-            folder = a;
-            folderGiven = true;
-        } else {
-            t.Err << "wagbert tools cast: usage: wagbert tools cast [--check] [FOLDER]\n";
-            return kUsageError;
-        }
-    }
+    const std::optional<GeneratorArgs> g = ParseGeneratorArgs(t, "cast");
+    if (!g) return kUsageError;
     int answer = 0;
     for (auto [name, text] : {std::pair{kCastFile, GenerateCastDocument()}, {kScreensFile, GenerateScreensDocument()}}) {
-        const std::filesystem::path file = folder / name;
-        if (check) {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream committed;
-            committed << in.rdbuf();
-            const bool same = in && committed.str() == text;
+        const std::filesystem::path file = g->folder / name;
+        if (g->check) {
+            const bool same = SameAsCommitted(file, text);
             t.Out << file.string() << (same ? ": up to date\n" : ": differs; run wagbert tools cast\n");
             if (!same) answer = 1;
-            continue;
-        }
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            t.Err << "wagbert tools cast: cannot write " << file.string() << '\n';
+        } else if (!WriteGenerated(t, "cast", file, text)) {
             return kUsageError;
         }
-        t.Out << file.string() << ": written\n";
     }
     return answer;
 }
