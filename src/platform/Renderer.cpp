@@ -483,6 +483,15 @@ private:
             if (masks_.count(&c)) return true;
             if (c.mask.get() && c.mask.get() != &c) return false;
         }
+        putOwnLooks(c, out);
+        put(out, c.numChildren());
+        for (int i = 0; i < c.numChildren(); ++i)
+            if (!fingerprint(*c.getChildAt(i), false, out)) return false;
+        return true;
+    }
+
+    // What the clip itself draws: its glows, its drawing and frame shapes, its text.
+    void putOwnLooks(const Clip& c, std::string& out) const {
         put(out, c.filters.size());
         for (const GlowFilter& f : c.filters) {
             for (double v : {f.alpha, f.blurX, f.blurY, f.strength}) put(out, v);
@@ -498,10 +507,6 @@ private:
         } else {
             put(out, size_t(0));
         }
-        put(out, c.numChildren());
-        for (int i = 0; i < c.numChildren(); ++i)
-            if (!fingerprint(*c.getChildAt(i), false, out)) return false;
-        return true;
     }
 
     // The fingerprint of a whole tree. A mask may be any clip, on the stage or off it, so each
@@ -519,21 +524,7 @@ private:
             for (double v : {g.a, g.b, g.c, g.d, g.tx, g.ty}) put(out, v);
             if (!stageFingerprint(*mask, out, maskDepth + 1)) return false;
         }
-        put(out, c.filters.size());
-        for (const GlowFilter& f : c.filters) {
-            for (double v : {f.alpha, f.blurX, f.blurY, f.strength}) put(out, v);
-            put(out, f.rgb);
-        }
-        put(out, c.graphics.stamp());
-        const Graphics* shapes = c.symbolShapes(c.currentFrame());
-        put(out, shapes ? shapes->stamp() : uint64_t(0));
-        if (const TextField* tf = c.textField()) {
-            std::string sig = textSignature(*tf);
-            put(out, sig.size());
-            out += sig;
-        } else {
-            put(out, size_t(0));
-        }
+        putOwnLooks(c, out);
         put(out, c.numChildren());
         for (int i = 0; i < c.numChildren(); ++i)
             if (!stageFingerprint(*c.getChildAt(i), out, maskDepth)) return false;
