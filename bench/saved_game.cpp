@@ -11,6 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "dialogue/Conversation.h"
+#include "dialogue/DialogManager.h"
+#include "dialogue/Voice.h"
 #include "engine/Engine.h"
 #include "persistence/FileCodec.h"
 #include "persistence/Persistence.h"
@@ -104,8 +107,8 @@ BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
 namespace {
 // A whole game through SaveGame and LoadGame: a house of 21 rooms of 30 props each (every prop
 // a clip with three parts), a flow with its tasks on every prop, all registered as the room
-// scripts would; each save writes every section into the slot, each load checks the whole
-// saved game and then reads it back.
+// scripts would, with talking heads and a conversation; each save writes every section into
+// the slot, each load checks the whole saved game and then reads it back.
 struct House {
     Folder folder;
     ClipPtr root = Clip::create("root");
@@ -130,6 +133,12 @@ struct House {
                     for (int t = 1; t <= 3; ++t) flow->AddTask(id + "_T" + std::to_string(t), "ACTION", "", Value(""), "START");
             }
         }
+        // The talking heads of three characters and a conversation of 60 blocks.
+        Conversation::Reset();
+        for (int v = 1; v <= 3; ++v)
+            Voices::Add(std::make_unique<Voice>())->AddDialog("LINEA_" + std::to_string(v), {0, 400, 900});
+        for (int b = 1; b <= 60; ++b)
+            DialogManager::Get().AddBlock(std::make_unique<DialogBlock>("BLOQUE_" + std::to_string(b), "FANTASMA", ""));
         Engine::S().curScene = Engine::S().Scenes[1];
         StorageFolders::InitStoragePaths();
     }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "dialogue/DialogManager.h"
+#include "dialogue/Voice.h"
 #include "engine/Engine.h"
 #include "persistence/FileCodec.h"
 #include "persistence/Persistence.h"
@@ -33,6 +35,12 @@ struct Game {
         Engine::S().curScene = Engine::AddScene("CUARTO_PRUEBA", room, "");
         Engine::AddScene("CUARTO_HALL", root->addChild(Clip::create("mcCuartoHall")), "");
         Engine::AddItem(room->addChild(Clip::create("mcCofre")), "COFRE", "W");
+        // A talking head with one line and a conversation of two blocks, so that the voice and
+        // dialogue sections have records to read.
+        Voice* voice = Voices::Add(std::make_unique<Voice>());
+        voice->AddDialog("HOLA", {0, 500});
+        DialogManager::Get().AddBlock(std::make_unique<DialogBlock>("SALUDO", "FANTASMA", "ADIOS"));
+        DialogManager::Get().AddBlock(std::make_unique<DialogBlock>("ADIOS", "FANTASMA", ""));
         Persistence::Install(Engine::Services());
     }
 };

@@ -55,6 +55,12 @@ void Conversation::Process() {
     }
 }
 
+void Conversation::Resume(Clip* mainMovie, const std::string& block) {
+    M().mainMovie = mainMovie ? mainMovie->ref() : ClipRef();
+    M().blockName = block;
+    M().started = !block.empty();
+}
+
 void Conversation::Cancel() {
     ManagerState& m = M();
     if ((m.started || !m.blockName.empty()) && m.player.Stop) m.player.Stop();

@@ -31,6 +31,9 @@ public:
     static void Cancel();
     // The conversation is over: no block, the dialogue task finished.
     static void Finish();
+    // The conversation of a loaded game goes on at the block the manager was playing (none:
+    // no conversation runs), without starting it again.
+    static void Resume(Clip* mainMovie, const std::string& block);
     // Quitting the conversation is refused (true) or allowed.
     static void LockDialogs(bool locked);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "dialogue/DialogManager.h"
 #include "dialogue/Voice.h"
 #include "engine/Registry.h"
 #include "persistence/ValueCodec.h"
@@ -44,6 +45,35 @@ template <>
 struct RefTraits<Voice> {
     static constexpr char tag = 'V';
     static VoiceRegistryView registry() { return {}; }
+};
+// A head's voiced lines and gestures, by the engine's counters of them.
+struct VoiceDialogRegistryView {
+    int count() const { return Engine::S().nDialogs; }
+    VoiceDialog* operator[](int i) const { return Voices::DialogAt(i); }
+};
+template <>
+struct RefTraits<VoiceDialog> {
+    static constexpr char tag = 'D';
+    static VoiceDialogRegistryView registry() { return {}; }
+};
+struct GestureRegistryView {
+    int count() const { return Engine::S().nGestures; }
+    Gesture* operator[](int i) const { return Voices::GestureAt(i); }
+};
+template <>
+struct RefTraits<Gesture> {
+    static constexpr char tag = 'G';
+    static GestureRegistryView registry() { return {}; }
+};
+// The conversation blocks are the dialogue manager's own list.
+struct DialogBlockRegistryView {
+    int count() const { return DialogManager::Get().nBlocks; }
+    DialogBlock* operator[](int i) const { return DialogManager::Get().Block(i); }
+};
+template <>
+struct RefTraits<DialogBlock> {
+    static constexpr char tag = 'K';
+    static DialogBlockRegistryView registry() { return {}; }
 };
 
 namespace FieldCodec {

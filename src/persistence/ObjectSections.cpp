@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/DialogManager.h"
+#include "dialogue/Voice.h"
 #include "engine/Engine.h"
 #include "persistence/RecordCodec.h"
 #include "tasks/Friend.h"
@@ -176,6 +178,29 @@ std::string SaveSortRules() {
 void LoadSortRules(const std::string& text, bool apply) {
     EngineState& e = Engine::S();
     LoadPositional<SortRule>("SortRules.txt", text, e.SortRules.count(), [&](int k) { return e.SortRules[k]; }, apply);
+}
+
+std::string SaveVoices() {
+    const int count = static_cast<int>(Voices::All().size());
+    return SavePositional<Voice>(count, [](int k) { return Voices::At(k); });
+}
+void LoadVoices(const std::string& text, bool apply) {
+    LoadPositional<Voice>("Voices.txt", text, static_cast<int>(Voices::All().size()), [](int k) { return Voices::At(k); },
+                          apply);
+}
+
+std::string SaveBlockAdmin() { return RecordCodec::SaveRecord(DialogManager::Get()); }
+void LoadBlockAdmin(const std::string& text, bool apply) {
+    RecordCodec::LoadRecord(text, DialogManager::Get(), "BlockAdmin.txt", apply);
+}
+
+std::string SaveBlocks() {
+    const DialogManager& m = DialogManager::Get();
+    return SavePositional<DialogBlock>(m.nBlocks, [&](int k) { return m.Block(k); });
+}
+void LoadBlocks(const std::string& text, bool apply) {
+    const DialogManager& m = DialogManager::Get();
+    LoadPositional<DialogBlock>("Blocks.txt", text, m.nBlocks, [&](int k) { return m.Block(k); }, apply);
 }
 
 std::string SaveMinigames() {

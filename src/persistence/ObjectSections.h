@@ -27,6 +27,16 @@ void LoadScenes(const std::string& text, bool apply);
 std::string SaveSortRules();
 void LoadSortRules(const std::string& text, bool apply);
 
+// The talking heads, by position.
+std::string SaveVoices();
+void LoadVoices(const std::string& text, bool apply);
+
+// The dialogue manager (one record) and its blocks, by position.
+std::string SaveBlockAdmin();
+void LoadBlockAdmin(const std::string& text, bool apply);
+std::string SaveBlocks();
+void LoadBlocks(const std::string& text, bool apply);
+
 std::string SaveMinigames();
 void LoadMinigames(const std::string& text, bool apply);
 

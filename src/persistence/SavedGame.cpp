@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "dialogue/Conversation.h"
+#include "dialogue/DialogManager.h"
 #include "engine/Engine.h"
 #include "engine/Minigames.h"
 #include "engine/Pause.h"
@@ -111,6 +113,21 @@ void RestorePopUps() {
         }
 }
 
+// The option slots as the saved conversation showed them; the conversation goes on from its block.
+void RestoreDialogWindow() {
+    DialogManager& m = DialogManager::Get();
+    if (m.DialogWindowVisible) {
+        if (DialogBlock* block = m.curBlock) {
+            block->HideOptions();
+            block->ShowOptions();
+        }
+    } else {
+        for (const ClipRef& option : m.Options)
+            if (Clip* clip = option.get()) clip->visible = false;
+    }
+    Conversation::Resume(m.MainMovie.get(), Engine::S().DialogTask ? m.BlockName : std::string());
+}
+
 void RestoreInventory() {
     InventarioState& inv = Inventario::S();
     const bool visible = inv.Visible;
@@ -183,9 +200,12 @@ const std::vector<SectionKind>& SavedGame::Sections() {
         One("WalkingMovieCharacters.txt", 10, SaveWalkingMovieCharacters, LoadWalkingMovieCharacters),
         One("Scenes.txt", 11, SaveScenes, LoadScenes),
         One("Friends.txt", 12, SaveFriends, LoadFriends),
+        One("Voices.txt", 13, SaveVoices, LoadVoices),
         One("SortRules.txt", 14, SaveSortRules, LoadSortRules),
         One("Tasks.txt", 15, SaveTasks, LoadTasks),
+        One("BlockAdmin.txt", 16, SaveBlockAdmin, LoadBlockAdmin),
         One("orvaneFiles.txt", 24, ClipSections::SaveOrvaneFiles, ClipSections::LoadOrvaneFiles),
+        One("Blocks.txt", 17, SaveBlocks, LoadBlocks),
         One("Minigames.txt", 18, SaveMinigames, LoadMinigames),
     };
     return table;
@@ -262,8 +282,10 @@ int SavedGame::LoadGame(const std::string& slot) {
     RestoreInventory();
     RestorePopUps();
     TestControls::RestoreMouseEvents();
+    RestoreDialogWindow();
     if (e.ScreenTask) Screens::ShowScreen(*e.ScreenTask);
     if (TextField* code = KeypadText()) code->text = e.TextoIngresoCodigo;
+    if (Clip* window = DialogManager::Get().DialogWindow.get()) window->visible = DialogManager::Get().DialogWindowVisible;
     SetSceneInput(false);
     e.LoadingGame = false;
     return 0;

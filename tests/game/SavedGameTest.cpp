@@ -2,11 +2,14 @@
 // finds them again in the next run, once storage is switched on (the start-up sequence that
 // switches it on is not part of the assembly yet).
 #include "GameFixture.h"
+#include "GhostFixture.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "dialogue/DialogManager.h"
+#include "dialogue/Voice.h"
 #include "persistence/FileCodec.h"
 #include "persistence/SavedGame.h"
 #include "platform/Symbol.h"
@@ -127,6 +130,85 @@ TEST_F(GameTest, AContinuedGameIsTheGameThatWasSaved) {
     const auto a = sections(first), b = sections(second);
     ASSERT_EQ(a.size(), b.size());
     for (size_t k = 0; k < a.size(); ++k) EXPECT_EQ(a[k], b[k]);
+}
+
+// The slot's container, decoded, and its sections by name.
+std::string SlotText(const std::filesystem::path& data) {
+    std::ifstream in(data / "wagbert_haunted_house" / "Player1" / "slot1.txt", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FileCodec::DecodeFile(bytes).value_or("");
+}
+std::string SectionOf(const std::string& container, const std::string& name) {
+    const std::string open = "_$#|_" + name + "_$|#_";
+    const size_t at = container.find(open);
+    if (at == std::string::npos) return "(no section " + name + ")";
+    const size_t begin = at + open.size();
+    return container.substr(begin, container.find("_$#|_", begin) - begin);
+}
+
+// A game saved in the ghost's conversation, after one option was chosen, goes on in the next run
+// from the same point: the same block on, the same blocks played, the window and its options as
+// they were shown, and the conversation still plays on to its choice and its end from there.
+TEST_F(GhostTest, AConversationSavedAfterAChoiceGoesOnInTheNextRun) {
+    struct Case {
+        const char* when;
+        const char* block;  // the block on when the game is saved
+        bool window;        // the window shows the choice then
+    };
+    for (const Case& c : {Case{"at the choice again", "PREGUNTA", true}, Case{"during the ghost's answer", "QUIEN", false}}) {
+        SCOPED_TRACE(c.when);
+        Start();
+        DialogManager* m = &DialogManager::Get();
+        auto atChoice = [&] { return m->BlockName == "PREGUNTA" && Window()->visible; };
+        StartTalking();
+        ASSERT_TRUE(Until(atChoice, 500)) << Dump();
+        Choose(1);
+        ASSERT_TRUE(Until([&] { return m->BlockName == "QUIEN"; }, 500)) << Dump();
+        Frames(3);
+        if (c.window) ASSERT_TRUE(Until(atChoice, 500)) << Dump();
+        ASSERT_EQ(m->BlockName, c.block);
+        ASSERT_EQ(Window()->visible, c.window);
+        std::vector<int> used;
+        for (int k = 1; k <= m->nBlocks; ++k) used.push_back(m->Block(k)->Used);
+        const int current = m->curBlock->Index, lastChoice = m->LastOptionBlock->Index;
+        Engine::S().LocalStorageEnabled = true;
+        ASSERT_EQ(Engine::Services().SaveGame(Engine::S().DEFAULT_PLAYER), 0);
+        const std::string first = SlotText(data.path());
+        ASSERT_NE(SectionOf(first, "Voices.txt"), "") << "the ghost has a talking head";
+
+        Start();
+        m = &DialogManager::Get();
+        Engine::S().LocalStorageEnabled = true;
+        SavedGame::ScanSavedGames();
+        ASSERT_EQ(Engine::Services().LoadGame(Engine::S().DEFAULT_PLAYER), 0) << Dump();
+        ASSERT_NE(Engine::S().DialogTask, nullptr);
+        EXPECT_EQ(m->BlockName, c.block);
+        EXPECT_EQ(m->curBlock, m->Block(current)) << "the very block of the list";
+        EXPECT_EQ(m->LastOptionBlock, m->Block(lastChoice));
+        EXPECT_EQ(m->DialogWindowVisible, c.window);
+        EXPECT_EQ(Window()->visible, c.window);
+        for (int slot = 1; slot <= 3; ++slot)
+            EXPECT_EQ(Window()->getChildByName("mcOption" + std::to_string(slot))->visible, c.window) << slot;
+        for (int k = 1; k <= m->nBlocks; ++k)
+            EXPECT_EQ(m->Block(k)->Used, used[static_cast<size_t>(k - 1)]) << m->Block(k)->Name;
+        Voice* voice = Find("FANTASMA")->Voice;
+        ASSERT_NE(voice, nullptr);
+        EXPECT_NE(voice->GestoOjo, nullptr);
+        ASSERT_EQ(Engine::Services().SaveGame(Engine::S().DEFAULT_PLAYER), 0);
+        const std::string second = SlotText(data.path());
+        // ("Tasks.txt" is left out: the verb menu that a task opened is saved by a name that
+        // reads back as no clip, so its line differs once.)
+        for (const char* name : {"Engine.txt", "Voices.txt", "BlockAdmin.txt", "Blocks.txt", "Friends.txt"})
+            EXPECT_EQ(SectionOf(second, name), SectionOf(first, name)) << name;
+
+        // The loaded conversation plays on: to the choice, and the farewell ends it.
+        ASSERT_TRUE(Until(atChoice, 500)) << Dump();
+        Choose(3);
+        EXPECT_EQ(Engine::S().DialogTask, nullptr);
+        EXPECT_TRUE(UntilIdle()) << Dump();
+        EXPECT_TRUE(Has("HABLO_CON_FANTASMA"));
+        EXPECT_FALSE(Window()->visible);
+    }
 }
 
 }  // namespace

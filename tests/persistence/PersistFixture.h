@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/Conversation.h"
 #include "engine/Engine.h"
 #include "fixtures/LogLines.h"
 #include "persistence/Persistence.h"
@@ -28,6 +29,7 @@ protected:
         std::string tmpl = (fs::temp_directory_path() / "wag-persist-XXXXXX").string();
         folder = ::mkdtemp(tmpl.data());
         Engine::Reset();
+        Conversation::Reset();
         Main::Reset();
         DebugLog::Reset();
         Persistence::Reset();
@@ -54,6 +56,7 @@ protected:
     }
     void TearDown() override {
         Engine::Reset();
+        Conversation::Reset();
         Persistence::Reset();
         Main::Reset();
         DebugLog::Reset();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "PersistFixture.h"
+#include "dialogue/DialogManager.h"
+#include "dialogue/Voice.h"
 #include "persistence/FileCodec.h"
 #include "persistence/SavedGame.h"
 #include "persistence/SlotContainer.h"
@@ -368,9 +370,19 @@ TEST_P(RefusedLoads, LeaveTheGameAsBuiltAndKeepTheSlotAside) {
     ASSERT_NE(flow, nullptr);
     flow->AddTask("ABRIR", "ACTION", "", Value(""), "START");
     Engine::S().curFlowFriend = flow;
+    // A talking head with one line, and a conversation of two blocks on its second.
+    Voice* voice = Voices::Add(std::make_unique<Voice>());
+    voice->AddDialog("HOLA", {0, 500});
+    DialogManager& dialog = DialogManager::Get();
+    dialog.AddBlock(std::make_unique<DialogBlock>("SALUDO", "FANTASMA", "ADIOS"));
+    DialogBlock* farewell = dialog.AddBlock(std::make_unique<DialogBlock>("ADIOS", "FANTASMA", ""));
+    dialog.curBlock = farewell;
+    dialog.Block(1)->Used = true;
     Play("A", 10);
     ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
     const std::string saved = SlotText();
+    dialog.curBlock = nullptr;
+    dialog.Block(1)->Used = false;
     const std::string changed = GetParam().change(SectionOf(saved, GetParam().section));
     ASSERT_TRUE(StorageFolders::SaveFile2("wagbert_haunted_house/Player1", "slot1.txt",
                                           WithSection(saved, GetParam().section, changed)));
@@ -384,6 +396,8 @@ TEST_P(RefusedLoads, LeaveTheGameAsBuiltAndKeepTheSlotAside) {
     EXPECT_EQ(Engine::S().curScene, nullptr);
     EXPECT_EQ(Engine::S().curFlowFriend, nullptr);
     EXPECT_TRUE(Engine::S().Actions.empty());
+    EXPECT_EQ(dialog.curBlock, nullptr);
+    EXPECT_FALSE(dialog.Block(1)->Used);
     SavedGame::AbortLoadAndExit();
     EXPECT_FALSE(storage->exists(kSlot));
     EXPECT_EQ(AsideSlots().size(), 1u);
@@ -423,7 +437,31 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"VariableOfAClipThatIsNotThere", "scene_1_dynvar.txt",
                 [](const std::string& s) { return "mcNada@Vueltas%N%3|\r\n" + s; }, "scene_1_dynvar.txt linea 1: no hay clip en mcNada"},
         Refusal{"WalkGridsOfAnotherBuild", "terrain.txt", [](const std::string& s) { return s + "\r\n-1"; },
-                "terrain.txt tiene 2 escenas, este juego 1"}),
+                "terrain.txt tiene 2 escenas, este juego 1"},
+        Refusal{"ShortVoiceRecord", "Voices.txt", [](const std::string&) { return "B%t\r\nB%t\r\n#@&"; },
+                "Voices.txt registro 1: tiene 2 lineas de 32"},
+        Refusal{"VoiceRecordBeyondTheRegistry", "Voices.txt", [](const std::string& s) { return s + s; },
+                "Voices.txt registro 2: no hay objeto en esa posicion (hay 1)"},
+        Refusal{"GestureBeyondTheRegistry", "Voices.txt", [](const std::string& s) { return WithLine(s, 26, "G%9"); },
+                "Voices.txt registro 1 campo GestoOjo nombra la posicion 9 de 4"},
+        Refusal{"BlockWhereAVoicedLineGoes", "Voices.txt", [](const std::string& s) { return WithLine(s, 19, "K%1"); },
+                "Voices.txt registro 1 campo CurDialog: no puede tener un valor de tipo objeto K"},
+        Refusal{"AnotherBuildsVoiceCount", "Engine.txt", [](const std::string& s) { return WithLine(s, EngineLine("nVoices"), "N%2"); },
+                "tiene 2 en nVoices, este juego 1"},
+        Refusal{"AnotherBuildsVoicedLineCount", "Engine.txt",
+                [](const std::string& s) { return WithLine(s, EngineLine("nDialogs"), "N%0"); }, "tiene 0 en nDialogs, este juego 1"},
+        Refusal{"AnotherBuildsGestureCount", "Engine.txt",
+                [](const std::string& s) { return WithLine(s, EngineLine("nGestures"), "N%8"); }, "tiene 8 en nGestures, este juego 4"},
+        Refusal{"ShortManagerRecord", "BlockAdmin.txt", [](const std::string& s) { return s.substr(0, s.find("\r\n") + 2); },
+                "BlockAdmin.txt: tiene 1 lineas de 13"},
+        Refusal{"CurrentBlockBeyondTheList", "BlockAdmin.txt", [](const std::string& s) { return WithLine(s, 13, "K%3"); },
+                "BlockAdmin.txt campo curBlock nombra la posicion 3 de 2"},
+        Refusal{"ShortBlockRecord", "Blocks.txt", [](const std::string& s) { return "N%0\r\n#@&" + s.substr(s.find("#@&") + 3); },
+                "Blocks.txt registro 1: tiene 1 lineas de 11"},
+        Refusal{"VoiceBeyondTheRegistryInABlock", "Blocks.txt", [](const std::string& s) { return WithLine(s, 11, "V%2"); },
+                "Blocks.txt registro 1 campo Voice nombra la posicion 2 de 1"},
+        Refusal{"FewerBlockRecordsThanBlocks", "Blocks.txt", [](const std::string& s) { return s.substr(s.find("#@&") + 3); },
+                "Blocks.txt tiene 1 registros, este juego 2"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.what; });
 
 }  // namespace
