@@ -587,7 +587,7 @@ FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header)
         header.background = so.optColour("background").value_or(header.background);
         header.stageFile = src.fileName;
     }
-    FileSymbols out{src.fileName, {}};
+    FileSymbols out{src.fileName, {}, {}};
     const json& symbols = top.list("symbols");
     for (size_t i = 0; i < symbols.size(); ++i) {
         ctx.symbol.clear();

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionCase{"DONTHAVE@A", {}, true}, ConditionCase{"DONTHAVE@A", Flags({"A"}), false},
                       ConditionCase{"", {}, true}, ConditionCase{"FOO@1", {}, true},
                       ConditionCase{"FOO@1;HAVE@X", {}, false}, ConditionCase{"FOO@1;HAVE@X", Flags({"X"}), true},
-                      ConditionCase{"HAVE@<CUAL>", [](Decide& d) {
+                      ConditionCase{"HAVE@<CUAL>", [](Decide&) {
                                         Engine::SetDynamicVar("CUAL", Value("PUSO_LLAVE"));
                                         Engine::AddAction("PUSO_LLAVE");
                                     },
