@@ -159,6 +159,18 @@ std::vector<std::string> SplitText(const std::string& text, std::string_view sep
     }
 }
 
+std::vector<std::string_view> SplitView(std::string_view text, std::string_view sep) {
+    if (sep.empty()) return {text};
+    std::vector<std::string_view> out;
+    size_t start = 0;
+    while (true) {
+        const size_t p = text.find(sep, start);
+        out.push_back(text.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
+        if (p == std::string_view::npos) return out;
+        start = p + sep.size();
+    }
+}
+
 std::vector<std::string> SplitText(const std::string& text, char sep) {
     return SplitText(text, std::string_view(&sep, 1));
 }

@@ -20,5 +20,7 @@ size_t CharLength(const std::string& text, size_t at);
 // at an empty separator the whole text.
 std::vector<std::string> SplitText(const std::string& text, std::string_view sep);
 std::vector<std::string> SplitText(const std::string& text, char sep);
+// The same cut into views of `text`, for readers of large saved texts.
+std::vector<std::string_view> SplitView(std::string_view text, std::string_view sep);
 
 }  // namespace wag

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/TextCase.h"
 #include "persistence/RecordCodec.h"
 #include "platform/Clip.h"
 #include "platform/TextField.h"
@@ -23,19 +24,6 @@ constexpr std::string_view RECORD_SEP = "#@&";
 bool Begins(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 std::string Num(double n) { return Serializer::NumberText(n); }
 
-std::vector<std::string_view> Split(std::string_view text, std::string_view sep) {
-    std::vector<std::string_view> out;
-    size_t begin = 0;
-    while (true) {
-        const size_t end = text.find(sep, begin);
-        if (end == std::string_view::npos) {
-            out.push_back(text.substr(begin));
-            return out;
-        }
-        out.push_back(text.substr(begin, end - begin));
-        begin = end + sep.size();
-    }
-}
 
 // A saved number; a text that is none refuses the load with the section named.
 double Number(std::string_view text, const std::string& where) {
@@ -110,7 +98,7 @@ std::string GetAnonymousClipKey(const Clip& clip) {
 }
 
 Clip* FindChildByKey(const Clip& container, const std::string& key) {
-    const auto parts = Split(key, KEY_SEP);
+    const auto parts = SplitView(key, KEY_SEP);
     if (parts.size() == 3) {
         const double frames = Value::stringToNumber(std::string(parts[0]));
         const double x = Value::stringToNumber(std::string(parts[1]));
@@ -135,7 +123,7 @@ std::string GetSavePath(const Clip& clip) {
 
 Clip* ResolveSavePath(Clip* start, const std::string& path) {
     Clip* current = start ? start : Main::Root();
-    auto pieces = Split(path, "|");
+    auto pieces = SplitView(path, "|");
     pieces.pop_back();  // the path ends with "|"
     for (std::string_view piece : pieces) {
         if (!current) return nullptr;
@@ -173,14 +161,14 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
     std::vector<Clip*> parents{sceneClip};
     Geometry pending;
     int lineNo = 0;
-    for (std::string_view line : Split(std::string_view(text).substr(3), CRLF)) {
+    for (std::string_view line : SplitView(std::string_view(text).substr(3), CRLF)) {
         ++lineNo;
         if (line.empty()) continue;
         const std::string at = where + " linea " + std::to_string(lineNo);
-        const auto f = Split(line, "%");
+        const auto f = SplitView(line, "%");
         const int depth = Whole(f[0], at);
         if (depth == -1) {
-            const auto s = f.size() > 1 ? Split(f[1], "$") : std::vector<std::string_view>{};
+            const auto s = f.size() > 1 ? SplitView(f[1], "$") : std::vector<std::string_view>{};
             if (s.size() < 8) throw ShortRecord(at + ": faltan valores de la escena");
             const double alpha = Number(s[1], at), sx = Number(s[3], at), sy = Number(s[4], at);
             const double x = Number(s[6], at), y = Number(s[7], at);
@@ -197,7 +185,7 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
         std::vector<std::string_view> s;
         if (stateful) {
             if (f.size() < 5) throw ShortRecord(at + ": faltan los valores del clip " + name);
-            s = Split(f[4], "$");
+            s = SplitView(f[4], "$");
             if (s.size() < (depth == 0 ? 10u : 3u)) throw ShortRecord(at + ": faltan los valores del clip " + name);
         }
         // Deeper than one below the last child found: below a child that was not found.
@@ -276,7 +264,7 @@ void LoadSceneDynamicVars(Scene& scene, const std::string& text, bool apply) {
     Clip* sceneClip = scene.Movie.get();
     const std::string where = "scene_" + std::to_string(scene.Index) + "_dynvar.txt";
     int lineNo = 0;
-    for (std::string_view line : Split(text, CRLF)) {
+    for (std::string_view line : SplitView(text, CRLF)) {
         ++lineNo;
         if (line.empty()) continue;
         const std::string at = where + " linea " + std::to_string(lineNo);
@@ -285,7 +273,7 @@ void LoadSceneDynamicVars(Scene& scene, const std::string& text, bool apply) {
         const std::string path(line.substr(0, cut));
         Clip* target = path == "SCENE" ? sceneClip : ResolveDotPath(sceneClip, path);
         if (!target) throw BrokenPath(at + ": no hay clip en " + path);
-        for (std::string_view piece : Split(line.substr(cut + 1), "|")) {
+        for (std::string_view piece : SplitView(line.substr(cut + 1), "|")) {
             if (piece.empty()) continue;
             const size_t name = piece.find('%');
             if (name == std::string_view::npos || !RecordCodec::KnownTag(piece.substr(name + 1)))
@@ -313,11 +301,11 @@ void LoadPlayingClips(const std::string& text, bool apply) {
     LifecycleState& life = Engine::S().Life;
     if (apply) life.ClipsToReplay.clear(), life.FramesToReplay.clear();
     int lineNo = 0;
-    for (std::string_view line : Split(text, CRLF)) {
+    for (std::string_view line : SplitView(text, CRLF)) {
         ++lineNo;
         if (line.empty()) continue;
         const std::string at = "playing.txt linea " + std::to_string(lineNo);
-        const auto f = Split(line, "%");
+        const auto f = SplitView(line, "%");
         if (f.size() < 2) throw ShortRecord(at + ": falta el cuadro");
         Clip* clip = ResolveSavePath(nullptr, std::string(f[0]));
         if (!clip) throw BrokenPath(at + ": no hay clip en " + std::string(f[0]));
@@ -344,11 +332,11 @@ void LoadMasks(const std::string& text, bool apply) {
     EngineState& e = Engine::S();
     if (apply) e.MaskedClips.clear(), e.MaskClips.clear(), e.nMaskedClips = 0;
     int lineNo = 0;
-    for (std::string_view line : Split(text, CRLF)) {
+    for (std::string_view line : SplitView(text, CRLF)) {
         ++lineNo;
         if (line.empty()) continue;
         const std::string at = "mask.txt linea " + std::to_string(lineNo);
-        const auto f = Split(line, "%");
+        const auto f = SplitView(line, "%");
         if (f.size() < 2) throw ShortRecord(at + ": falta la mascara");
         Clip* masked = ResolveSavePath(nullptr, std::string(f[0]));
         Clip* mask = ResolveSavePath(nullptr, std::string(f[1]));
@@ -385,7 +373,7 @@ std::string SaveTerrain() {
 
 void LoadTerrain(const std::string& text, bool apply) {
     EngineState& e = Engine::S();
-    const auto pieces = Split(text, CRLF);
+    const auto pieces = SplitView(text, CRLF);
     if (static_cast<int>(pieces.size()) != e.nScenes())
         throw IncompatibleSave("terrain.txt tiene " + std::to_string(pieces.size()) + " escenas, este juego " +
                                std::to_string(e.nScenes()));
@@ -393,7 +381,7 @@ void LoadTerrain(const std::string& text, bool apply) {
     for (size_t k = 0; k < pieces.size(); ++k) {
         const std::string at = "terrain.txt escena " + std::to_string(k + 1);
         std::vector<int>& r = runs.emplace_back();
-        for (std::string_view n : Split(pieces[k], ","))
+        for (std::string_view n : SplitView(pieces[k], ","))
             if (!n.empty()) r.push_back(Whole(n, at));
         if (r.empty() || r.back() != -1) throw ShortRecord(at + ": no termina en -1");
     }
@@ -426,7 +414,7 @@ std::string SaveOrvaneFiles() {
 }
 
 void LoadOrvaneFiles(const std::string& text, bool apply) {
-    const auto parts = Split(text, RECORD_SEP);
+    const auto parts = SplitView(text, RECORD_SEP);
     if (!apply) return;
     Clip* panel = RootChild("mcOrvaneFiles");
     if (!panel) return;

@@ -6,6 +6,7 @@
 #include "dialogue/DialogManager.h"
 #include "dialogue/Voice.h"
 #include "engine/Engine.h"
+#include "engine/TextCase.h"
 #include "persistence/RecordCodec.h"
 #include "tasks/Friend.h"
 #include "tasks/MovieCharacter.h"
@@ -22,19 +23,6 @@ namespace {
 constexpr std::string_view RECORD_SEP = "#@&";
 constexpr std::string_view RECORD_ID_SEP = "%&%";
 
-std::vector<std::string_view> Pieces(std::string_view text, std::string_view sep) {
-    std::vector<std::string_view> out;
-    size_t begin = 0;
-    while (true) {
-        const size_t end = text.find(sep, begin);
-        if (end == std::string_view::npos) {
-            out.push_back(text.substr(begin));
-            return out;
-        }
-        out.push_back(text.substr(begin, end - begin));
-        begin = end + sep.size();
-    }
-}
 
 std::string Where(const char* section, int record) { return std::string(section) + " registro " + std::to_string(record); }
 
@@ -53,7 +41,7 @@ std::string SavePositional(int count, Get get) {
 // for every position: more or fewer than this run has is another build's.
 template <class T, class Get, class After>
 void LoadPositional(const char* section, const std::string& text, int count, Get get, bool apply, After after) {
-    const auto pieces = Pieces(text, RECORD_SEP);
+    const auto pieces = SplitView(text, RECORD_SEP);
     int records = 0;
     for (size_t k = 0; k < pieces.size(); ++k) {
         if (pieces[k].empty()) continue;
@@ -89,7 +77,7 @@ std::string SaveIndexed(const std::vector<T*>& objects) {
 template <class T>
 void LoadIndexed(const char* section, const std::string& text, const Registry<T>& registry, bool apply) {
     int record = 0;
-    for (std::string_view piece : Pieces(text, RECORD_SEP)) {
+    for (std::string_view piece : SplitView(text, RECORD_SEP)) {
         if (piece.empty()) continue;
         ++record;
         const size_t at = piece.find(RECORD_ID_SEP);
@@ -241,7 +229,7 @@ void LoadWalkingMovieCharacters(const std::string& text, bool apply) {
     EngineState& e = Engine::S();
     std::vector<MovieCharacter*> walking;
     int record = 0;
-    for (std::string_view piece : Pieces(text, RECORD_SEP)) {
+    for (std::string_view piece : SplitView(text, RECORD_SEP)) {
         if (piece.empty()) continue;
         ++record;
         SavedValue probe = SavedValue::object('O', 0);

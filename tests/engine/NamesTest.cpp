@@ -51,7 +51,11 @@ TEST(SplitText, GivesThePiecesBetweenSeparatorsOfAnyLength) {
         {"x%%y", "%%%", {"x%%y"}},
         {"abc", "", {"abc"}},  // an empty separator cuts nothing
     };
-    for (const Row& r : rows) EXPECT_EQ(SplitText(r.text, r.sep), r.pieces) << r.text << " at " << r.sep;
+    for (const Row& r : rows) {
+        EXPECT_EQ(SplitText(r.text, r.sep), r.pieces) << r.text << " at " << r.sep;
+        const std::vector<std::string_view> views = SplitView(r.text, r.sep);
+        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), r.pieces) << "views: " << r.text << " at " << r.sep;
+    }
     EXPECT_EQ(SplitText("a_b", '_'), (std::vector<std::string>{"a", "b"}));
 }
 
