@@ -86,6 +86,43 @@ TEST_F(CodesTest, ALoadTakesASavedCodeAndKeepsTheDrawnOneForADamagedText) {
     EXPECT_GT(CountLoggedLines("WARNING: clave guardada no valida en CLAVE_CALABAZA"), 0);
 }
 
+// Both rooms' codes come back with the continued game, each still the one its paper shows, even
+// when the next run drew other codes.
+TEST_F(CodesTest, DrawnCodesComeBackWithTheContinuedGame) {
+    struct Drawn {
+        std::string room;
+        int index;
+        std::string code;
+    };
+    std::vector<Drawn> saved;
+    for (const char* name : {"mcCuartoCuadro", "mcCuartoGanador"}) {
+        Clip* room = RootChild(name);
+        ASSERT_NE(room, nullptr) << name;
+        saved.push_back({name, clips::DrawnIndex(*room), clips::DrawnCode(*room)});
+    }
+    Engine::S().LocalStorageEnabled = true;
+    ASSERT_EQ(Engine::Services().SaveGame(Engine::S().DEFAULT_PLAYER), 0);
+
+    Start();  // the next run
+    for (size_t k = 0; k < saved.size(); ++k) {
+        // Draw another code in this run, so that only the load can give the saved one back.
+        const clips::CodeClipClass& cls = clips::CodeClipClasses()[k];
+        const int other = saved[k].index % static_cast<int>(cls.codes.size()) + 1;
+        Hook(cls.hookName)->Load(std::to_string(other) + "#@&" + cls.codes[other - 1]);
+        ASSERT_NE(clips::DrawnIndex(*RootChild(saved[k].room)), saved[k].index);
+    }
+    Engine::S().LocalStorageEnabled = true;
+    ASSERT_EQ(Engine::Services().LoadGame(Engine::S().DEFAULT_PLAYER), 0);
+    for (size_t k = 0; k < saved.size(); ++k) {
+        SCOPED_TRACE(saved[k].room);
+        const clips::CodeClipClass& cls = clips::CodeClipClasses()[k];
+        Clip* room = RootChild(saved[k].room);
+        EXPECT_EQ(clips::DrawnIndex(*room), saved[k].index);
+        EXPECT_EQ(clips::DrawnCode(*room), saved[k].code);
+        EXPECT_EQ(clips::DrawnCode(*room), cls.codes[saved[k].index - 1]) << "the code of its paper";
+    }
+}
+
 TEST_F(CastGameTest, MarkersHideByTheirRules) {
     struct Case {
         const char* className;
