@@ -175,12 +175,14 @@ GameProcess::GameProcess(const Xvfb& x, std::vector<std::string> args) : x_(x) {
     std::vector<std::string> argv{WAGBERT_EXE, "--windowed", "--data", dir_ + "/data", "--content",
                                   std::string(WAG_SOURCE_DIR) + "/content/test"};
     argv.insert(argv.end(), args.begin(), args.end());
-    // No leak check in the window process: the GL driver that the window loads leaks a little
-    // and is unloaded before the check runs, so no suppression can name it. The game's own code
-    // is leak-checked in the test processes and in the headless runner.
+    // The window process is leak-checked like every test. It draws through SDL's software
+    // renderer: a GL driver would be loaded and unloaded again before the check runs, leaving
+    // allocations that no suppression can name. The private X server has no session bus, so
+    // none is offered either (the message-bus library keeps a buffer of a failed connection).
     pid_ = spawn(argv,
                  {"DISPLAY=" + x.name(), "SDL_AUDIODRIVER=dummy", "WAGBERT_TRACE_INPUT=" + trace_,
-                  "ASAN_OPTIONS=detect_leaks=0"},
+                  "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+                  "DBUS_SESSION_BUS_ADDRESS=disabled:"},
                  false);
     if (pid_ < 0) return;
     for (auto t = Clock::now(); msSince(t) < 30000 && !window_; sleepMs(30)) {
