@@ -103,6 +103,7 @@ void Assemble(const Services& platform) {
     BalloonDrawing::Install();
     ExitMenu::Install(svc);  // the pause and options menu
     KindServices::S().ComputeScore = GameEnd::ComputeScore;
+    KindServices::S().ShowPointer = [] { SetSystemPointer(true); };
     rooms::RegisterRoomScripts();
 }
 

@@ -195,7 +195,7 @@ std::vector<SlotState> ReadSlots() {
     WAG_HOOK(SceneLinks, getGroupScene, true);
     WAG_HOOK(SceneLinks, recordGroupScene, true);
 
-    // The kind services are built with the world's operations; these three are empty.
+    // The kind services are built with the world's operations; these three the assembly fills.
     WAG_KIND(ShowPointer, false);
     WAG_KIND(GlobalSaveFinishGame, false);
     WAG_KIND(ComputeScore, false);

@@ -42,15 +42,12 @@ namespace {
 #define WAG_WAITS(name, waits, slot, ...) \
     Row { name, waits, [] { PutStandIn(slot, name, waits __VA_OPT__(, ) __VA_ARGS__); } }
 
-constexpr const char* kShell = "the application shell";
-
 }  // namespace
 
 const std::vector<Row>& Rows() {
-    static const std::vector<Row> rows{
-
-        WAG_WAITS("KindServices.ShowPointer", kShell, KindServices::S().ShowPointer),
-    };
+    // Empty now that every subsystem is installed; a slot joins here, with the subsystem it
+    // waits for, until that subsystem lands.
+    static const std::vector<Row> rows{};
     return rows;
 }
 

@@ -71,6 +71,9 @@ struct InventoryBoxFields : ClipExtension {
     int ListIndex = -1;
 };
 
+// The system pointer over the stage, shown (the arrow) or hidden (while an item is carried).
+void SetSystemPointer(bool shown);
+
 class Inventario {
 public:
     static constexpr int MAX_MULTIPLE_COUNT = 99;

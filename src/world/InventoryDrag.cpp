@@ -37,11 +37,6 @@ Clip* BorderOf(int box) {
     return b ? b->getChildByName("mcBorde") : nullptr;
 }
 
-void SetSystemPointer(bool shown) {
-    Clip* root = Main::Root();
-    if (Stage* stage = root ? root->stage() : nullptr) stage->cursor = shown ? Cursor::Arrow : Cursor::Hidden;
-}
-
 // A flow of `flow`'s kind that may start from the inventory.
 bool StartsInInventory(const Friend* f) { return f && f->StartInvTask && f->Enabled2; }
 
@@ -469,6 +464,11 @@ void Inventario::CancelDrag() {
     s.CurTargetItem = nullptr;
     s.CurFriend = nullptr;
     s.ItemDragged = nullptr;
+}
+
+void SetSystemPointer(bool shown) {
+    Clip* root = Main::Root();
+    if (Stage* stage = root ? root->stage() : nullptr) stage->cursor = shown ? Cursor::Arrow : Cursor::Hidden;
 }
 
 }  // namespace wag

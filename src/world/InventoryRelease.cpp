@@ -24,11 +24,6 @@ Clip* RootChild(const char* name) {
     return root ? root->getChildByName(name) : nullptr;
 }
 
-void ShowSystemPointer() {
-    Clip* root = Main::Root();
-    if (Stage* stage = root ? root->stage() : nullptr) stage->cursor = Cursor::Arrow;
-}
-
 bool IsFloor(const Item* item) {
     const Clip* c = item ? item->Movie.get() : nullptr;
     return c && c->name == "mcWalkRange";
@@ -112,7 +107,7 @@ int Inventario::ProcessRelease(Item* source, Item* target, Friend* flow, bool by
     }
     e.swDrag = false;
     if (!target) {
-        ShowSystemPointer();
+        SetSystemPointer(true);
         return 0;
     }
     if (IsFloor(target) && e.WalkBlocked) return 0;

@@ -89,6 +89,21 @@ TEST_F(ConversationTest, FromTheTalkTaskToItsEndWithTheLinesTimings) {
     EXPECT_EQ(M().BlockName, "");
 }
 
+// The system pointer, hidden while an item was carried, shows again for the conversation's window
+// and after its end.
+TEST_F(ConversationTest, TheSystemPointerShowsWhenTheTalkStartsAndEnds) {
+    stage().cursor = Cursor::Hidden;
+    StartTalking();
+    EXPECT_EQ(stage().cursor, Cursor::Arrow) << "at the start";
+    UntilChoice();
+    stage().cursor = Cursor::Hidden;
+    stage().queueKeyDown(KEY_ESCAPE);
+    Frames();
+    stage().queueKeyUp(KEY_ESCAPE);
+    ASSERT_TRUE(Until([] { return !Window()->visible; }, 20));
+    EXPECT_EQ(stage().cursor, Cursor::Arrow) << "at the end";
+}
+
 TEST_F(ConversationTest, ConditionalOptionsFollowTheStoryFlags) {
     struct Case {
         bool chestOpen;
