@@ -21,6 +21,7 @@ HeadlessRunner::~HeadlessRunner() { game_.reset(); }
 std::string HeadlessRunner::start() {
     std::string err = startSession(options_, *session_);
     if (!err.empty()) return err;
+    if (editTables && session_->tables) editTables(*session_->tables);
     framesShown_ = 1;
     std::optional<std::string> storage;
     if (!dataFolder_.empty()) storage = dataFolder_.string();

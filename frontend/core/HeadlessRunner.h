@@ -2,6 +2,7 @@
 // Runs the game without a window, frame by frame as fast as it can: starts the session, plays a
 // script of player actions frame-exactly, steps the remaining frames and writes the last image.
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -44,6 +45,10 @@ public:
     // Frames shown so far; the start shows the first.
     int framesShown() const { return framesShown_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    // Test hook, no player option: edits the game's tables before every start of the program,
+    // such as a start character placed in another room so that play begins there.
+    std::function<void(ContentTables&)> editTables;
 
 private:
     Options options_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -34,6 +35,7 @@ protected:
     }
     ScriptRun Run(const std::string& script, const char* content = "test") {
         runner = std::make_unique<HeadlessRunner>(RunOptions(script, content));
+        runner->editTables = editTables;
         std::ostringstream err;
         ScriptRun r;
         r.code = runner->run(err);
@@ -48,6 +50,8 @@ protected:
     }
     void TearDown() override { runner.reset(); }
 
+    // Applied to the game's tables before each start of a run (empty: the tables as they stand).
+    std::function<void(ContentTables&)> editTables;
     TempFolder folder;
     TempFolder data;
     std::unique_ptr<HeadlessRunner> runner;

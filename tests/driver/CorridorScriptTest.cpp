@@ -1,0 +1,180 @@
+// The corridor played by item name through the program, in a game begun in the corridor itself:
+// the game's tables make the dog the start character there, so a new game runs the corridor's
+// own start. The bundle, the cylinder, the blowgun loaded in the inventory and the three exits,
+// each in two languages.
+#include "DriverFixture.h"
+
+#include <vector>
+
+#include "engine/Engine.h"
+#include "fixtures/LogLines.h"
+#include "platform/Graphics.h"
+#include "shell/Main.h"
+#include "world/Inventory.h"
+#include "world/Item.h"
+#include "world/Scene.h"
+
+namespace wag::test {
+namespace {
+
+struct Language {
+    const char* name;
+    const char* blowgun;
+    const char* loaded;
+    const char* cylinder;
+};
+const Language kLanguages[] = {
+    {"English", "A blowgun", "A blowgun and a stone", "A hollow metal cylinder"},
+    {"Aleman", "Ein Blasrohr", "Ein Blasrohr und ein Stein", "Ein hohler Metallzylinder"},
+};
+
+class CorridorScriptTest : public DriverTest {
+protected:
+    void SetUp() override {
+        editTables = [](ContentTables& t) {
+            for (CharacterRow& c : t.Characters) {
+                c.StartCharacter = c.Clip == "mcWagbert";
+                if (c.StartCharacter) c.StartScene = "CUARTO_DUMMY";
+            }
+        };
+    }
+    // A new game in the corridor, then the script; the log kept in memory from the start of play.
+    std::string Play(const std::string& script, const std::string& lang = "English") {
+        ScriptRun r = Run("lang " + lang + "\nnew-game\n", "game");
+        if (r.code != 0) return r.err;
+        Main::S().LogEnabled = true;
+        Main::S().TestVersion = true;
+        return More(script);
+    }
+    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
+    // The carried items as the bar lists them, newest first.
+    static std::vector<std::string> Carried() {
+        std::vector<std::string> ids;
+        for (Item* i : Inventario::S().Items)
+            if (i->InInventory && !i->Used) ids.push_back(i->ID);
+        return ids;
+    }
+};
+
+const char* const kTakeBundle =
+    "expect visible COMBO_SEMILLA\n"
+    "click COMBO_SEMILLA\n"
+    "idle\n"
+    "expect hidden COMBO_SEMILLA\n"
+    "expect inventory SEMILLA\n"
+    "expect inventory PIEDRA\n"
+    "expect inventory CERBATANA\n"
+    "expect label CERBATANA Normal\n";
+
+TEST_F(CorridorScriptTest, AGameBegunHereStartsWithTheDogEmptyHandedAndEveryThingInPlace) {
+    EXPECT_EQ(Play("expect scene CUARTO_DUMMY\n"
+                   "expect character mcWagbert\n"
+                   "expect visible COMBO_SEMILLA\n"
+                   "expect visible CINTURON_JINETE_INV\n"
+                   "expect hidden CERBATANA\n"
+                   "expect hidden PIEDRA\n"
+                   "expect hidden SEMILLA\n"
+                   "expect visible FLECHA_ARRIBA_CUARTO_DUMMY\n"
+                   "expect visible FLECHA_DERECHA_CUARTO_DUMMY\n"
+                   "expect visible FLECHA_ABAJO_CUARTO_DUMMY\n"),
+              "");
+    EXPECT_TRUE(Carried().empty());
+    EXPECT_TRUE(Engine::S().Actions.empty());
+    // Every clip and text the room names is in the document.
+    EXPECT_EQ(CountLoggedLines("NO EXISTE EL MOVIE"), 0);
+    EXPECT_EQ(CountLoggedLines("Sin texto"), 0);
+}
+
+TEST_F(CorridorScriptTest, TheBundleGivesSeedStoneAndBlowgunAtOnceAndTheCylinderItsLabelOnlyWhenTaken) {
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(l.name);
+        ASSERT_EQ(Play("idle\n", l.name), "");
+        EXPECT_EQ(Find("CINTURON_JINETE_INV")->InfoText(), "") << "lying in the corridor it has no label";
+        EXPECT_EQ(More(kTakeBundle), "");
+        // Gained seed, stone, blowgun in that order: the newest stands first.
+        EXPECT_EQ(Carried(), (std::vector<std::string>{"CERBATANA", "PIEDRA", "SEMILLA"}));
+        EXPECT_EQ(Find("CERBATANA")->InfoText(), l.blowgun);
+        EXPECT_EQ(More("click CINTURON_JINETE_INV\n"
+                       "idle\n"
+                       "expect inventory CINTURON_JINETE_INV\n"
+                       "expect hidden CINTURON_JINETE_INV\n"),
+                  "");
+        EXPECT_EQ(Find("CINTURON_JINETE_INV")->InfoText(), l.cylinder);
+        // The bundle is gone: it cannot be taken twice.
+        const std::string again = More("click COMBO_SEMILLA\n");
+        EXPECT_NE(again.find("failed: the item COMBO_SEMILLA is hidden"), std::string::npos) << again;
+    }
+}
+
+// The stone on the blowgun, or the blowgun on the stone: either way the blowgun is loaded.
+TEST_F(CorridorScriptTest, TheStoneAndTheBlowgunCombinedLoadItInOneStepAndOnlyOnce) {
+    for (const Language& l : kLanguages)
+        for (const char* combine : {"combine PIEDRA on CERBATANA", "combine CERBATANA on PIEDRA"}) {
+            SCOPED_TRACE(std::string(l.name) + ": " + combine);
+            ASSERT_EQ(Play(std::string(kTakeBundle) + combine +
+                               "\n"
+                               "idle\n"
+                               "expect label CERBATANA Piedra\n"
+                               "expect flag PUSO_PIEDRA_CERBATANA\n"
+                               "expect flag CARGO_CERBATANA\n"
+                               "expect no-inventory PIEDRA\n"
+                               "expect inventory CERBATANA\n"
+                               "expect inventory SEMILLA\n",
+                           l.name),
+                      "");
+            EXPECT_EQ(Find("CERBATANA")->InfoText(), l.loaded);
+            EXPECT_EQ(Carried(), (std::vector<std::string>{"CERBATANA", "SEMILLA"}));
+            // The stone is spent: there is nothing left to drop a second time.
+            const std::string again = More("combine PIEDRA on CERBATANA\n");
+            EXPECT_NE(again.find("failed: the item PIEDRA is not carried"), std::string::npos) << again;
+            EXPECT_EQ(Find("CERBATANA")->InfoText(), l.loaded);
+        }
+}
+
+// Only the stone and the blowgun combine: any other pair changes nothing.
+TEST_F(CorridorScriptTest, AnyOtherDropOnTheBlowgunOrTheStoneChangesNothing) {
+    for (const char* drop : {"combine SEMILLA on CERBATANA", "combine SEMILLA on PIEDRA", "combine PIEDRA on SEMILLA",
+                             "combine CINTURON_JINETE_INV on CERBATANA", "combine PIEDRA on CINTURON_JINETE_INV"}) {
+        SCOPED_TRACE(drop);
+        ASSERT_EQ(Play(std::string(kTakeBundle) + "click CINTURON_JINETE_INV\nidle\n" + drop + "\nidle\n"), "");
+        EXPECT_EQ(More("expect label CERBATANA Normal\nexpect no-flag CARGO_CERBATANA\nexpect no-flag PUSO_PIEDRA_CERBATANA\n"),
+                  "");
+        EXPECT_EQ(Carried(), (std::vector<std::string>{"CINTURON_JINETE_INV", "CERBATANA", "PIEDRA", "SEMILLA"}));
+        EXPECT_EQ(Find("CERBATANA")->InfoText(), "A blowgun");
+    }
+}
+
+TEST_F(CorridorScriptTest, TheArrowsPutTheDogAtOnceAtTheArrowAndLeadToTheHallAndTheBathroom) {
+    struct Case {
+        const char* arrow;
+        const char* scene;
+    } cases[] = {
+        {"FLECHA_ARRIBA_CUARTO_DUMMY", "CUARTO_HALL"},
+        {"FLECHA_DERECHA_CUARTO_DUMMY", "CUARTO_BAÑO"},
+    };
+    for (const Language& l : kLanguages)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(l.name) + " " + c.arrow);
+            // No walk: the dog is at the arrow at once, and through it a few steps later.
+            ASSERT_EQ(Play(std::string("click ") + c.arrow + "\nwait 3\nexpect scene " + c.scene + "\nidle\n", l.name), "");
+        }
+}
+
+// The monk room is not built yet: its entry flow is missing, which the log says; play goes on in
+// the corridor, the dog standing at the arrow.
+TEST_F(CorridorScriptTest, TheDownArrowQueuesTheMonkRoomsEntryFlowAndAMissingOneIsLoggedNotFatal) {
+    ASSERT_EQ(Play("click FLECHA_ABAJO_CUARTO_DUMMY\nidle\nexpect scene CUARTO_DUMMY\nexpect character mcWagbert\n"), "");
+    EXPECT_EQ(CountLoggedLines("FATAL ERROR .....No se encontró el item: DELAY_CUARTO_MONJE"), 1);
+    EXPECT_FALSE(Engine::S().GameOver);
+    Clip* hero = Engine::S().curScene->CurCharacterItem->Movie.get();
+    Clip* target = Find("FLECHA_ABAJO_CUARTO_DUMMY")->Movie->getChildByName("mcTarget");
+    const Point at = target->localToGlobal({0, 0});
+    const Point stands = hero->localToGlobal({0, 0});
+    EXPECT_NEAR(stands.x, at.x, 1);
+    EXPECT_NEAR(stands.y, at.y, 1);
+    // Still playable: the bundle can be taken after it.
+    EXPECT_EQ(More(kTakeBundle), "");
+}
+
+}  // namespace
+}  // namespace wag::test
