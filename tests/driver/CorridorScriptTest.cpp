@@ -176,5 +176,51 @@ TEST_F(CorridorScriptTest, TheDownArrowQueuesTheMonkRoomsEntryFlowAndAMissingOne
     EXPECT_EQ(More(kTakeBundle), "");
 }
 
+// The game's 26 boxes hold the whole inventory and it registers no paging arrows; this fixture
+// gives the bar two boxes and a pair of arrows that turn its pages, so that the driver's `bar`
+// has to page to reach the corridor's four things.
+class PagedBarTest : public CorridorScriptTest {
+protected:
+    static Clip* AddArrow(const std::string& name, double x, bool next) {
+        ClipPtr arrow = Clip::create(name);
+        arrow->graphics.beginFill(0xffe080);
+        arrow->graphics.drawRect(0, 0, 24, 24);
+        arrow->graphics.endFill();
+        arrow->x = x;
+        arrow->y = 60;
+        arrow->addEventListener(EventType::Click, [next](Event&) {
+            Inventario::FillBoxes(0, next ? Inventario::NextPageIndex() : Inventario::PrevPageIndex());
+        });
+        return Main::Root()->addChild(arrow);
+    }
+    void PageTheBar() {
+        Inventario::S().nBoxes = 2;
+        Inventario::SetArrows(AddArrow("mcPrueba_Anterior", 120, false), AddArrow("mcPrueba_Siguiente", 150, true), nullptr,
+                              nullptr);
+        Inventario::FillBoxes(0, 0);
+    }
+    static std::string InBox(int box) {
+        InventoryBoxFields* f = Inventario::BoxFields(box);
+        return f && f->BoxItem ? f->BoxItem->ID : std::string();
+    }
+};
+
+TEST_F(PagedBarTest, BarTurnsThePagesForwardAndBackToReachAnItemsBox) {
+    ASSERT_EQ(Play("idle\n"), "");
+    PageTheBar();
+    ASSERT_EQ(More(std::string(kTakeBundle) + "click CINTURON_JINETE_INV\nidle\n"), "");
+    ASSERT_EQ(InBox(0), "CINTURON_JINETE_INV");
+    ASSERT_EQ(InBox(1), "CERBATANA");
+    // The seed is on the second page: the next arrow turns to it and its box is pressed.
+    EXPECT_EQ(More("bar SEMILLA\n"), "");
+    EXPECT_EQ(InBox(1), "SEMILLA");
+    EXPECT_EQ(Inventario::S().ItemDragged, Find("SEMILLA")) << "the press took up the seed";
+    EXPECT_EQ(More("bar SEMILLA\n"), "") << "a second press puts it back";
+    // Past the last page only the previous arrow leads to the cylinder.
+    EXPECT_EQ(More("bar CINTURON_JINETE_INV\n"), "");
+    EXPECT_EQ(InBox(0), "CINTURON_JINETE_INV");
+    EXPECT_EQ(Inventario::S().ItemDragged, Find("CINTURON_JINETE_INV"));
+}
+
 }  // namespace
 }  // namespace wag::test
