@@ -114,6 +114,32 @@ TEST_F(CorridorScriptTest, TheBundleGivesSeedStoneAndBlowgunAtOnceAndTheCylinder
     }
 }
 
+// Each thing is taken with the dog's crouch, facing it, and he ends turned the same way.
+TEST_F(CorridorScriptTest, TheDogCrouchesToTakeEachThing) {
+    struct Case {
+        const char* item;
+        const char* pose;
+        const char* standing;
+        const char* gained;
+    } cases[] = {
+        {"COMBO_SEMILLA", "AgachaEspalda", "Stand_Back", "SEMILLA"},
+        {"CINTURON_JINETE_INV", "AgachaPerfil", "Stand_Lateral", "CINTURON_JINETE_INV"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_EQ(Play(std::string("click ") + c.item + "\n"), "");
+        Clip* dog = Engine::S().curScene->CurCharacterItem->Movie.get();
+        bool crouched = false;
+        for (int k = 0; k < 300 && Engine::S().curFlowFriend; ++k) {
+            crouched = crouched || dog->currentLabel() == c.pose;
+            runner->step();
+        }
+        EXPECT_TRUE(crouched);
+        EXPECT_EQ(More(std::string("idle\nexpect inventory ") + c.gained + "\n"), "");
+        EXPECT_EQ(dog->currentLabel().rfind(c.standing, 0), 0u) << dog->currentLabel();
+    }
+}
+
 // The stone on the blowgun, or the blowgun on the stone: either way the blowgun is loaded.
 TEST_F(CorridorScriptTest, TheStoneAndTheBlowgunCombinedLoadItInOneStepAndOnlyOnce) {
     for (const Language& l : kLanguages)
