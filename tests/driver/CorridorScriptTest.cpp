@@ -210,6 +210,25 @@ TEST_F(CorridorScriptTest, TheDownArrowQueuesTheMonkRoomsEntryFlowAndAMissingOne
     EXPECT_EQ(More(kTakeBundle), "");
 }
 
+// A continued game gives back what was taken, the loaded blowgun and the labels that changed.
+TEST_F(CorridorScriptTest, AContinuedGameKeepsTheThingsTakenAndTheirLabels) {
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(l.name);
+        ASSERT_EQ(Play(std::string(kTakeBundle) +
+                           "click CINTURON_JINETE_INV\nidle\ncombine PIEDRA on CERBATANA\nidle\nsave\nload\n"
+                           "expect scene CUARTO_DUMMY\n"
+                           "expect hidden COMBO_SEMILLA\n"
+                           "expect hidden CINTURON_JINETE_INV\n"
+                           "expect label CERBATANA Piedra\n"
+                           "expect flag CARGO_CERBATANA\n",
+                       l.name),
+                  "");
+        EXPECT_EQ(Carried(), (std::vector<std::string>{"CINTURON_JINETE_INV", "CERBATANA", "SEMILLA"}));
+        EXPECT_EQ(Find("CERBATANA")->InfoText(), l.loaded);
+        EXPECT_EQ(Find("CINTURON_JINETE_INV")->InfoText(), l.cylinder);
+    }
+}
+
 // The game's 26 boxes hold the whole inventory and it registers no paging arrows; this fixture
 // gives the bar two boxes and a pair of arrows that turn its pages, so that the driver's `bar`
 // has to page to reach the corridor's four things.
