@@ -146,6 +146,21 @@ TEST_F(HallScriptTest, AHeroIconDoesNothingWhilePlayIsBusyOrBlocked) {
              holder->PrepareFriends();
              FlowScheduler::InitTasks(f, "", nullptr, true);
          }},
+        {"a timer runs",
+         [] {
+             // A countdown armed by its flag, as the rooms arm theirs.
+             Item* holder = Engine::FindItem(Value("DELAY_CUARTO_HALL"), true);
+             Main::curScene() = Main::FindScene("CUARTO_HALL");  // a watcher belongs to the scene built
+             Friend* f = holder->AddFriend("PRUEBA_RELOJ");
+             Task* t = f->AddTask("RELOJ", "EVENT", "TIMER", Value(), "");
+             t->TimerStart = 600;
+             t->EnableAction = "ACTIVA_PRUEBA_RELOJ";
+             t->FriendToLunch = "PRUEBA_RELOJ";
+             holder->LinkFriends();
+             holder->PrepareFriends();
+             Engine::CollectEventScenes();
+             Engine::AddAction("ACTIVA_PRUEBA_RELOJ");
+         }},
         {"walking is blocked", [] { Engine::S().WalkBlocked = true; }},
         {"the hero is frozen", [] { Engine::FindItem(Value("WAGBERT_CUARTO_HALL"), true)->Frozen = true; }},
     };
@@ -162,6 +177,18 @@ TEST_F(HallScriptTest, AHeroIconDoesNothingWhilePlayIsBusyOrBlocked) {
                        "expect no-inventory WAGBERT_INV\n"),
                   "");
     }
+}
+
+// A game begun in the hall finds it as the wall leaves it, both heroes with their normal face.
+TEST_F(HallScriptTest, TheTestStartIsTheHallAfterTheWallHasTurned) {
+    ASSERT_EQ(Run("new-game\n", "game").code, 0);
+    Scene* hall = Main::FindScene("CUARTO_HALL");
+    ASSERT_NE(hall->SceneFlow, nullptr);
+    FlowScheduler::InitTasks(hall->SceneFlow);
+    EXPECT_EQ(More(std::string("idle\n") + kTurned), "");
+    EXPECT_EQ(GetCharacterScene("mcLanko"), Main::FindScene("CUARTO_BOTELLA"));
+    EXPECT_EQ(Face("WAGBERT_CUARTO_HALL"), "Normal");
+    EXPECT_EQ(Face("LANKO_CUARTO_BOTELLA"), "Normal");
 }
 
 TEST_F(HallScriptTest, TheLockedDoorsSayTheyAreLocked) {
