@@ -179,6 +179,18 @@ TEST_F(HallScriptTest, AHeroIconDoesNothingWhilePlayIsBusyOrBlocked) {
     }
 }
 
+TEST_F(HallScriptTest, EachArrowLeadsTheDogOnToItsRoom) {
+    const char* const exits[][2] = {
+        {"FLECHA_ABAJO_CUARTO_HALL", "CUARTO_DUMMY"},
+        {"FLECHA_DERECHA_CUARTO_HALL", "CUARTO_CABALLERO"},
+    };
+    for (const auto& e : exits) {
+        SCOPED_TRACE(e[0]);
+        ASSERT_EQ(Run(std::string("new-game\n") + kWallTurns, "game").code, 0);
+        EXPECT_EQ(More(std::string("click ") + e[0] + "\nidle\nexpect scene " + e[1] + "\n"), "");
+    }
+}
+
 // A game begun in the hall finds it as the wall leaves it, both heroes with their normal face.
 TEST_F(HallScriptTest, TheTestStartIsTheHallAfterTheWallHasTurned) {
     ASSERT_EQ(Run("new-game\n", "game").code, 0);
