@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TimelineFixture.h"
+#include "platform/Renderer.h"
 #include "tasks/Friend.h"
 #include "world/Inventory.h"
 #include "world/Item.h"
@@ -39,6 +40,13 @@ protected:
         Clip* head = InHall(clip) ? InHall(clip)->getChildByName("mcCabeza") : nullptr;
         return head ? head->currentFrameLabel() : std::string("no head");
     }
+    std::string Snapshot(const std::string& name) {
+        Renderer image(static_cast<int>(runner->stage().width()), static_cast<int>(runner->stage().height()));
+        image.render(runner->stage(), 0x101018);
+        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + ".png");
+        EXPECT_TRUE(image.writePng(png.string()));
+        return png.string();
+    }
     bool InHallNow(int frames) {
         return Until([] { return Engine::S().curScene == Main::FindScene("CUARTO_HALL"); }, frames);
     }
@@ -64,6 +72,8 @@ TEST_F(EntranceHallTest, TheIntroEndsInTheHallWithTheDoorSlammedPulledAndTalkedO
         EXPECT_EQ(DoorGraph()->currentFrame(), 1) << "the door stands open while they come in";
         EXPECT_EQ(lanko->mask.get(), InHall("mcMaskHall"));
         EXPECT_EQ(dog->mask.get(), InHall("mcMaskHall2"));
+        Frames(8);
+        if (!*c.lang) std::cout << "coming in: " << Snapshot("hall_coming_in") << '\n';
 
         // The slam waits for the dog to be in, unmasked.
         ASSERT_TRUE(Until([] { return DoorGraph()->currentFrame() > 1; }, 400)) << "the door never slams";
@@ -75,6 +85,8 @@ TEST_F(EntranceHallTest, TheIntroEndsInTheHallWithTheDoorSlammedPulledAndTalkedO
         EXPECT_FALSE(lanko->visible);
         EXPECT_TRUE(At(lanko, "mcGuiaPuertaJala"));
         EXPECT_EQ(Face("mcWagbert"), "Asustado");
+        Frames(10);
+        if (!*c.lang) std::cout << "pulling: " << Snapshot("hall_pulling") << '\n';
 
         ASSERT_TRUE(Until([&] { return PopUpText().find(c.badNews) != std::string::npos; }, 200)) << PopUpText();
         EXPECT_EQ(DoorGraph()->currentFrameLabel(), "Cerrada");
