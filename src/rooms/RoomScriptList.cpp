@@ -1,14 +1,18 @@
 #include "rooms/RoomScriptList.h"
 
 #include "engine/RoomScripts.h"
+#include "rooms/CuartoBotella.h"
 #include "rooms/CuartoDummy.h"
 #include "rooms/CuartoFachada.h"
+#include "rooms/CuartoHall.h"
 
 namespace wag::rooms {
 
 void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoFachadaTasks", &SF_CuartoFachadaTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoHallTasks", &SF_CuartoHallTasks::InitTasks);
     RoomScripts::Register("SF_CuartoDummyTasks", &SF_CuartoDummyTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoBotellaTasks", &SF_CuartoBotellaTasks::InitTasks);
 }
 
 }  // namespace wag::rooms

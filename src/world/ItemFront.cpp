@@ -12,7 +12,9 @@ void Item::ScanFrontBlocks() {
     Clip* c = Movie.get();
     Clip* front = c ? c->getChildByName("mcFront") : nullptr;
     if (!front) return;
-    if (front->numChildren() == 1) {
+    // One zone: the front clip's only child, or the front clip's own drawing when the zone is
+    // drawn straight into it.
+    if (front->numChildren() == 1 || (front->numChildren() == 0 && !front->graphics.empty())) {
         FrontBlocks.push_back(front->ref());
     } else {
         for (int n = 0; n < front->numChildren(); ++n) {

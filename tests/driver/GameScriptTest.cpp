@@ -38,7 +38,8 @@ protected:
 TEST_F(GameScriptTest, ANewGameStartsFromTheMainMenuInEitherLanguage) {
     for (const char* lang : {"English", "Aleman"}) {
         SCOPED_TRACE(lang);
-        ScriptRun r = Run(std::string("lang ") + lang + "\nnew-game\nexpect scene CUARTO_FACHADA\n", "game");
+        // The house front's cut-scene plays on into the hall before the game first rests.
+        ScriptRun r = Run(std::string("lang ") + lang + "\nnew-game\nexpect scene CUARTO_HALL\n", "game");
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(Main::RootSetting("Language").toString(), lang) << "lang sets the run's language";
         EXPECT_EQ(Engine::S().GameState, GAME_STATE_PLAYING);
@@ -50,7 +51,7 @@ TEST_F(GameScriptTest, SaveKeepsThePlayAndLoadContinuesItInAFreshProgram) {
     Engine::AddAction("PRUEBA_DE_GRABAR");
     EXPECT_EQ(More("save\nexpect flag PRUEBA_DE_GRABAR\n"), "");
     Engine::AddAction("DESPUES_DE_GRABAR");
-    EXPECT_EQ(More("load\nexpect flag PRUEBA_DE_GRABAR\nexpect no-flag DESPUES_DE_GRABAR\nexpect scene CUARTO_FACHADA\n"), "");
+    EXPECT_EQ(More("load\nexpect flag PRUEBA_DE_GRABAR\nexpect no-flag DESPUES_DE_GRABAR\nexpect scene CUARTO_HALL\n"), "");
     // A new game over the saved one plays from the start.
     EXPECT_EQ(More("new-game\nexpect no-flag PRUEBA_DE_GRABAR\n"), "");
 }
@@ -67,7 +68,7 @@ TEST_F(GameScriptTest, TheLoseScreenIsExpectedAtItsLabelAndClosedByItsBackButton
     EXPECT_EQ(More("idle\nexpect lose Pirata\n"), "") << "a shown screen counts as rest";
     const std::string wrong = More("expect lose Grumete\n");
     EXPECT_NE(wrong.find("more.txt:1: expect lose Grumete\n  failed: the lose screen shows \"Pirata\"\n  found: "
-                         "scene CUARTO_FACHADA"),
+                         "scene CUARTO_HALL"),
               std::string::npos)
         << wrong;
     EXPECT_NE(wrong.find(", screen mcPerdiste at \"Pirata\""), std::string::npos) << wrong;

@@ -198,6 +198,22 @@ TEST_F(FrontLineTest, OneZoneDecidesByItsTopEdge) {
     EXPECT_TRUE(mesa->IsInFront(nullptr, Rect{0, 390, 10, 10}));
 }
 
+TEST_F(FrontLineTest, AZoneDrawnStraightIntoTheFrontClipIsItsOneZone) {
+    Item* mesa = PropWithZones({});
+    Clip* front = mesa->Movie->getChildByName("mcFront");
+    front->graphics.beginFill(0);
+    front->graphics.drawRect(100, 400, 50, 20);
+    front->graphics.endFill();
+    mesa->ScanFrontBlocks();
+    EXPECT_EQ(mesa->nFrontBlocks, 1);
+    EXPECT_FALSE(mesa->IsInFront(nullptr, Rect{0, 389, 10, 10}));
+    EXPECT_TRUE(mesa->IsInFront(nullptr, Rect{0, 390, 10, 10}));
+    // An empty front clip still has no zone.
+    front->graphics.clear();
+    mesa->ScanFrontBlocks();
+    EXPECT_EQ(mesa->nFrontBlocks, 0);
+}
+
 TEST_F(FrontLineTest, ZonesSharingOneRightEdgeGiveNoLineThatDecides) {
     Item* mesa = PropWithZones({{100, 200, 50, 20}, {120, 250, 30, 20}});
     EXPECT_FALSE(std::isfinite(mesa->Front_m));
