@@ -36,7 +36,6 @@ inline constexpr int kRowSteps[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 inline constexpr int kColSteps[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 inline constexpr int kStepCosts[8] = {kDiagonalStepCost, kStraightStepCost, kDiagonalStepCost, kStraightStepCost,
                                       kStraightStepCost, kDiagonalStepCost, kStraightStepCost, kDiagonalStepCost};
-constexpr int StepCost(int k) { return kStepCosts[k]; }
 
 // Which of a cell's eight neighbours (bit k for step k) are unseen by this search and which are
 // open.
@@ -77,7 +76,7 @@ inline NeighbourMarks SortNeighbours(const std::uint8_t* marks, int index, int w
 // Every cost and estimate is even, so the buckets are kept per two units of total: half as many
 // empty ones to pass.
 static_assert(kStraightStepCost % 2 == 0 && kDiagonalStepCost % 2 == 0 && kEstimatePerCell % 2 == 0);
-constexpr int BucketOfTotal(int total) { return total / 2; }
+constexpr int BucketOfTotal(int total) { return total >> 1; } // totals are never negative
 
 // Everything a search needs between calls, kept per thread so that a search allocates nothing
 // once the buffers have grown to the largest grid seen.
@@ -164,7 +163,14 @@ public:
         links_[index].Sequence = opened_++;
         steps_[index] = static_cast<std::uint8_t>(step);
         Bucket& b = BucketFor(total);
-        Insert(b, index, b.Last);
+        OpenLink& link = links_[index];
+        link.Prev = b.Last;
+        link.Next = -1;
+        if (b.Last < 0)
+            b.First = index;
+        else
+            links_[b.Last].Next = index;
+        b.Last = index;
         ++count_;
     }
 
@@ -298,18 +304,20 @@ std::optional<std::vector<Cell>> FindPath(const WalkGrid& map, int startRow, int
             // sequence numbers, so they are opened in visiting order; an open cell reached more
             // cheaply keeps its number, which places it whatever the order of the two loops.
             const NeighbourMarks m = SortNeighbours(marks, index, width, open);
-            const auto total = [&](int k, int nextCost) {
-                return nextCost + rowEstimate[kRowSteps[k] + 1] + colEstimate[kColSteps[k] + 1];
-            };
+            int nextCosts[8], totals[8];
+#pragma GCC unroll 8
+            for (int k = 0; k < 8; ++k) {
+                nextCosts[k] = cost + kStepCosts[k];
+                totals[k] = nextCosts[k] + rowEstimate[kRowSteps[k] + 1] + colEstimate[kColSteps[k] + 1];
+            }
             for (unsigned fresh = m.Fresh; fresh; fresh &= fresh - 1) {
                 const int k = std::countr_zero(fresh);
-                const int nextCost = cost + StepCost(k);
-                list.Open(index + offsets[k], nextCost, total(k, nextCost), k);
+                list.Open(index + offsets[k], nextCosts[k], totals[k], k);
             }
             for (unsigned opened = m.Open; opened; opened &= opened - 1) {
                 const int k = std::countr_zero(opened);
-                const int next = index + offsets[k], nextCost = cost + StepCost(k);
-                if (nextCost < costs[next]) list.Lower(next, nextCost, total(k, nextCost), k);
+                const int next = index + offsets[k];
+                if (nextCosts[k] < costs[next]) list.Lower(next, nextCosts[k], totals[k], k);
             }
         }
     }
