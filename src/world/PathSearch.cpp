@@ -89,8 +89,7 @@ constexpr int BucketOfTotal(int total) { return total >> 1; } // totals are neve
 // neighbours are tested: kBlocked for a cell that cannot be entered, else the stamp of the search
 // that last reached it: below Base unseen, Base open, Base + 1 closed. When the stamps run out
 // every mark that is not kBlocked goes back to 0. A cell's cost from the start is read only while
-// it is open or closed. A reached cell's parent is kept
-// as the step that led to it (one byte).
+// it is open or closed. A reached cell's parent is kept as the step that led to it (one byte).
 struct Workspace {
     static constexpr std::uint8_t kBlocked = UINT8_MAX;
     static constexpr std::size_t kMarkSlack = 3; // read past the last cell by SortNeighbours
@@ -284,7 +283,8 @@ std::optional<std::vector<Cell>> FindPath(const WalkGrid& map, int startRow, int
     bool reached = false;
     {
         OpenList list(w);
-        list.Open(startIndex, 0, 0, 0);
+        // The start is alone in the list, so its total only says where the lowest bucket is.
+        list.Open(startIndex, 0, (std::abs(goalRow - startRow) + std::abs(goalCol - startCol)) * kEstimatePerCell, 0);
         const std::uint8_t open = w.Base;
         for (int index; (index = list.CloseLowest()) >= 0;) {
             if (index == goalIndex) {
