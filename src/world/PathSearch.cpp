@@ -145,8 +145,8 @@ Workspace& ThreadWorkspace() {
 class OpenList {
 public:
     explicit OpenList(Workspace& w)
-        : w_(w), marks_(w.Marks.data()), costs_(w.Costs.data()), links_(w.Links.data()), steps_(w.Steps.data()), buckets_(w.Buckets.data()),
-          bucketCount_(static_cast<int>(w.Buckets.size())), open_(w.Base) {}
+        : w_(w), marks_(w.Marks.data()), costs_(w.Costs.data()), links_(w.Links.data()), steps_(w.Steps.data()),
+          buckets_(w.Buckets.data()), bucketCount_(static_cast<int>(w.Buckets.size())), open_(w.Base) {}
     OpenList(const OpenList&) = delete;
     OpenList& operator=(const OpenList&) = delete;
     // The cells left open are forgotten with their buckets.
@@ -284,7 +284,8 @@ std::optional<std::vector<Cell>> FindPath(const WalkGrid& map, int startRow, int
     {
         OpenList list(w);
         // The start is alone in the list, so its total only says where the lowest bucket is.
-        list.Open(startIndex, 0, (std::abs(goalRow - startRow) + std::abs(goalCol - startCol)) * kEstimatePerCell, 0);
+        const int startEstimate = (std::abs(goalRow - startRow) + std::abs(goalCol - startCol)) * kEstimatePerCell;
+        list.Open(startIndex, 0, startEstimate, 0);
         const std::uint8_t open = w.Base;
         for (int index; (index = list.CloseLowest()) >= 0;) {
             if (index == goalIndex) {
