@@ -147,6 +147,27 @@ TEST(FindPath, EachSearchSeesTheGridAsItIsNow) {
     EXPECT_EQ(FindPath(GridFromPicture({"11", "11"}), 0, 0, 1, 1), (std::vector<Cell>{{1, 1}, {0, 0}}));
 }
 
+// Searches on one grid share the marks of its cells, which are renewed every few hundred
+// searches; a thousand searches cross that renewal several times, and each must still see only
+// its own open and closed cells.
+TEST(FindPath, ManySearchesOnOneGridMatchThePlainSearch) {
+    std::mt19937 rng(7);
+    const int rows = 30, cols = 45;
+    WalkGrid grid(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) grid.Set(r, c, rng() % 100 >= 20);
+    int found = 0;
+    for (int n = 0; n < 1000; ++n) {
+        const int sr = static_cast<int>(rng() % rows), sc = static_cast<int>(rng() % cols);
+        const int gr = static_cast<int>(rng() % rows), gc = static_cast<int>(rng() % cols);
+        const auto expected = plain::FindPathByScan(grid, sr, sc, gr, gc);
+        ASSERT_EQ(FindPath(grid, sr, sc, gr, gc), expected)
+            << "search " << n << " from " << sr << "," << sc << " to " << gr << "," << gc;
+        found += expected.has_value();
+    }
+    EXPECT_GT(found, 600);
+}
+
 TEST(SlowPath, PutsAMidpointBeforeEveryCellAfterTheFirst) {
     const std::vector<Cell> path{{2, 2}, {1, 1}, {1, 0}};
     EXPECT_EQ(MakeSlowPath(path),
