@@ -101,6 +101,26 @@ TEST_F(CommentBalloonTest, AnEmptyCommentShowsNothingButHoldsItsSlotForNoTime) {
     EXPECT_EQ(Engine::S().curDelay, 0);
 }
 
+TEST_F(CommentBalloonTest, ACommentWithoutASpeakerShowsOverTheRoomAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::string itemName, movieName;
+    };
+    for (const Case& c : {Case{"no such item", "NADIE", ""}, Case{"no such clip", "", "mcNadie"}}) {
+        SCOPED_TRACE(c.name);
+        DebugLog::Reset();
+        Inventario::HidePopUp("PANEL");
+        Task& t = Comment("¿Quién habla?");
+        t.ItemName = c.itemName;
+        t.MovieName = c.movieName;
+        Balloons::ShowPanel(t);
+        EXPECT_TRUE(LoggedLine("NO HAY SPEAKER, SE USARA LA MISMA ESCENA COMO SPEAKER!!!!!"));
+        EXPECT_TRUE(PopUp()->visible);
+        EXPECT_EQ(Field().text, "¿Quién habla?");
+        EXPECT_EQ(Engine::S().mcPopUp_fondo.toString(), "") << "nobody's own words";
+    }
+}
+
 TEST_F(CommentBalloonTest, ANewCommentFinishesTheOneOfItsOwnKindOfFlowOnly) {
     Friend freeFlow("LIBRE");
     freeFlow.FreeFlow = true;
