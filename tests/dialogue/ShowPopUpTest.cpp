@@ -399,6 +399,43 @@ TEST_F(ShowPopUpTest, ABalloonOnAPanelThatCoversTheSpeakerMovesAboveOrBesideIt) 
     }
 }
 
+TEST_F(ShowPopUpTest, ALabelOfASpaceItemHangsFromItsRollOrItsHead) {
+    struct Case {
+        const char* name;
+        bool spaceItem;
+        const char* children[2];  // extra children of the speaker clip
+        const char* anchoredOn;
+    };
+    const std::vector<Case> cases = {
+        {"roll first", true, {"mcCabeza", "mcRoll"}, "mcRoll"},
+        {"else the head", true, {"mcCabeza", nullptr}, "mcCabeza"},
+        {"neither: the art", true, {nullptr, nullptr}, "mcGraph"},
+        {"not a space item: the art", false, {"mcCabeza", "mcRoll"}, "mcGraph"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build("Spanish");
+        ghost->IsSpaceMovie = c.spaceItem;
+        double x = 20;
+        for (const char* child : c.children) {
+            if (!child) continue;
+            ClipPtr part = Clip::create(child);
+            part->graphics.beginFill(0x0000FF);
+            part->graphics.drawRect(0, 0, 30, 20);
+            part->graphics.endFill();
+            part->x = x;
+            part->y = -40;
+            x += 60;
+            speaker->addChild(part);
+        }
+        PopUps::ShowPopUp("Fantasma", Graph(), "USED_ITEM", "A");
+        const Rect a = *Hover::GetVisibleBounds(*speaker->getChildByName(c.anchoredOn));
+        const Rect b = Box();
+        EXPECT_NEAR(b.x + b.width / 2, a.x + a.width / 2, 1e-9);
+        EXPECT_NEAR(b.bottom(), a.y + 10, 1e-9);
+    }
+}
+
 TEST_F(ShowPopUpTest, ACommentIsNeverReplacedByALabelButByTheNextComment) {
     Say("Primer comentario");
     for (const char* source : {"INV", "USED_ITEM", "TALK"}) {
