@@ -29,6 +29,14 @@ public:
     virtual void Reset() {}
 };
 
+// A mini-game clip that keeps a text of its own with the saved game, in the section named after
+// the mini-game with "_mg.txt" behind it, while it is not idle.
+class SavingMinigameScript : public MinigameScript {
+public:
+    virtual std::string Save() = 0;
+    virtual void Load(const std::string& text) = 0;
+};
+
 // Saved fields, in the order of the minigame's saved record.
 #define WAG_MINIGAME_SAVED_FIELDS(X) X(int, State, STATE_IDLE)
 #define WAG_MINIGAME_OTHER_FIELDS(X) \

@@ -15,6 +15,11 @@ MinigameScript* ScriptOf(const Minigame& game) {
 
 }  // namespace
 
+SavingMinigameScript* SavingScriptOf(const Minigame& game) {
+    Clip* clip = game.Movie.get();
+    return clip ? dynamic_cast<SavingMinigameScript*>(clip->script()) : nullptr;
+}
+
 Minigame* AddMinigame(const std::string& name, Clip* movie) {
     EngineState& e = Engine::S();
     auto game = std::make_unique<Minigame>();

@@ -17,6 +17,8 @@ void PauseMinigames();
 void RestartMinigames();
 void ProcessMinigames();
 void ResetMinigames();
+// The script of a mini-game whose clip keeps its own text with the saved game; null otherwise.
+SavingMinigameScript* SavingScriptOf(const Minigame& game);
 
 void Install(EngineServices& services);
 

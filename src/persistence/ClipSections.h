@@ -1,10 +1,13 @@
 #pragma once
 // The sections that carry the state of the clips themselves: each scene's display tree (frames,
 // visibility, opacity, geometry and depth order), the clips to replay on resume, the masks, the
-// walk grids, the text panel and the save hooks' texts. Every reader takes `apply`: false only
+// walk grids, the text panel, the mini-game clips' and the save hooks' texts. Every reader takes `apply`: false only
 // checks that the saved tree fits this run's clips.
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace wag {
 
@@ -36,6 +39,14 @@ std::string SaveMasks();
 void LoadMasks(const std::string& text, bool apply);
 std::string SaveTerrain();
 void LoadTerrain(const std::string& text, bool apply);
+// Mini-game clips: each mini-game that is not idle and whose clip keeps a text of its own gives
+// its section (its Name + "_mg.txt") and that text, in registry order.
+std::vector<std::pair<std::string, std::string>> SaveMinigameClips();
+// states: each mini-game's state by position from 0 (the saved ones while checking, the restored
+// ones when applying). section fetches a section and throws when the saved game lacks it; when
+// applying, a non-empty text goes to the clip's Load.
+void LoadMinigameClips(const std::function<std::string(const std::string&)>& section, const std::vector<int>& states,
+                       bool apply);
 std::string SaveOrvaneFiles();
 void LoadOrvaneFiles(const std::string& text, bool apply);
 

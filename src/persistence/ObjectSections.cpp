@@ -195,6 +195,18 @@ std::string SaveMinigames() {
     EngineState& e = Engine::S();
     return SavePositional<Minigame>(e.Minigames.count(), [&](int k) { return e.Minigames[k]; });
 }
+std::vector<int> SavedMinigameStates(const std::string& text) {
+    const int count = Engine::S().Minigames.count();
+    std::vector<int> states(static_cast<size_t>(count), STATE_IDLE);
+    const auto pieces = SplitView(text, RECORD_SEP);
+    for (size_t k = 0; k < pieces.size() && k < states.size(); ++k) {
+        if (pieces[k].empty()) continue;
+        Minigame scratch;
+        RecordCodec::LoadRecord(pieces[k], scratch, Where("Minigames.txt", static_cast<int>(k) + 1), true);
+        states[k] = scratch.State;
+    }
+    return states;
+}
 void LoadMinigames(const std::string& text, bool apply) {
     EngineState& e = Engine::S();
     LoadPositional<Minigame>("Minigames.txt", text, e.Minigames.count(), [&](int k) { return e.Minigames[k]; }, apply);

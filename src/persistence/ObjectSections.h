@@ -4,6 +4,7 @@
 // position, each ended by "#@&"; indexed ones ("Friends.txt", "Tasks.txt") head each record with
 // the object's registry position and "%&%". Every reader takes `apply`: false only checks.
 #include <string>
+#include <vector>
 
 namespace wag::ObjectSections {
 
@@ -39,6 +40,9 @@ void LoadBlocks(const std::string& text, bool apply);
 
 std::string SaveMinigames();
 void LoadMinigames(const std::string& text, bool apply);
+// The state of each mini-game, by position from 0, as a "Minigames.txt" text holds it (idle for
+// a position it has no record for); read without touching the registry.
+std::vector<int> SavedMinigameStates(const std::string& text);
 
 // The running flows (main, free, then the flows of the scenes' event tasks) and their tasks.
 std::string SaveFriends();

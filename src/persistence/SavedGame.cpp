@@ -142,6 +142,21 @@ void RestoreInventory() {
 const std::vector<SectionKind>& SavedGame::Sections() {
     using namespace ObjectSections;
     static const std::vector<SectionKind> table{
+        {"_mg.txt", 19, false,
+         [](const SectionOut& out) {
+             for (const auto& [name, text] : ClipSections::SaveMinigameClips()) out.put(name, text);
+             return true;
+         },
+         [](const SectionIn& in, bool apply) {
+             // While checking, the states are the saved ones; when applying, "Minigames.txt" has
+             // restored them.
+             std::vector<int> states;
+             if (apply)
+                 for (Minigame* game : Engine::S().Minigames) states.push_back(game->State);
+             else
+                 states = SavedMinigameStates(in.get("Minigames.txt"));
+             ClipSections::LoadMinigameClips(in.get, states, apply);
+         }},
         {"_cd.txt", 25, false,
          [](const SectionOut& out) {
              for (SaveHook* hook : Engine::S().SaveHooks) out.put(hook->Name + "_cd.txt", hook->Save ? hook->Save() : "");

@@ -276,7 +276,7 @@ enum TaskState : int {
     X(std::string, PanelAligment, "")                             \
     X(std::optional<bool>, PopupShadow, std::nullopt)             \
     X(std::optional<double>, PopupFontSize, std::nullopt)         \
-    X(std::optional<bool>, PopupRounded, std::nullopt)            \
+    X(std::optional<bool>, PopupRounded, true)                    \
     X(std::optional<std::string>, PopupBackground, std::nullopt)  \
     /* dialogue, menus, flags, variables, flows */                \
     X(std::string, BlockName, "")                                 \

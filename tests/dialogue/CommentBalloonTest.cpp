@@ -2,6 +2,7 @@
 // alignment, and its place on the stage, shown through ShowPopUp.
 #include "PopUpFixture.h"
 #include "dialogue/Balloons.h"
+#include "tasks/Friend.h"
 #include "world/Scene.h"
 
 namespace wag::test {
@@ -15,6 +16,8 @@ protected:
         ASSERT_NE(scene, nullptr);
         scene->CurCharacterItem = ghost.get();
         Engine::S().curScene = scene;
+        // The inventory hides the popups for the expiry, as in the game.
+        Inventario::Install(Engine::Services());
     }
     Scene* scene = nullptr;
     // The controlled character's comment.
@@ -40,20 +43,27 @@ TEST_F(CommentBalloonTest, ReadingTimeIs50FramesPlusTheLengthTimesTheSpeedFactor
     }
 }
 
-TEST_F(CommentBalloonTest, TheTasksBackgroundKindReplacesTheSpeakersAndOnlyOwnWordsAreRounded) {
+TEST_F(CommentBalloonTest, TheTasksBackgroundKindReplacesTheSpeakersAndOwnWordsAreAlwaysRounded) {
+    // The ghost is the controlled character; its balloon is anchored on its panel, so only the
+    // task's PopupRounded (true unless the task clears it) or the own-words rule rounds it.
     struct Case {
         std::optional<std::string> background;
+        std::optional<bool> taskRounded;
         const char* fondo;
         bool rounded;
     };
-    for (const Case& c : {Case{std::nullopt, "A", true}, Case{"", "", false}, Case{"B", "B", false}}) {
+    for (const Case& c : {Case{std::nullopt, true, "A", true}, Case{std::nullopt, false, "A", true},
+                          Case{"", true, "", true}, Case{"", std::nullopt, "", false}, Case{"B", false, "B", false}}) {
         Inventario::HidePopUp("PANEL");
         Task& t = Comment("Tengo hambre.");
+        EXPECT_EQ(t.PopupRounded, std::optional<bool>(true)) << "a comment task's balloon is rounded by default";
         t.PopupBackground = c.background;
+        t.PopupRounded = c.taskRounded;
         Balloons::ShowPanel(t);
         const EngineState& e = Engine::S();
         EXPECT_EQ(e.mcPopUp_fondo.toString(), c.fondo);
-        EXPECT_EQ(e.mcPopUp_rounded.toBool(), c.rounded) << c.fondo;
+        EXPECT_EQ(e.mcPopUp_rounded.toBool(), c.rounded) << "'" << c.fondo << "', task rounded "
+                                                         << c.taskRounded.value_or(-1);
         EXPECT_EQ(e.PanelTask, &t);
         EXPECT_EQ(e.curDelay, Balloons::GetPopUpDuration("Tengo hambre."));
     }
@@ -89,6 +99,80 @@ TEST_F(CommentBalloonTest, AnEmptyCommentShowsNothingButHoldsItsSlotForNoTime) {
     EXPECT_FALSE(PopUp()->visible);
     EXPECT_EQ(Engine::S().PanelTask, &t);
     EXPECT_EQ(Engine::S().curDelay, 0);
+}
+
+TEST_F(CommentBalloonTest, ACommentWithoutASpeakerShowsOverTheRoomAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::string itemName, movieName;
+    };
+    for (const Case& c : {Case{"no such item", "NADIE", ""}, Case{"no such clip", "", "mcNadie"}}) {
+        SCOPED_TRACE(c.name);
+        DebugLog::Reset();
+        Inventario::HidePopUp("PANEL");
+        Task& t = Comment("¿Quién habla?");
+        t.ItemName = c.itemName;
+        t.MovieName = c.movieName;
+        Balloons::ShowPanel(t);
+        EXPECT_TRUE(LoggedLine("NO HAY SPEAKER, SE USARA LA MISMA ESCENA COMO SPEAKER!!!!!"));
+        EXPECT_TRUE(PopUp()->visible);
+        EXPECT_EQ(Field().text, "¿Quién habla?");
+        EXPECT_EQ(Engine::S().mcPopUp_fondo.toString(), "") << "nobody's own words";
+    }
+}
+
+TEST_F(CommentBalloonTest, ANewCommentFinishesTheOneOfItsOwnKindOfFlowOnly) {
+    Friend freeFlow("LIBRE");
+    freeFlow.FreeFlow = true;
+    Task& main1 = Comment("Primero.");
+    Task& free1 = Comment("Libre primero.");
+    free1.TaskFriend = &freeFlow;
+    Balloons::ShowPanel(main1);
+    Balloons::ShowPanel(free1);
+    EXPECT_NE(main1.State, TASK_FINISHED) << "a free-flow comment leaves the main flow's alone";
+    Task& main2 = Comment("Segundo.");
+    Balloons::ShowPanel(main2);
+    EXPECT_EQ(main1.State, TASK_FINISHED);
+    EXPECT_EQ(Engine::S().PanelTask, &main2);
+    EXPECT_EQ(Field().text, "Segundo.");
+    EXPECT_NE(free1.State, TASK_FINISHED);
+    EXPECT_EQ(Engine::S().PanelTaskFreeFlow, &free1);
+    EXPECT_EQ(Field(true).text, "Libre primero.");
+}
+
+TEST_F(CommentBalloonTest, PopupTwoExpiresOnlyOncePopupOneIsNoLongerCounting) {
+    Friend freeFlow("LIBRE");
+    freeFlow.FreeFlow = true;
+    Task& main = Comment("Un comentario largo del flujo principal.");
+    Task& free = Comment("Corto.");
+    free.TaskFriend = &freeFlow;
+    Balloons::ShowPanel(main);
+    Balloons::ShowPanel(free);
+    EngineState& e = Engine::S();
+    e.curDelayTextoFreeFlow = e.curDelayFreeFlow;  // popup 2's time is up
+    e.curDelayTexto = e.curDelay - 1;               // popup 1 still counts
+    Balloons::ProcessPopUpTimeout();
+    EXPECT_TRUE(PopUp(true)->visible);
+    EXPECT_NE(free.State, TASK_FINISHED);
+
+    e.curDelayTexto = e.curDelay;
+    Balloons::ProcessPopUpTimeout();
+    for (bool second : {false, true}) {
+        EXPECT_FALSE(PopUp(second)->visible) << second;
+        EXPECT_EQ(second ? e.LastPopUpSourceFreeFlow : e.LastPopUpSource, "") << second;
+    }
+    EXPECT_FALSE(e.mcPopUp_visible);
+    EXPECT_FALSE(e.mcPopUp2_visible);
+    EXPECT_EQ(main.State, TASK_FINISHED);
+    EXPECT_EQ(free.State, TASK_FINISHED);
+    EXPECT_EQ(e.PanelTask, nullptr);
+    EXPECT_EQ(e.PanelTaskFreeFlow, nullptr);
+    EXPECT_GT(e.curDelayTexto, e.curDelay) << "a text expires once";
+
+    // A later label in popup 1 is not taken for an expired comment.
+    PopUps::ShowPopUp("Etiqueta", Graph(), "USED_ITEM", "A");
+    Balloons::ProcessPopUpTimeout();
+    EXPECT_TRUE(PopUp()->visible);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "BuildPaths.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,9 @@ protected:
         ClipPtr speakerClip = Clip::fromSymbol(*library->find("TestSpeaker"), "mcFantasma");
         speakerClip->x = 280;
         speakerClip->y = 200;
-        speaker = root->addChildAt(speakerClip, root->getChildIndex(root->getChildByName("mcPopUp2")));
+        const int below = std::min(root->getChildIndex(root->getChildByName("mcPopUp")),
+                                   root->getChildIndex(root->getChildByName("mcPopUp2")));
+        speaker = root->addChildAt(speakerClip, below);
         Main::S().Root = made->ref();
         made->runFirstFrame();
         Main::S().LogEnabled = true;

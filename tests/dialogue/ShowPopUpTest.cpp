@@ -238,6 +238,204 @@ TEST_F(ShowPopUpTest, ACommentThatDoesNotFitAboveItsSpeakerGoesBesideIt) {
     }
 }
 
+TEST_F(ShowPopUpTest, TheRoundedShapeByTaskSpeakingItemSourceAndAnchor) {
+    struct Case {
+        const char* name;
+        const char* source;
+        bool onArt;                     // anchored on the art mcGraph, else on a thing
+        bool withTask;
+        std::optional<bool> taskRounded;
+        bool speakingItem;              // the task names ItemCharacter
+        std::optional<bool> argument;   // the rounded argument
+        bool rounded;
+    };
+    const std::vector<Case> cases = {
+        {"comment, the task's default", "PANEL", false, true, true, false, std::nullopt, true},
+        {"comment, task cleared", "PANEL", false, true, std::nullopt, false, std::nullopt, false},
+        {"comment, task says no", "PANEL", true, true, false, false, std::nullopt, false},
+        {"comment of a speaking item", "PANEL", false, true, std::nullopt, true, std::nullopt, true},
+        {"comment on the art", "PANEL", true, true, std::nullopt, false, std::nullopt, true},
+        {"the argument wins", "PANEL", false, true, true, false, false, false},
+        {"conversation line", "TALK", false, false, std::nullopt, false, std::nullopt, true},
+        {"hover label on the art", "USED_ITEM", true, false, std::nullopt, false, std::nullopt, false},
+        {"box label on the art", "INV", true, false, std::nullopt, false, std::nullopt, true},
+        {"box label on a thing", "INV", false, false, std::nullopt, false, std::nullopt, false},
+    };
+    Clip* thing = Thing(100, 250, 60, 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Inventario::HidePopUp("PANEL");
+        Task* t = nullptr;
+        if (c.withTask) {
+            t = &NewTask();
+            t->UsePanel = false;
+            t->PopupRounded = c.taskRounded;
+            if (c.speakingItem) t->ItemCharacter = ghost.get();
+        }
+        PopUps::ShowPopUp("¿Hay alguien?", c.onArt ? Graph() : thing, c.source, "", t, c.argument);
+        ASSERT_TRUE(PopUp()->visible);
+        EXPECT_EQ(Engine::S().mcPopUp_rounded.toBool(), c.rounded);
+    }
+}
+
+TEST_F(ShowPopUpTest, ShapingFollowsTheSpeakersFlagFirstThenTheTaskOrTheKind) {
+    struct Case {
+        const char* name;
+        const char* source;
+        bool speakerFlag;   // the ghost item's AdjustPanelWidth
+        bool taskFlag;      // the comment task's AdjustPanelWidth
+        bool onArt;         // a speaker is found (anchored on its art)
+        bool shaped;
+    };
+    const std::vector<Case> cases = {
+        {"comment, task shapes", "PANEL", true, true, true, true},
+        {"comment, task does not", "PANEL", true, false, true, false},
+        {"speaker never adjusts: always shaped", "PANEL", false, false, true, true},
+        {"label of a speaker during a conversation", "USED_ITEM", true, true, true, false},
+        {"label of a thing during a conversation", "USED_ITEM", true, true, false, true},
+    };
+    Task dialog{"CHARLA", "TALK", "", Value(), nullptr, ""};
+    Clip* thing = Thing(100, 250, 60, 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Inventario::HidePopUp("PANEL");
+        ghost->AdjustPanelWidth = c.speakerFlag;
+        Task* t = nullptr;
+        // A label takes its style from the running conversation, which wraps it in a balloon.
+        Engine::S().DialogTask = c.source == std::string("PANEL") ? nullptr : &dialog;
+        if (c.source == std::string("PANEL")) {
+            t = &NewTask();
+            t->UsePanel = false;
+            t->AdjustPanelWidth = c.taskFlag;
+        }
+        PopUps::ShowPopUp(kLong, c.onArt ? Graph() : thing, c.source, "", t);
+        ASSERT_TRUE(Field().wordWrap);
+        EXPECT_EQ(Field().width > 200, c.shaped) << Field().width;
+    }
+    Engine::S().DialogTask = nullptr;
+}
+
+TEST_F(ShowPopUpTest, ACommentsOwnSideAndOffsetMoveItFromItsFirstPlace) {
+    struct Case {
+        const char* name;
+        const char* side;
+        double dx, dy;
+        double (*x)(const Rect& art, double w);
+        double (*y)(const Rect& art, double h);
+    };
+    const std::vector<Case> cases = {
+        {"right of the art, 40 lower", "RIGHT", 0, 0, [](const Rect& a, double) { return a.right() + 20; },
+         [](const Rect& a, double h) { return a.y - 10 - h + 40; }},
+        {"left of the art, 40 lower", "LEFT", 0, 0, [](const Rect& a, double w) { return a.x - 20 - w; },
+         [](const Rect& a, double h) { return a.y - 10 - h + 40; }},
+        {"offset last", "NONE", -30, 15, [](const Rect& a, double w) { return a.x + a.width / 2 - w / 2 - 30; },
+         [](const Rect& a, double h) { return a.y - 10 - h + 15; }},
+        {"offset clamped to the stage", "NONE", 0, -400, [](const Rect& a, double w) { return a.x + a.width / 2 - w / 2; },
+         [](const Rect&, double) { return 10.0; }},
+    };
+    const Rect art = *Hover::GetVisibleBounds(*Graph());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Inventario::HidePopUp("PANEL");
+        Task& t = NewTask();
+        t.UsePanel = false;
+        t.SetAdjustPanelPosition(true);
+        t.PopupSide = c.side;
+        t.DeltaX = c.dx;
+        t.DeltaY = c.dy;
+        PopUps::ShowPopUp("¡Buuu!", Graph(), "PANEL", "", &t);
+        const Rect b = Box();
+        EXPECT_NEAR(b.x, c.x(art, b.width), 1e-9);
+        EXPECT_NEAR(b.y, c.y(art, b.height), 1e-9);
+    }
+}
+
+// A balloon placed in a panel that falls on the speaker's art moves above the art when it
+// reaches only a little into it, else beside it, away from the anchor's side.
+TEST_F(ShowPopUpTest, ABalloonOnAPanelThatCoversTheSpeakerMovesAboveOrBesideIt) {
+    root->setProp("TouchPopupLayout", true);
+    struct Case {
+        const char* name;
+        double speakerX;
+        bool anchorRightOfArt;  // a panel child right of the art, else the art itself
+        const char* alignment;
+        const char* expect;     // "above", "left" or "right"
+    };
+    const std::vector<Case> cases = {
+        {"shallow: above the art", 280, false, "TOP;CENTER", "above"},
+        {"deep, anchor on the art: to its left", 400, false, "BOTTOM;LEFT", "left"},
+        {"deep, anchor right of the art: to its right", 20, true, "BOTTOM;LEFT", "right"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Inventario::HidePopUp("PANEL");
+        speaker->x = c.speakerX;
+        Clip* anchor = Graph();
+        if (c.anchorRightOfArt) {
+            ClipPtr zone = Clip::create("mcZona");
+            zone->graphics.beginFill(0x00FF00, 0);
+            zone->graphics.drawRect(0, 0, 60, 120);
+            zone->graphics.endFill();
+            zone->x = 100;
+            anchor = speaker->addChild(zone);
+        }
+        Task& t = NewTask();
+        t.UsePanel = false;
+        t.PopupOnPanel = true;
+        t.SetAdjustPanelPosition(true);
+        PopUps::ShowPopUp("¡Buuu! ¿Quién anda ahí?", anchor, "PANEL", "", &t, std::nullopt, false, c.alignment);
+        const Rect art = *Hover::GetVisibleBounds(*Graph());
+        const Rect b = Box();
+        const std::string expect = c.expect;
+        if (expect == "above") EXPECT_NEAR(b.bottom(), art.y - 10, 1e-9);
+        if (expect == "left") EXPECT_NEAR(b.right(), art.x - 25, 1e-9);
+        if (expect == "right") EXPECT_NEAR(b.x, art.right() + 25, 1e-9);
+        if (c.anchorRightOfArt) speaker->removeChild(anchor);
+        // Without the side steps the balloon stays where the panel put it, over the art.
+        Inventario::HidePopUp("PANEL");
+        t.SetAdjustPanelPosition(false);
+        PopUps::ShowPopUp("¡Buuu! ¿Quién anda ahí?", Graph(), "PANEL", "", &t, std::nullopt, false, c.alignment);
+        EXPECT_TRUE(Box().intersects(art));
+    }
+}
+
+TEST_F(ShowPopUpTest, ALabelOfASpaceItemHangsFromItsRollOrItsHead) {
+    struct Case {
+        const char* name;
+        bool spaceItem;
+        const char* children[2];  // extra children of the speaker clip
+        const char* anchoredOn;
+    };
+    const std::vector<Case> cases = {
+        {"roll first", true, {"mcCabeza", "mcRoll"}, "mcRoll"},
+        {"else the head", true, {"mcCabeza", nullptr}, "mcCabeza"},
+        {"neither: the art", true, {nullptr, nullptr}, "mcGraph"},
+        {"not a space item: the art", false, {"mcCabeza", "mcRoll"}, "mcGraph"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build("Spanish");
+        ghost->IsSpaceMovie = c.spaceItem;
+        double x = 20;
+        for (const char* child : c.children) {
+            if (!child) continue;
+            ClipPtr part = Clip::create(child);
+            part->graphics.beginFill(0x0000FF);
+            part->graphics.drawRect(0, 0, 30, 20);
+            part->graphics.endFill();
+            part->x = x;
+            part->y = -40;
+            x += 60;
+            speaker->addChild(part);
+        }
+        PopUps::ShowPopUp("Fantasma", Graph(), "USED_ITEM", "A");
+        const Rect a = *Hover::GetVisibleBounds(*speaker->getChildByName(c.anchoredOn));
+        const Rect b = Box();
+        EXPECT_NEAR(b.x + b.width / 2, a.x + a.width / 2, 1e-9);
+        EXPECT_NEAR(b.bottom(), a.y + 10, 1e-9);
+    }
+}
+
 TEST_F(ShowPopUpTest, ACommentIsNeverReplacedByALabelButByTheNextComment) {
     Say("Primer comentario");
     for (const char* source : {"INV", "USED_ITEM", "TALK"}) {

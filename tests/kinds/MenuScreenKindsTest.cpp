@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "KindsFixture.h"
+#include "dialogue/Balloons.h"
 #include "dialogue/Menus.h"
 
 namespace wag {
@@ -325,6 +326,44 @@ TEST_F(Talking, ABalloonShowsForItsReadingTimeThenTheFlowGoesOn) {
         EXPECT_FALSE(popup->visible);
         RunUntilIdle(*f);
         EXPECT_TRUE(Engine::HaveAction("DIJO" + std::to_string(n)));
+    }
+}
+
+// A skip (the pointer press passes the task's SkipCancelArg) or a cancel task ends the balloon at
+// once; only a skip with its argument set ends the comment's whole flow.
+TEST_F(Talking, ASkipOrACancelEndsTheBalloonAndOnlyASkipThatSaysSoEndsTheFlow) {
+    enum How { SkipEndingFlow, Skip, CancelTask };
+    struct Case {
+        const char* name;
+        How how;
+        bool flowGoesOn;
+    } cases[] = {{"skip ending the flow", SkipEndingFlow, false}, {"skip", Skip, true},
+                 {"cancel task", CancelTask, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string tag = std::to_string(n++);
+        Friend* f = delays->AddFriend("DELAY_DICE" + tag);
+        Task* say = f->AddTask("DICE", "PANEL", "0", "Un texto largo que tarda en leerse.", "START");
+        f->AddTask("DESPUES", "ACTION", "ADD", "SIGUIO" + tag, "DICE");
+        Friend* canceller = delays->AddFriend("DELAY_CORTA" + tag);
+        canceller->AddTask("CORTA", "PANEL", "CANCEL_MAIN", "", "START");
+        Prepare();
+        FlowScheduler::InitTasks(f);
+        Step(3);
+        ASSERT_TRUE(popup->visible);
+        ASSERT_EQ(E().PanelTask, say);
+        if (c.how == SkipEndingFlow) Balloons::EndPanelTask(true);
+        if (c.how == Skip) Balloons::EndPanelTask(false);
+        if (c.how == CancelTask) FlowScheduler::InitTasks(canceller, "", nullptr, true);  // beside the main flow
+        EXPECT_EQ(say->State, TASK_FINISHED);
+        EXPECT_FALSE(popup->visible);
+        EXPECT_EQ(E().PanelTask, nullptr);
+        EXPECT_GT(E().curDelayTexto, E().curDelay);
+        RunUntilIdle(*f);
+        EXPECT_EQ(Engine::HaveAction("SIGUIO" + tag), c.flowGoesOn);
+        // With its slot empty, a further end does nothing.
+        Balloons::EndPanelTask(true);
     }
 }
 

@@ -6,9 +6,11 @@
 #include "PersistFixture.h"
 #include "dialogue/DialogManager.h"
 #include "dialogue/Voice.h"
+#include "engine/Minigames.h"
 #include "persistence/FileCodec.h"
 #include "persistence/SavedGame.h"
 #include "persistence/SlotContainer.h"
+#include "platform/Symbol.h"
 #include "tasks/Friend.h"
 #include "tasks/Task.h"
 #include "world/Item.h"
@@ -17,6 +19,30 @@ namespace wag {
 namespace {
 
 using Step = FolderStorage::WriteStep;
+
+// A mini-game clip that keeps a text of its own with the saved game.
+class KeptMinigame : public SavingMinigameScript {
+public:
+    std::string Save() override { return text; }
+    void Load(const std::string& t) override { loaded = t; }
+    void Reset() override { ++resets; }
+    std::string text;
+    std::string loaded = "(sin cargar)";
+    int resets = 0;
+};
+
+// A mini-game on the root (outside the rooms' display trees); keepsText gives its clip the script
+// above.
+Minigame* AddTestMinigame(Clip& root, const std::string& name, bool keepsText) {
+    static SymbolLibrary lib;
+    if (!keepsText) return Minigames::AddMinigame(name, root.addChild(Clip::create("mc" + name)));
+    ScriptRegistry::add("MinijuegoGuardado", [] { return std::unique_ptr<ClipScript>(new KeptMinigame); });
+    SymbolDef def;
+    def.name = "Minijuego" + name;
+    def.className = "MinijuegoGuardado";
+    return Minigames::AddMinigame(name, root.addChild(Clip::fromSymbol(lib.add(def), "mc" + name)));
+}
+KeptMinigame& Kept(const Minigame& game) { return *dynamic_cast<KeptMinigame*>(game.Movie.get()->script()); }
 
 class SavedGames : public test::PersistTest {
 protected:
@@ -89,6 +115,42 @@ TEST_F(SavedGames, AGameComesBackFromItsSlot) {
     ASSERT_EQ(SavedGame::LoadGame("Player1"), 0);
     ExpectPlayed("LLAVE|USADA", 1500);
     EXPECT_FALSE(Engine::S().LoadingGame);
+}
+
+// A running or paused mini-game keeps its state, and one whose clip keeps a text gets it back in
+// its own section, written before every other; an idle one writes no section.
+TEST_F(SavedGames, MinigamesComeBackWithTheirStatesAndTheirClipsOwnTexts) {
+    Minigame* maze = AddTestMinigame(*root, "LABERINTO", true);
+    Minigame* idle = AddTestMinigame(*root, "TIRO", true);
+    Minigame* plain = AddTestMinigame(*root, "PESCA", false);
+    Kept(*idle).text = "NADA";
+    for (const std::string kept : {"NIVEL=3;VIDAS=2", ""}) {
+        SCOPED_TRACE(kept);
+        maze->State = STATE_RUNNING;
+        plain->State = STATE_PAUSED;
+        Kept(*maze).text = kept;
+        Play("A", 10);
+        ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+        const std::string text = SlotText();
+        EXPECT_EQ(text.rfind("_$#|_LABERINTO_mg.txt_$|#_" + kept + "_$#|_scene_1.txt_$|#_", 0), 0u);
+        EXPECT_EQ(text.find("TIRO_mg.txt"), std::string::npos);
+        EXPECT_EQ(text.find("PESCA_mg.txt"), std::string::npos);
+        EXPECT_EQ(SectionOf(text, "Minigames.txt"), "N%102\r\n#@&N%101\r\n#@&N%103\r\n#@&");
+
+        maze->State = plain->State = STATE_PAUSED;
+        idle->State = STATE_RUNNING;
+        Kept(*maze).loaded = Kept(*idle).loaded = "(sin cargar)";
+        const int resets = Kept(*maze).resets;
+        Forget();
+        Rescan();
+        ASSERT_EQ(SavedGame::LoadGame("Player1"), 0);
+        EXPECT_EQ(maze->State, STATE_RUNNING);
+        EXPECT_EQ(idle->State, STATE_IDLE);
+        EXPECT_EQ(plain->State, STATE_PAUSED);
+        EXPECT_EQ(Kept(*maze).loaded, kept.empty() ? "(sin cargar)" : kept) << "an empty text is not handed on";
+        EXPECT_EQ(Kept(*idle).loaded, "(sin cargar)");
+        EXPECT_EQ(Kept(*maze).resets, resets + 1) << "every mini-game is reset before the saved game is read";
+    }
 }
 
 TEST_F(SavedGames, ASlotWithoutItsFolderChangesNothing) {
@@ -378,11 +440,17 @@ TEST_P(RefusedLoads, LeaveTheGameAsBuiltAndKeepTheSlotAside) {
     DialogBlock* farewell = dialog.AddBlock(std::make_unique<DialogBlock>("ADIOS", "FANTASMA", ""));
     dialog.curBlock = farewell;
     dialog.Block(1)->Used = true;
+    // A running mini-game that keeps its own text, and an idle one.
+    Minigame* maze = AddTestMinigame(*root, "LABERINTO", true);
+    AddTestMinigame(*root, "TIRO", true);
+    maze->State = STATE_RUNNING;
+    Kept(*maze).text = "NIVEL=3";
     Play("A", 10);
     ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
     const std::string saved = SlotText();
     dialog.curBlock = nullptr;
     dialog.Block(1)->Used = false;
+    maze->State = STATE_PAUSED;
     const std::string changed = GetParam().change(SectionOf(saved, GetParam().section));
     ASSERT_TRUE(StorageFolders::SaveFile2("wagbert_haunted_house/Player1", "slot1.txt",
                                           WithSection(saved, GetParam().section, changed)));
@@ -398,6 +466,8 @@ TEST_P(RefusedLoads, LeaveTheGameAsBuiltAndKeepTheSlotAside) {
     EXPECT_TRUE(Engine::S().Actions.empty());
     EXPECT_EQ(dialog.curBlock, nullptr);
     EXPECT_FALSE(dialog.Block(1)->Used);
+    EXPECT_EQ(maze->State, STATE_PAUSED);
+    EXPECT_EQ(Kept(*maze).loaded, "(sin cargar)");
     SavedGame::AbortLoadAndExit();
     EXPECT_FALSE(storage->exists(kSlot));
     EXPECT_EQ(AsideSlots().size(), 1u);
@@ -461,7 +531,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"VoiceBeyondTheRegistryInABlock", "Blocks.txt", [](const std::string& s) { return WithLine(s, 11, "V%2"); },
                 "Blocks.txt registro 1 campo Voice nombra la posicion 2 de 1"},
         Refusal{"FewerBlockRecordsThanBlocks", "Blocks.txt", [](const std::string& s) { return s.substr(s.find("#@&") + 3); },
-                "Blocks.txt tiene 1 registros, este juego 2"}),
+                "Blocks.txt tiene 1 registros, este juego 2"},
+        Refusal{"MinigameRecordBeyondTheRegistry", "Minigames.txt", [](const std::string& s) { return s + "N%102\r\n#@&"; },
+                "Minigames.txt registro 3: no hay objeto en esa posicion (hay 2)"},
+        Refusal{"FewerMinigameRecordsThanMinigames", "Minigames.txt",
+                [](const std::string& s) { return s.substr(0, s.find("#@&") + 3); }, "Minigames.txt tiene 1 registros, este juego 2"},
+        Refusal{"TextWhereAMinigameStateGoes", "Minigames.txt", [](const std::string& s) { return WithLine(s, 1, "S%diez"); },
+                "Minigames.txt registro 1 campo State"},
+        Refusal{"MinigameSavedRunningWithoutItsOwnSection", "Minigames.txt",
+                [](const std::string&) { return "N%102\r\n#@&N%102\r\n#@&"; }, "falta la seccion TIRO_mg.txt"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.what; });
 
 }  // namespace
