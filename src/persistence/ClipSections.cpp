@@ -59,13 +59,24 @@ struct TreeWriter {
                     return false;
                 }
             }
-            const std::string written = depth == 0 && child.name == "mcGraph" ? GetAnonymousClipKey(child) : child.name;
-            text += std::to_string(depth) + "%" + written + "%" + std::to_string(k) + "%" + kind;
+            Serializer::AppendNumber(text, depth);
+            text += '%';
+            if (depth == 0 && child.name == "mcGraph") text += GetAnonymousClipKey(child);
+            else text += child.name;
+            text += '%';
+            Serializer::AppendNumber(text, k);
+            text += '%';
+            text += kind;
             if (state) {
-                text += "%" + std::to_string(child.currentFrame()) + "$" + (child.visible ? "1" : "0") + "$" + Num(child.alpha);
+                text += '%';
+                Serializer::AppendNumber(text, child.currentFrame());
+                text += child.visible ? "$1$" : "$0$";
+                Serializer::AppendNumber(text, child.alpha);
                 if (depth == 0)
-                    text += "$" + Num(child.height()) + "$" + Num(child.rotation) + "$" + Num(child.scaleX) + "$" +
-                            Num(child.scaleY) + "$" + Num(child.width()) + "$" + Num(child.x) + "$" + Num(child.y);
+                    for (double n : {child.height(), child.rotation, child.scaleX, child.scaleY, child.width(), child.x, child.y}) {
+                        text += '$';
+                        Serializer::AppendNumber(text, n);
+                    }
             }
             text += CRLF;
             if (depth == 0) ++count;
@@ -224,28 +235,44 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
 }
 
 namespace {
-// The properties of one clip as "name%tag%payload|" pieces; values the codec cannot write are
-// left out.
-std::string PropertyPieces(const Clip& clip) {
-    std::string out;
+// The properties of one clip as "name%tag%payload|" pieces appended to out; values the codec
+// cannot write are left out. False when none was written.
+bool AppendPropertyPieces(std::string& out, const Clip& clip) {
+    bool any = false;
     for (const auto& [name, value] : clip.props()) {
-        const std::string encoded = Serializer::EncodeValue(FieldCodec::ToSaved(value), name);
-        if (encoded == "DESIGN" || encoded == "FUNCTION" || encoded == "ERROR") continue;
-        out += name + "%" + encoded + "|";
+        const size_t at = out.size();
+        out += name;
+        out += '%';
+        const size_t encoded = out.size();
+        Serializer::AppendValue(out, FieldCodec::ToSaved(value), name);
+        const std::string_view written = std::string_view(out).substr(encoded);
+        if (written == "DESIGN" || written == "FUNCTION" || written == "ERROR") {
+            out.resize(at);
+            continue;
+        }
+        out += '|';
+        any = true;
     }
-    return out;
+    return any;
 }
 bool Skipped(const Clip& clip) { return clip.hasProp("DontSave") && clip.getProp("DontSave").toBool(); }
 
-void CollectDynamicVars(const Clip& container, const std::string& path, std::string& out) {
+// `path` is the container's dotted path; it is extended for each child and given back as it was.
+void CollectDynamicVars(const Clip& container, std::string& path, std::string& out) {
+    const size_t own = path.size();
     for (int k = container.numChildren() - 1; k >= 0; --k) {
         const Clip& child = *container.getChildAt(k);
-        const std::string childPath = path.empty() ? child.name : path + "." + child.name;
+        if (own > 0) path += '.';
+        path += child.name;
         if (KindLetter(child) == 'M' && Begins(child.name, "mc") && !Skipped(child)) {
-            const std::string pieces = PropertyPieces(child);
-            if (!pieces.empty()) out += childPath + "@" + pieces + std::string(CRLF);
+            const size_t line = out.size();
+            out += path;
+            out += '@';
+            if (AppendPropertyPieces(out, child)) out += CRLF;
+            else out.resize(line);
         }
-        CollectDynamicVars(child, childPath, out);
+        CollectDynamicVars(child, path, out);
+        path.resize(own);
     }
 }
 }  // namespace
@@ -254,9 +281,14 @@ std::string SaveSceneDynamicVars(Scene& scene) {
     std::string out;
     Clip* clip = scene.Movie.get();
     if (!clip) return out;
-    CollectDynamicVars(*clip, "", out);
-    const std::string own = Skipped(*clip) ? "" : PropertyPieces(*clip);
-    if (!own.empty()) out += "SCENE@" + own + std::string(CRLF);
+    std::string path;
+    CollectDynamicVars(*clip, path, out);
+    if (!Skipped(*clip)) {
+        const size_t line = out.size();
+        out += "SCENE@";
+        if (AppendPropertyPieces(out, *clip)) out += CRLF;
+        else out.resize(line);
+    }
     return out;
 }
 

@@ -11,6 +11,12 @@ constexpr std::string_view CRLF = "\r\n";
 
 std::vector<std::string_view> RecordLines(std::string_view record) {
     std::vector<std::string_view> lines;
+    RecordLines(record, lines);
+    return lines;
+}
+
+void RecordLines(std::string_view record, std::vector<std::string_view>& lines) {
+    lines.clear();
     size_t begin = 0;
     while (begin < record.size()) {
         size_t end = record.find(CRLF, begin);
@@ -21,7 +27,6 @@ std::vector<std::string_view> RecordLines(std::string_view record) {
         lines.push_back(record.substr(begin, end - begin));
         begin = end + CRLF.size();
     }
-    return lines;
 }
 
 std::string SaveEngineState() { return RecordCodec::SaveRecord(Engine::S()); }

@@ -115,6 +115,40 @@ SavedValue ToSaved(const RefList<T>& list) {
     return SavedValue::ofList(std::move(out));
 }
 
+// A field's saved line appended straight from the member: the common scalar kinds skip the
+// intermediate value (and the copy of a text); the others go through ToSaved.
+template <class T>
+void AppendSaved(std::string& out, const T& member, std::string_view name) {
+    Serializer::AppendValue(out, ToSaved(member), name);
+}
+inline void AppendSaved(std::string& out, int n, std::string_view) {
+    out += 'N';
+    out += Serializer::FIELD_SEP;
+    Serializer::AppendNumber(out, n);
+}
+inline void AppendSaved(std::string& out, double n, std::string_view) {
+    out += 'N';
+    out += Serializer::FIELD_SEP;
+    Serializer::AppendNumber(out, n);
+}
+inline void AppendSaved(std::string& out, bool b, std::string_view) {
+    out += 'B';
+    out += Serializer::FIELD_SEP;
+    out += b ? 't' : 'f';
+}
+inline void AppendSaved(std::string& out, const std::string& s, std::string_view) { Serializer::AppendText(out, s); }
+template <class T>
+void AppendSaved(std::string& out, T* const& object, std::string_view) {
+    if (!object) {
+        out += 'U';
+        out += Serializer::FIELD_SEP;
+        return;
+    }
+    out += RefTraits<T>::tag;
+    out += Serializer::FIELD_SEP;
+    Serializer::AppendNumber(out, object->Index);
+}
+
 inline void FromSaved(double& n, const SavedValue& v) {
     n = v.kind == SavedValue::Number ? v.number : v.kind == SavedValue::Flag ? (v.flag ? 1 : 0) : 0;
 }

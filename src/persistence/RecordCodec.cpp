@@ -10,6 +10,22 @@ bool KnownTag(std::string_view line) {
     return kTags.find(line[0]) != std::string_view::npos;
 }
 
+namespace {
+thread_local Staging* g_staging = nullptr;
+}
+
+Staging::Staging() : outer_(g_staging) { g_staging = this; }
+Staging::~Staging() { g_staging = outer_; }
+Staging* Staging::Current() { return g_staging; }
+
+const SavedValue* Staging::Take(std::string_view text) {
+    if (next_ >= records_.size()) return nullptr;
+    const Record& r = records_[next_];
+    if (r.text != text.data() || r.size != text.size()) return nullptr;
+    ++next_;
+    return values_.data() + r.first;
+}
+
 namespace detail {
 void Misfit(const Field& field, const SavedValue& v) {
     static const char* const kKinds[] = {"ninguno", "numero", "texto", "booleano", "objeto", "clip", "lista",
