@@ -25,16 +25,38 @@ bool Begins(std::string_view s, std::string_view p) { return s.substr(0, p.size(
 std::string Num(double n) { return Serializer::NumberText(n); }
 
 
+// Where a value was read: a section, and its line when it has lines. Put into words only for
+// an error, as the readers run on every line.
+struct At {
+    std::string_view section;
+    int line = 0;
+    std::string str() const {
+        return line ? std::string(section) + " linea " + std::to_string(line) : std::string(section);
+    }
+};
+
 // A saved number; a text that is none refuses the load with the section named.
-double Number(std::string_view text, const std::string& where) {
-    const double n = Value::stringToNumber(std::string(text));
-    if (std::isnan(n)) throw BadRecord(where + ": \"" + std::string(text) + "\" no es un numero");
+double Number(std::string_view text, const At& where) {
+    const double n = Serializer::ReadNumber(text);
+    if (std::isnan(n)) throw BadRecord(where.str() + ": \"" + std::string(text) + "\" no es un numero");
     return n;
 }
-int Whole(std::string_view text, const std::string& where) {
+int Whole(std::string_view text, const At& where) {
     const double n = Number(text, where);
-    if (n != std::floor(n) || std::fabs(n) > 1e9) throw BadRecord(where + ": \"" + std::string(text) + "\" no es entero");
+    if (n != std::floor(n) || std::fabs(n) > 1e9) throw BadRecord(where.str() + ": \"" + std::string(text) + "\" no es entero");
     return static_cast<int>(n);
+}
+
+// The pieces of text between separators into `out`, which keeps its memory from line to line.
+void SplitInto(std::string_view text, std::string_view sep, std::vector<std::string_view>& out) {
+    out.clear();
+    size_t start = 0;
+    while (true) {
+        const size_t p = text.find(sep, start);
+        out.push_back(text.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
+        if (p == std::string_view::npos) return;
+        start = p + sep.size();
+    }
 }
 
 char KindLetter(const Clip& c) { return c.textField() ? 'T' : 'M'; }
@@ -111,9 +133,9 @@ std::string GetAnonymousClipKey(const Clip& clip) {
 Clip* FindChildByKey(const Clip& container, const std::string& key) {
     const auto parts = SplitView(key, KEY_SEP);
     if (parts.size() == 3) {
-        const double frames = Value::stringToNumber(std::string(parts[0]));
-        const double x = Value::stringToNumber(std::string(parts[1]));
-        const double y = Value::stringToNumber(std::string(parts[2]));
+        const double frames = Serializer::ReadNumber(parts[0]);
+        const double x = Serializer::ReadNumber(parts[1]);
+        const double y = Serializer::ReadNumber(parts[2]);
         for (int k = 0; k < container.numChildren(); ++k) {
             Clip* c = container.getChildAt(k);
             if (KindLetter(*c) == 'M' && c->totalFrames() == frames && std::fabs(c->x - x) < 0.01 && std::fabs(c->y - y) < 0.01)
@@ -161,7 +183,7 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
     const std::string where = "scene_" + std::to_string(scene.Index) + ".txt";
     if (!sceneClip) throw BadRecord(where + ": la escena " + scene.Name + " no tiene clip");
     if (text.size() < 3) throw ShortRecord(where + ": no tiene la cantidad de clips");
-    const int saved = Whole(std::string_view(text).substr(0, 3), where);
+    const int saved = Whole(std::string_view(text).substr(0, 3), At{where});
     if (saved != sceneClip->numChildren()) {
         Main::Log("Cantidad grabado movies=" + std::to_string(saved));
         Main::Log("Cantidad actual numChildren=" + std::to_string(sceneClip->numChildren()));
@@ -172,15 +194,17 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
     std::vector<Clip*> parents{sceneClip};
     Geometry pending;
     int lineNo = 0;
+    std::vector<std::string_view> f, s;
     for (std::string_view line : SplitView(std::string_view(text).substr(3), CRLF)) {
         ++lineNo;
         if (line.empty()) continue;
-        const std::string at = where + " linea " + std::to_string(lineNo);
-        const auto f = SplitView(line, "%");
+        const At at{where, lineNo};
+        SplitInto(line, "%", f);
         const int depth = Whole(f[0], at);
         if (depth == -1) {
-            const auto s = f.size() > 1 ? SplitView(f[1], "$") : std::vector<std::string_view>{};
-            if (s.size() < 8) throw ShortRecord(at + ": faltan valores de la escena");
+            s.clear();
+            if (f.size() > 1) SplitInto(f[1], "$", s);
+            if (s.size() < 8) throw ShortRecord(at.str() + ": faltan valores de la escena");
             const double alpha = Number(s[1], at), sx = Number(s[3], at), sy = Number(s[4], at);
             const double x = Number(s[6], at), y = Number(s[7], at);
             if (!apply) continue;
@@ -189,15 +213,15 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
             sceneClip->alpha = alpha, sceneClip->scaleX = sx, sceneClip->scaleY = sy, sceneClip->x = x, sceneClip->y = y;
             continue;
         }
-        if (f.size() < 4 || depth < 0) throw ShortRecord(at + ": linea incompleta");
+        if (f.size() < 4 || depth < 0) throw ShortRecord(at.str() + ": linea incompleta");
         const std::string name(f[1]);
         const int index = Whole(f[2], at);
         const bool stateful = f[3] == "M" && Begins(name, "mc");
-        std::vector<std::string_view> s;
+        s.clear();
         if (stateful) {
-            if (f.size() < 5) throw ShortRecord(at + ": faltan los valores del clip " + name);
-            s = SplitView(f[4], "$");
-            if (s.size() < (depth == 0 ? 10u : 3u)) throw ShortRecord(at + ": faltan los valores del clip " + name);
+            if (f.size() < 5) throw ShortRecord(at.str() + ": faltan los valores del clip " + name);
+            SplitInto(f[4], "$", s);
+            if (s.size() < (depth == 0 ? 10u : 3u)) throw ShortRecord(at.str() + ": faltan los valores del clip " + name);
         }
         // Deeper than one below the last child found: below a child that was not found.
         if (depth >= static_cast<int>(parents.size())) continue;
@@ -208,7 +232,7 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
             child = FindChildByKey(*parent, name);
         } else if (stateful && depth == 0) {
             child = parent->getChildByName(name);
-            if (!child) throw BrokenPath(at + ": la escena " + scene.Name + " no tiene el clip " + name);
+            if (!child) throw BrokenPath(at.str() + ": la escena " + scene.Name + " no tiene el clip " + name);
             if (apply) parent->setChildIndex(child, std::clamp(index, 0, parent->numChildren() - 1));
         } else {
             child = parent->getChildAt(index);
@@ -341,7 +365,7 @@ void LoadPlayingClips(const std::string& text, bool apply) {
         if (f.size() < 2) throw ShortRecord(at + ": falta el cuadro");
         Clip* clip = ResolveSavePath(nullptr, std::string(f[0]));
         if (!clip) throw BrokenPath(at + ": no hay clip en " + std::string(f[0]));
-        const int frame = Whole(f[1], at);
+        const int frame = Whole(f[1], At{at});
         if (!apply) continue;
         clip->gotoAndStop(frame);
         life.ClipsToReplay.push_back(clip->ref());
@@ -414,7 +438,7 @@ void LoadTerrain(const std::string& text, bool apply) {
         const std::string at = "terrain.txt escena " + std::to_string(k + 1);
         std::vector<int>& r = runs.emplace_back();
         for (std::string_view n : SplitView(pieces[k], ","))
-            if (!n.empty()) r.push_back(Whole(n, at));
+            if (!n.empty()) r.push_back(Whole(n, At{at}));
         if (r.empty() || r.back() != -1) throw ShortRecord(at + ": no termina en -1");
     }
     if (!apply) return;

@@ -1,5 +1,7 @@
 #include "persistence/RecordCodec.h"
 
+#include <algorithm>
+
 namespace wag::RecordCodec {
 
 bool KnownTag(std::string_view line) {
@@ -14,7 +16,11 @@ namespace {
 thread_local Staging* g_staging = nullptr;
 }
 
-Staging::Staging() : outer_(g_staging) { g_staging = this; }
+Staging::Staging(std::string_view saved) : outer_(g_staging) {
+    g_staging = this;
+    // Every record line ends with a line break; other sections' lines make room for a few more.
+    values_.reserve(static_cast<size_t>(std::count(saved.begin(), saved.end(), '\n')));
+}
 Staging::~Staging() { g_staging = outer_; }
 Staging* Staging::Current() { return g_staging; }
 

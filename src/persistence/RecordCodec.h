@@ -132,8 +132,10 @@ std::string SaveRecord(const R& record) {
 // of another text decodes it afresh.
 class Staging {
 public:
-    // Keeps the values from construction to destruction (the whole load).
-    Staging();
+    // Keeps the values from construction to destruction (the whole load). `saved` is the saved
+    // game's text when there is one: its lines tell how many values to make room for, as
+    // growing the values on the way costs as much as the decoding saved.
+    explicit Staging(std::string_view saved = {});
     ~Staging();
     Staging(const Staging&) = delete;
     Staging& operator=(const Staging&) = delete;

@@ -267,7 +267,7 @@ int SavedGame::LoadGame(const std::string& slot) {
     // The whole saved game is checked before any of it is applied, so a refused load leaves
     // the game as the room scripts built it, playable from a new game. The records' values
     // decoded by the check are applied from the staging.
-    RecordCodec::Staging staging;
+    RecordCodec::Staging staging(SlotContainer::S().SlotText);
     try {
         for (const SectionKind* kind : order) kind->load(in, false);
     } catch (const IncompatibleSave& ex) {
