@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace wag::FileCodec {
 
 namespace {
@@ -226,6 +229,31 @@ public:
         p_ += 1 + two;
     }
 
+    // Whole periods of the key over ASCII bytes from `in`, with the key's units in registers: the
+    // bulk of a saved game. Returns the bytes taken (none while a high surrogate waits).
+    size_t asciiPeriods(const char* in, size_t n) {
+        constexpr size_t kPeriod = CODEC_KEY.size();
+        if (pending_) return 0;
+        unsigned k[kPeriod];
+        for (size_t j = 0; j < kPeriod; ++j) k[j] = static_cast<unsigned char>(CODEC_KEY[(keyAt_ + j) % kPeriod]);
+        size_t i = 0;
+        for (; i + kPeriod <= n; i += kPeriod) {
+            unsigned char b[kPeriod];
+            std::memcpy(b, in + i, kPeriod);
+            unsigned high = 0;
+            for (size_t j = 0; j < kPeriod; ++j) high |= b[j];
+            if (high & 0x80) break;
+            for (size_t j = 0; j < kPeriod; ++j) {
+                const unsigned u = b[j] + k[j];
+                const bool two = u >= 0x80;
+                p_[0] = static_cast<char>(two ? 0xC0 | (u >> 6) : u);
+                p_[1] = static_cast<char>(0x80 | (u & 0x3F));
+                p_ += 1 + two;
+            }
+        }
+        return i;  // whole periods leave the key where it was
+    }
+
     void unit(char16_t raw) {
         const char32_t u = static_cast<char16_t>(raw + key());
         if (pending_) {
@@ -288,7 +316,15 @@ std::string EncodeFile(std::string_view text) {
     // of n bytes one unit of at most 3 or two of at most 6, a stray byte U+FFFD shifted (3).
     if (scratch.bytes.size() < text.size() * 3) scratch.bytes.resize(text.size() * 3);
     ShiftedBytes out(scratch.bytes.data());
-    ForEachUnit(text, [&out](unsigned char b) { out.ascii(b); }, [&out](char16_t u) { out.unit(u); });
+    for (size_t i = 0; i < text.size();) {
+        i += out.asciiPeriods(text.data() + i, text.size() - i);
+        // The next few bytes one by one, never cutting a sequence: a window ends before a lead
+        // or ASCII byte, so each sequence reads as it does in the whole text.
+        size_t end = std::min(text.size(), i + CODEC_KEY.size());
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        ForEachUnit(text.substr(i, end - i), [&out](unsigned char b) { out.ascii(b); }, [&out](char16_t u) { out.unit(u); });
+        i = end;
+    }
     const std::string_view bytes(scratch.bytes.data(), static_cast<size_t>(out.finish() - scratch.bytes.data()));
     if (!scratch.ready || deflateReset(&scratch.zs) != Z_OK) return Compress(bytes);
 
