@@ -123,6 +123,14 @@ std::string NumberText(double n) {
 }
 
 double ReadNumber(std::string_view s) {
+    // The saved form of a number (no spaces, no word, no hex) goes straight to the parser.
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!s.empty() && (digit(s[0]) || s[0] == '-') && digit(s.back()) &&
+        !(s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))) {
+        double d = 0;
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), d);
+        return r.ec == std::errc() && r.ptr == s.data() + s.size() ? d : std::numeric_limits<double>::quiet_NaN();
+    }
     constexpr std::string_view kSpace = " \t\r\n";
     const size_t b = s.find_first_not_of(kSpace);
     if (b == std::string_view::npos) return 0.0;

@@ -78,15 +78,19 @@ TEST(ValueCodec, DecodesPayloadsAsTheTableReadsThem) {
 // Saved numbers read exactly as a value's text converts to a number, whatever the text.
 TEST(ValueCodec, NumbersReadAsValuesConvertThem) {
     for (const char* text : {"", "  ", "0", "-0", "300", " 12 ", "\t7\r\n", "+5", "+-5", "-5.25", "1e+21", "1e-7",
-                             "0x1F", "0X1f", "+0x10", "0x", "0xZ", "Infinity", "+Infinity", "-Infinity", " Infinity ",
-                             "inf", "nan", "NaN", "abc", "12abc", "1.", ".5", "1e400", "--1", "%"}) {
+                             "0x1F", "0X1f", "0x10", "-0x10", "+0x10", "0x", "0xZ", "Infinity", "+Infinity", "-Infinity", " Infinity ",
+                             "inf", "nan", "NaN", "abc", "12abc", "1.", ".5", "1e400", "-1e-400", "--1", "1 2", "-", "%"}) {
         const double want = Value::stringToNumber(text);
         const double got = Serializer::ReadNumber(text);
-        if (std::isnan(want)) EXPECT_TRUE(std::isnan(got)) << '"' << text << '"';
-        else EXPECT_EQ(got, want) << '"' << text << '"';
+        if (std::isnan(want)) {
+            EXPECT_TRUE(std::isnan(got)) << '"' << text << '"';
+        } else {
+            EXPECT_EQ(got, want) << '"' << text << '"';
+        }
         const SavedValue decoded = DecodeValue(std::string("N%") + text);
-        if (!std::isnan(want) && std::string_view(text).find('%') == std::string_view::npos)
+        if (!std::isnan(want) && std::string_view(text).find('%') == std::string_view::npos) {
             EXPECT_EQ(decoded.number, want) << '"' << text << '"';
+        }
     }
 }
 
