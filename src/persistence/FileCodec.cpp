@@ -373,6 +373,29 @@ public:
         p_ = PutUtf8(p_, u);
         return true;
     }
+    // Units of one or two bytes that shift back to ASCII, the bulk of a saved game, read with
+    // no branch on their length. Returns the bytes taken; stops before anything else, and
+    // before the last byte, for `unit` to read the general way.
+    size_t asciiRun(const char* in, size_t n) {
+        if (high_) return 0;
+        size_t i = 0, key = keyAt_;
+        char* p = p_;
+        while (i + 1 < n) {
+            const unsigned b0 = static_cast<unsigned char>(in[i]), b1 = static_cast<unsigned char>(in[i + 1]);
+            const bool one = b0 < 0x80;
+            const bool two = b0 - 0xC2u <= 0xDFu - 0xC2u && (b1 & 0xC0) == 0x80;
+            if (!(one || two)) break;
+            const unsigned shifted = one ? b0 : ((b0 & 0x1F) << 6) | (b1 & 0x3F);
+            const unsigned u = (shifted - static_cast<unsigned char>(CODEC_KEY[key])) & 0xFFFF;
+            if (u >= 0x80) break;
+            *p++ = static_cast<char>(u);
+            i += one ? 1 : 2;
+            key = key + 1 == CODEC_KEY.size() ? 0 : key + 1;
+        }
+        p_ = p;
+        keyAt_ = key;
+        return i;
+    }
     // The end of the text, or null when a high surrogate is left alone.
     char* finish() const { return high_ ? nullptr : p_; }
 
@@ -394,6 +417,8 @@ std::optional<std::string> DecodeFile(std::string_view data) {
     if (scratch.size() < bytes.size() * 3) scratch.resize(bytes.size() * 3);
     UnshiftedBytes out(scratch.data());
     for (size_t i = 0; i < bytes.size();) {
+        i += out.asciiRun(bytes.data() + i, bytes.size() - i);
+        if (i == bytes.size()) break;
         const auto lead = static_cast<unsigned char>(bytes[i]);
         char16_t unit = lead;
         if (lead < 0x80) {

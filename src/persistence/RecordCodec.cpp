@@ -6,8 +6,8 @@ namespace wag::RecordCodec {
 
 bool KnownTag(std::string_view line) {
     if (line == "DESIGN" || line == "ERROR" || line == "FUNCTION") return true;
-    const size_t at = line.find(Serializer::FIELD_SEP);
-    if (at != 1) return false;
+    // The tag is one letter before the first separator.
+    if (line.size() < 2 || line[1] != Serializer::FIELD_SEP[0] || line[0] == Serializer::FIELD_SEP[0]) return false;
     static constexpr std::string_view kTags = "UNSXBIETFVLDGZOKMA";
     return kTags.find(line[0]) != std::string_view::npos;
 }

@@ -218,7 +218,9 @@ std::string EncodeValue(const SavedValue& v, const std::string& name, std::strin
 }
 
 SavedValue DecodeValue(std::string_view text, std::string_view separator) {
-    const size_t at = text.find(separator);
+    // Mostly a one-letter tag: the separator's place is known without a search.
+    const bool oneLetter = separator.size() == 1 && text.size() >= 2 && text[1] == separator[0] && text[0] != separator[0];
+    const size_t at = oneLetter ? 1 : text.find(separator);
     const std::string_view tag = text.substr(0, at);
     std::string_view payload;
     if (at != std::string_view::npos) {

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "PersistFixture.h"
+#include "persistence/EngineSection.h"
 #include "persistence/FieldCodec.h"
 #include "persistence/ValueCodec.h"
 
@@ -92,6 +95,25 @@ TEST(ValueCodec, NumbersReadAsValuesConvertThem) {
             EXPECT_EQ(decoded.number, want) << '"' << text << '"';
         }
     }
+}
+
+// A record is cut at CR LF only; a last line without one still counts, an empty one after the
+// last CR LF does not.
+TEST(ValueCodec, RecordsAreCutIntoLinesAtCrLf) {
+    const struct {
+        std::string_view record;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"", {}},
+        {"N%1", {"N%1"}},
+        {"N%1\r\n", {"N%1"}},
+        {"N%1\r\nS%a\r\n", {"N%1", "S%a"}},
+        {"N%1\r\nS%a", {"N%1", "S%a"}},
+        {"\r\n\r\nU%\r\n", {"", "", "U%"}},
+        {"a\rb\nc\r\r\nd", {"a\rb\nc\r", "d"}},
+        {"a\r", {"a\r"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EngineSection::RecordLines(c.record), c.lines) << c.record;
 }
 
 // A separator inside a text must not cut its line, its list, its record or its container; texts
