@@ -25,16 +25,38 @@ bool Begins(std::string_view s, std::string_view p) { return s.substr(0, p.size(
 std::string Num(double n) { return Serializer::NumberText(n); }
 
 
+// Where a value was read: a section, and its line when it has lines. Put into words only for
+// an error, as the readers run on every line.
+struct At {
+    std::string_view section;
+    int line = 0;
+    std::string str() const {
+        return line ? std::string(section) + " linea " + std::to_string(line) : std::string(section);
+    }
+};
+
 // A saved number; a text that is none refuses the load with the section named.
-double Number(std::string_view text, const std::string& where) {
-    const double n = Value::stringToNumber(std::string(text));
-    if (std::isnan(n)) throw BadRecord(where + ": \"" + std::string(text) + "\" no es un numero");
+double Number(std::string_view text, const At& where) {
+    const double n = Serializer::ReadNumber(text);
+    if (std::isnan(n)) throw BadRecord(where.str() + ": \"" + std::string(text) + "\" no es un numero");
     return n;
 }
-int Whole(std::string_view text, const std::string& where) {
+int Whole(std::string_view text, const At& where) {
     const double n = Number(text, where);
-    if (n != std::floor(n) || std::fabs(n) > 1e9) throw BadRecord(where + ": \"" + std::string(text) + "\" no es entero");
+    if (n != std::floor(n) || std::fabs(n) > 1e9) throw BadRecord(where.str() + ": \"" + std::string(text) + "\" no es entero");
     return static_cast<int>(n);
+}
+
+// The pieces of text between separators into `out`, which keeps its memory from line to line.
+void SplitInto(std::string_view text, std::string_view sep, std::vector<std::string_view>& out) {
+    out.clear();
+    size_t start = 0;
+    while (true) {
+        const size_t p = text.find(sep, start);
+        out.push_back(text.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
+        if (p == std::string_view::npos) return;
+        start = p + sep.size();
+    }
 }
 
 char KindLetter(const Clip& c) { return c.textField() ? 'T' : 'M'; }
@@ -59,13 +81,24 @@ struct TreeWriter {
                     return false;
                 }
             }
-            const std::string written = depth == 0 && child.name == "mcGraph" ? GetAnonymousClipKey(child) : child.name;
-            text += std::to_string(depth) + "%" + written + "%" + std::to_string(k) + "%" + kind;
+            Serializer::AppendNumber(text, depth);
+            text += '%';
+            if (depth == 0 && child.name == "mcGraph") text += GetAnonymousClipKey(child);
+            else text += child.name;
+            text += '%';
+            Serializer::AppendNumber(text, k);
+            text += '%';
+            text += kind;
             if (state) {
-                text += "%" + std::to_string(child.currentFrame()) + "$" + (child.visible ? "1" : "0") + "$" + Num(child.alpha);
+                text += '%';
+                Serializer::AppendNumber(text, child.currentFrame());
+                text += child.visible ? "$1$" : "$0$";
+                Serializer::AppendNumber(text, child.alpha);
                 if (depth == 0)
-                    text += "$" + Num(child.height()) + "$" + Num(child.rotation) + "$" + Num(child.scaleX) + "$" +
-                            Num(child.scaleY) + "$" + Num(child.width()) + "$" + Num(child.x) + "$" + Num(child.y);
+                    for (double n : {child.height(), child.rotation, child.scaleX, child.scaleY, child.width(), child.x, child.y}) {
+                        text += '$';
+                        Serializer::AppendNumber(text, n);
+                    }
             }
             text += CRLF;
             if (depth == 0) ++count;
@@ -100,9 +133,9 @@ std::string GetAnonymousClipKey(const Clip& clip) {
 Clip* FindChildByKey(const Clip& container, const std::string& key) {
     const auto parts = SplitView(key, KEY_SEP);
     if (parts.size() == 3) {
-        const double frames = Value::stringToNumber(std::string(parts[0]));
-        const double x = Value::stringToNumber(std::string(parts[1]));
-        const double y = Value::stringToNumber(std::string(parts[2]));
+        const double frames = Serializer::ReadNumber(parts[0]);
+        const double x = Serializer::ReadNumber(parts[1]);
+        const double y = Serializer::ReadNumber(parts[2]);
         for (int k = 0; k < container.numChildren(); ++k) {
             Clip* c = container.getChildAt(k);
             if (KindLetter(*c) == 'M' && c->totalFrames() == frames && std::fabs(c->x - x) < 0.01 && std::fabs(c->y - y) < 0.01)
@@ -150,7 +183,7 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
     const std::string where = "scene_" + std::to_string(scene.Index) + ".txt";
     if (!sceneClip) throw BadRecord(where + ": la escena " + scene.Name + " no tiene clip");
     if (text.size() < 3) throw ShortRecord(where + ": no tiene la cantidad de clips");
-    const int saved = Whole(std::string_view(text).substr(0, 3), where);
+    const int saved = Whole(std::string_view(text).substr(0, 3), At{where});
     if (saved != sceneClip->numChildren()) {
         Main::Log("Cantidad grabado movies=" + std::to_string(saved));
         Main::Log("Cantidad actual numChildren=" + std::to_string(sceneClip->numChildren()));
@@ -161,15 +194,17 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
     std::vector<Clip*> parents{sceneClip};
     Geometry pending;
     int lineNo = 0;
+    std::vector<std::string_view> f, s;
     for (std::string_view line : SplitView(std::string_view(text).substr(3), CRLF)) {
         ++lineNo;
         if (line.empty()) continue;
-        const std::string at = where + " linea " + std::to_string(lineNo);
-        const auto f = SplitView(line, "%");
+        const At at{where, lineNo};
+        SplitInto(line, "%", f);
         const int depth = Whole(f[0], at);
         if (depth == -1) {
-            const auto s = f.size() > 1 ? SplitView(f[1], "$") : std::vector<std::string_view>{};
-            if (s.size() < 8) throw ShortRecord(at + ": faltan valores de la escena");
+            s.clear();
+            if (f.size() > 1) SplitInto(f[1], "$", s);
+            if (s.size() < 8) throw ShortRecord(at.str() + ": faltan valores de la escena");
             const double alpha = Number(s[1], at), sx = Number(s[3], at), sy = Number(s[4], at);
             const double x = Number(s[6], at), y = Number(s[7], at);
             if (!apply) continue;
@@ -178,15 +213,15 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
             sceneClip->alpha = alpha, sceneClip->scaleX = sx, sceneClip->scaleY = sy, sceneClip->x = x, sceneClip->y = y;
             continue;
         }
-        if (f.size() < 4 || depth < 0) throw ShortRecord(at + ": linea incompleta");
+        if (f.size() < 4 || depth < 0) throw ShortRecord(at.str() + ": linea incompleta");
         const std::string name(f[1]);
         const int index = Whole(f[2], at);
         const bool stateful = f[3] == "M" && Begins(name, "mc");
-        std::vector<std::string_view> s;
+        s.clear();
         if (stateful) {
-            if (f.size() < 5) throw ShortRecord(at + ": faltan los valores del clip " + name);
-            s = SplitView(f[4], "$");
-            if (s.size() < (depth == 0 ? 10u : 3u)) throw ShortRecord(at + ": faltan los valores del clip " + name);
+            if (f.size() < 5) throw ShortRecord(at.str() + ": faltan los valores del clip " + name);
+            SplitInto(f[4], "$", s);
+            if (s.size() < (depth == 0 ? 10u : 3u)) throw ShortRecord(at.str() + ": faltan los valores del clip " + name);
         }
         // Deeper than one below the last child found: below a child that was not found.
         if (depth >= static_cast<int>(parents.size())) continue;
@@ -197,7 +232,7 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
             child = FindChildByKey(*parent, name);
         } else if (stateful && depth == 0) {
             child = parent->getChildByName(name);
-            if (!child) throw BrokenPath(at + ": la escena " + scene.Name + " no tiene el clip " + name);
+            if (!child) throw BrokenPath(at.str() + ": la escena " + scene.Name + " no tiene el clip " + name);
             if (apply) parent->setChildIndex(child, std::clamp(index, 0, parent->numChildren() - 1));
         } else {
             child = parent->getChildAt(index);
@@ -224,28 +259,44 @@ bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {
 }
 
 namespace {
-// The properties of one clip as "name%tag%payload|" pieces; values the codec cannot write are
-// left out.
-std::string PropertyPieces(const Clip& clip) {
-    std::string out;
+// The properties of one clip as "name%tag%payload|" pieces appended to out; values the codec
+// cannot write are left out. False when none was written.
+bool AppendPropertyPieces(std::string& out, const Clip& clip) {
+    bool any = false;
     for (const auto& [name, value] : clip.props()) {
-        const std::string encoded = Serializer::EncodeValue(FieldCodec::ToSaved(value), name);
-        if (encoded == "DESIGN" || encoded == "FUNCTION" || encoded == "ERROR") continue;
-        out += name + "%" + encoded + "|";
+        const size_t at = out.size();
+        out += name;
+        out += '%';
+        const size_t encoded = out.size();
+        Serializer::AppendValue(out, FieldCodec::ToSaved(value), name);
+        const std::string_view written = std::string_view(out).substr(encoded);
+        if (written == "DESIGN" || written == "FUNCTION" || written == "ERROR") {
+            out.resize(at);
+            continue;
+        }
+        out += '|';
+        any = true;
     }
-    return out;
+    return any;
 }
 bool Skipped(const Clip& clip) { return clip.hasProp("DontSave") && clip.getProp("DontSave").toBool(); }
 
-void CollectDynamicVars(const Clip& container, const std::string& path, std::string& out) {
+// `path` is the container's dotted path; it is extended for each child and given back as it was.
+void CollectDynamicVars(const Clip& container, std::string& path, std::string& out) {
+    const size_t own = path.size();
     for (int k = container.numChildren() - 1; k >= 0; --k) {
         const Clip& child = *container.getChildAt(k);
-        const std::string childPath = path.empty() ? child.name : path + "." + child.name;
+        if (own > 0) path += '.';
+        path += child.name;
         if (KindLetter(child) == 'M' && Begins(child.name, "mc") && !Skipped(child)) {
-            const std::string pieces = PropertyPieces(child);
-            if (!pieces.empty()) out += childPath + "@" + pieces + std::string(CRLF);
+            const size_t line = out.size();
+            out += path;
+            out += '@';
+            if (AppendPropertyPieces(out, child)) out += CRLF;
+            else out.resize(line);
         }
-        CollectDynamicVars(child, childPath, out);
+        CollectDynamicVars(child, path, out);
+        path.resize(own);
     }
 }
 }  // namespace
@@ -254,9 +305,14 @@ std::string SaveSceneDynamicVars(Scene& scene) {
     std::string out;
     Clip* clip = scene.Movie.get();
     if (!clip) return out;
-    CollectDynamicVars(*clip, "", out);
-    const std::string own = Skipped(*clip) ? "" : PropertyPieces(*clip);
-    if (!own.empty()) out += "SCENE@" + own + std::string(CRLF);
+    std::string path;
+    CollectDynamicVars(*clip, path, out);
+    if (!Skipped(*clip)) {
+        const size_t line = out.size();
+        out += "SCENE@";
+        if (AppendPropertyPieces(out, *clip)) out += CRLF;
+        else out.resize(line);
+    }
     return out;
 }
 
@@ -309,7 +365,7 @@ void LoadPlayingClips(const std::string& text, bool apply) {
         if (f.size() < 2) throw ShortRecord(at + ": falta el cuadro");
         Clip* clip = ResolveSavePath(nullptr, std::string(f[0]));
         if (!clip) throw BrokenPath(at + ": no hay clip en " + std::string(f[0]));
-        const int frame = Whole(f[1], at);
+        const int frame = Whole(f[1], At{at});
         if (!apply) continue;
         clip->gotoAndStop(frame);
         life.ClipsToReplay.push_back(clip->ref());
@@ -382,7 +438,7 @@ void LoadTerrain(const std::string& text, bool apply) {
         const std::string at = "terrain.txt escena " + std::to_string(k + 1);
         std::vector<int>& r = runs.emplace_back();
         for (std::string_view n : SplitView(pieces[k], ","))
-            if (!n.empty()) r.push_back(Whole(n, at));
+            if (!n.empty()) r.push_back(Whole(n, At{at}));
         if (r.empty() || r.back() != -1) throw ShortRecord(at + ": no termina en -1");
     }
     if (!apply) return;

@@ -11,17 +11,20 @@ constexpr std::string_view CRLF = "\r\n";
 
 std::vector<std::string_view> RecordLines(std::string_view record) {
     std::vector<std::string_view> lines;
-    size_t begin = 0;
-    while (begin < record.size()) {
-        size_t end = record.find(CRLF, begin);
-        if (end == std::string_view::npos) {
-            lines.push_back(record.substr(begin));
-            break;
-        }
-        lines.push_back(record.substr(begin, end - begin));
-        begin = end + CRLF.size();
-    }
+    RecordLines(record, lines);
     return lines;
+}
+
+void RecordLines(std::string_view record, std::vector<std::string_view>& lines) {
+    lines.clear();
+    // Lines are a few bytes each: a plain scan beats a search call per line.
+    size_t begin = 0;
+    for (size_t i = 0; i + 1 < record.size(); ++i)
+        if (record[i] == CRLF[0] && record[i + 1] == CRLF[1]) {
+            lines.push_back(record.substr(begin, i - begin));
+            begin = ++i + 1;
+        }
+    if (begin < record.size()) lines.push_back(record.substr(begin));
 }
 
 std::string SaveEngineState() { return RecordCodec::SaveRecord(Engine::S()); }

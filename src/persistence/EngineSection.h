@@ -22,6 +22,8 @@ void LoadEngineState(const std::string& record, bool apply = true);
 
 // A record cut into its lines (at CR LF); lines beyond the fields are ignored by the readers.
 std::vector<std::string_view> RecordLines(std::string_view record);
+// The same into `lines` (cleared first), which keeps its memory from record to record.
+void RecordLines(std::string_view record, std::vector<std::string_view>& lines);
 
 }  // namespace EngineSection
 

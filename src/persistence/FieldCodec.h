@@ -2,6 +2,8 @@
 // Saved fields of the engine's records to codec values and back, by the field's C++ type: the
 // object sections write every saved field through ToSaved and read it back through FromSaved,
 // so a line that reads back as no value clears its field.
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +115,38 @@ SavedValue ToSaved(const RefList<T>& list) {
     std::vector<SavedValue> out{SavedValue::none()};
     for (const T& v : list) out.push_back(ToSaved(v));
     return SavedValue::ofList(std::move(out));
+}
+
+// A field's saved line appended straight from the member: the common scalar kinds skip the
+// intermediate value (and the copy of a text); the others go through ToSaved.
+template <class T>
+void AppendSaved(std::string& out, const T& member, std::string_view name) {
+    Serializer::AppendValue(out, ToSaved(member), name);
+}
+inline void AppendSaved(std::string& out, double n, std::string_view) {
+    // Whole numbers, most of a record, as one piece.
+    char line[24] = {'N', Serializer::FIELD_SEP[0]};
+    if (std::fabs(n) < 1e15 && n == std::trunc(n)) {
+        const auto r = std::to_chars(line + 2, line + sizeof line, static_cast<long long>(n));
+        out.append(line, r.ptr);
+        return;
+    }
+    out.append(line, 2);
+    Serializer::AppendNumber(out, n);
+}
+inline void AppendSaved(std::string& out, int n, std::string_view name) { AppendSaved(out, static_cast<double>(n), name); }
+inline void AppendSaved(std::string& out, bool b, std::string_view) { out.append(b ? "B%t" : "B%f", 3); }
+inline void AppendSaved(std::string& out, const std::string& s, std::string_view) { Serializer::AppendText(out, s); }
+template <class T>
+void AppendSaved(std::string& out, T* const& object, std::string_view) {
+    if (!object) {
+        out += 'U';
+        out += Serializer::FIELD_SEP;
+        return;
+    }
+    out += RefTraits<T>::tag;
+    out += Serializer::FIELD_SEP;
+    Serializer::AppendNumber(out, object->Index);
 }
 
 inline void FromSaved(double& n, const SavedValue& v) {

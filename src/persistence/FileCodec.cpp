@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace wag::FileCodec {
 
 namespace {
@@ -218,13 +221,37 @@ public:
         if (pending_) return unit(b);
         const unsigned u = b + static_cast<unsigned char>(CODEC_KEY[keyAt_]);
         keyAt_ = keyAt_ + 1 == CODEC_KEY.size() ? 0 : keyAt_ + 1;
-        if (u < 0x80) {
-            *p_++ = static_cast<char>(u);
-        } else {
-            p_[0] = static_cast<char>(0xC0 | (u >> 6));
-            p_[1] = static_cast<char>(0x80 | (u & 0x3F));
-            p_ += 2;
+        // Both bytes of the two-byte form are written and the second kept only when needed:
+        // letters and digits shift to either form, and a branch on it would miss every few bytes.
+        const bool two = u >= 0x80;
+        p_[0] = static_cast<char>(two ? 0xC0 | (u >> 6) : u);
+        p_[1] = static_cast<char>(0x80 | (u & 0x3F));
+        p_ += 1 + two;
+    }
+
+    // Whole periods of the key over ASCII bytes from `in`, with the key's units in registers: the
+    // bulk of a saved game. Returns the bytes taken (none while a high surrogate waits).
+    size_t asciiPeriods(const char* in, size_t n) {
+        constexpr size_t kPeriod = CODEC_KEY.size();
+        if (pending_) return 0;
+        unsigned k[kPeriod];
+        for (size_t j = 0; j < kPeriod; ++j) k[j] = static_cast<unsigned char>(CODEC_KEY[(keyAt_ + j) % kPeriod]);
+        size_t i = 0;
+        for (; i + kPeriod <= n; i += kPeriod) {
+            unsigned char b[kPeriod];
+            std::memcpy(b, in + i, kPeriod);
+            unsigned high = 0;
+            for (size_t j = 0; j < kPeriod; ++j) high |= b[j];
+            if (high & 0x80) break;
+            for (size_t j = 0; j < kPeriod; ++j) {
+                const unsigned u = b[j] + k[j];
+                const bool two = u >= 0x80;
+                p_[0] = static_cast<char>(two ? 0xC0 | (u >> 6) : u);
+                p_[1] = static_cast<char>(0x80 | (u & 0x3F));
+                p_ += 1 + two;
+            }
         }
+        return i;  // whole periods leave the key where it was
     }
 
     void unit(char16_t raw) {
@@ -289,7 +316,15 @@ std::string EncodeFile(std::string_view text) {
     // of n bytes one unit of at most 3 or two of at most 6, a stray byte U+FFFD shifted (3).
     if (scratch.bytes.size() < text.size() * 3) scratch.bytes.resize(text.size() * 3);
     ShiftedBytes out(scratch.bytes.data());
-    ForEachUnit(text, [&out](unsigned char b) { out.ascii(b); }, [&out](char16_t u) { out.unit(u); });
+    for (size_t i = 0; i < text.size();) {
+        i += out.asciiPeriods(text.data() + i, text.size() - i);
+        // The next few bytes one by one, never cutting a sequence: a window ends before a lead
+        // or ASCII byte, so each sequence reads as it does in the whole text.
+        size_t end = std::min(text.size(), i + CODEC_KEY.size());
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        ForEachUnit(text.substr(i, end - i), [&out](unsigned char b) { out.ascii(b); }, [&out](char16_t u) { out.unit(u); });
+        i = end;
+    }
     const std::string_view bytes(scratch.bytes.data(), static_cast<size_t>(out.finish() - scratch.bytes.data()));
     if (!scratch.ready || deflateReset(&scratch.zs) != Z_OK) return Compress(bytes);
 
@@ -309,12 +344,108 @@ std::string EncodeFile(std::string_view text) {
     return file;
 }
 
+namespace {
+
+// The three steps of decoding in one pass over the inflated bytes: UTF-8 to units, the keyed
+// shift back, units to UTF-8. A high surrogate waits for the next unit, which must be its low
+// half; a surrogate alone is no text.
+class UnshiftedBytes {
+public:
+    explicit UnshiftedBytes(char* out) : p_(out) {}
+
+    // False when the unit makes the text no text.
+    bool unit(char16_t shifted) {
+        const char16_t k = static_cast<unsigned char>(CODEC_KEY[keyAt_]);
+        keyAt_ = keyAt_ + 1 == CODEC_KEY.size() ? 0 : keyAt_ + 1;
+        const char32_t u = static_cast<char16_t>(shifted - k);
+        if (u < 0x80 && !high_) {
+            *p_++ = static_cast<char>(u);
+            return true;
+        }
+        if (high_) {
+            if (!IsLow(u)) return false;
+            p_ = PutUtf8(p_, 0x10000 + ((high_ - 0xD800) << 10) + (u - 0xDC00));
+            high_ = 0;
+            return true;
+        }
+        if (IsHigh(u)) return high_ = u, true;
+        if (IsLow(u)) return false;
+        p_ = PutUtf8(p_, u);
+        return true;
+    }
+    // Units of one or two bytes that shift back to ASCII, the bulk of a saved game, read with
+    // no branch on their length. Returns the bytes taken; stops before anything else, and
+    // before the last byte, for `unit` to read the general way.
+    size_t asciiRun(const char* in, size_t n) {
+        if (high_) return 0;
+        size_t i = 0, key = keyAt_;
+        char* p = p_;
+        while (i + 1 < n) {
+            const unsigned b0 = static_cast<unsigned char>(in[i]), b1 = static_cast<unsigned char>(in[i + 1]);
+            const bool one = b0 < 0x80;
+            const bool two = b0 - 0xC2u <= 0xDFu - 0xC2u && (b1 & 0xC0) == 0x80;
+            if (!(one || two)) break;
+            const unsigned shifted = one ? b0 : ((b0 & 0x1F) << 6) | (b1 & 0x3F);
+            const unsigned u = (shifted - static_cast<unsigned char>(CODEC_KEY[key])) & 0xFFFF;
+            if (u >= 0x80) break;
+            *p++ = static_cast<char>(u);
+            i += one ? 1 : 2;
+            key = key + 1 == CODEC_KEY.size() ? 0 : key + 1;
+        }
+        p_ = p;
+        keyAt_ = key;
+        return i;
+    }
+    // The end of the text, or null when a high surrogate is left alone.
+    char* finish() const { return high_ ? nullptr : p_; }
+
+private:
+    char* p_;
+    char32_t high_ = 0;
+    size_t keyAt_ = CODEC_KEY.size() - 1;
+};
+
+}  // namespace
+
 std::optional<std::string> DecodeFile(std::string_view data) {
-    auto bytes = Inflate(data);
-    if (!bytes) return std::nullopt;
-    auto units = BytesToUnits(*bytes);
-    if (!units) return std::nullopt;
-    return ToUtf8(DecodeText(*units));
+    const auto inflated = Inflate(data);
+    if (!inflated) return std::nullopt;
+    const std::string_view bytes(*inflated);
+    // Kept between loads, as the encoder's: at most 3 bytes of text per byte read (a byte gives
+    // one unit, which is at most 3 bytes; a 4-byte sequence a pair, which is 4).
+    thread_local std::string scratch;
+    if (scratch.size() < bytes.size() * 3) scratch.resize(bytes.size() * 3);
+    UnshiftedBytes out(scratch.data());
+    for (size_t i = 0; i < bytes.size();) {
+        i += out.asciiRun(bytes.data() + i, bytes.size() - i);
+        if (i == bytes.size()) break;
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        char16_t unit = lead;
+        if (lead < 0x80) {
+            ++i;
+        } else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < bytes.size() &&
+                   (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) {
+            // Shifted ASCII lands in two-byte sequences: the common case, read inline.
+            unit = static_cast<char16_t>(((lead & 0x1F) << 6) | (static_cast<unsigned char>(bytes[i + 1]) & 0x3F));
+            i += 2;
+        } else {
+            const auto [c, len] = ReadSequence(bytes, i);
+            if (len == 0) return std::nullopt;
+            i += len;
+            if (c >= 0x10000) {
+                if (!out.unit(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)))) return std::nullopt;
+                unit = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+            } else {
+                unit = static_cast<char16_t>(c);
+            }
+        }
+        if (!out.unit(unit)) return std::nullopt;
+    }
+    const char* end = out.finish();
+    if (!end) return std::nullopt;
+    std::string text(scratch.data(), static_cast<size_t>(end - scratch.data()));
+    if (scratch.size() > kKeptScratchBytes) std::string().swap(scratch);
+    return text;
 }
 
 }  // namespace wag::FileCodec

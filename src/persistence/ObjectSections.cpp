@@ -31,7 +31,7 @@ template <class T, class Get>
 std::string SavePositional(int count, Get get) {
     std::string out;
     for (int k = 1; k <= count; ++k) {
-        out += RecordCodec::SaveRecord(*get(k));
+        RecordCodec::AppendRecord(out, *get(k));
         out += RECORD_SEP;
     }
     return out;
@@ -68,7 +68,7 @@ std::string SaveIndexed(const std::vector<T*>& objects) {
     for (T* o : objects) {
         out += std::to_string(o->Index);
         out += RECORD_ID_SEP;
-        out += RecordCodec::SaveRecord(*o);
+        RecordCodec::AppendRecord(out, *o);
         out += RECORD_SEP;
     }
     return out;

@@ -111,15 +111,53 @@ void Fit(const Field& f, const SavedValue& v, const RefList<T>*) {
 }
 }  // namespace detail
 
+// The record appended to `out`: a section of many records is built in one buffer.
+template <class R>
+void AppendRecord(std::string& out, const R& record) {
+    record.VisitSavedFields([&](const FieldInfo& info, const auto& member) {
+        FieldCodec::AppendSaved(out, member, info.name);
+        out += CRLF;
+    });
+}
 template <class R>
 std::string SaveRecord(const R& record) {
     std::string out;
-    record.VisitSavedFields([&](const FieldInfo& info, const auto& member) {
-        out += Serializer::EncodeValue(FieldCodec::ToSaved(member), std::string(info.name));
-        out += CRLF;
-    });
+    AppendRecord(out, record);
     return out;
 }
+
+// The values that the checking read of a load decoded, kept for its applying read: a load
+// checks the whole saved game before it applies any of it, and still decodes every line once.
+// Records are matched by their text (the same bytes of the same section), so an applying read
+// of another text decodes it afresh.
+class Staging {
+public:
+    // Keeps the values from construction to destruction (the whole load). `saved` is the saved
+    // game's text when there is one: its lines tell how many values to make room for, as
+    // growing the values on the way costs as much as the decoding saved.
+    explicit Staging(std::string_view saved = {});
+    ~Staging();
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+
+    // The running load's staging, or null.
+    static Staging* Current();
+    // The values a checking read kept for this record's text, or null.
+    const SavedValue* Take(std::string_view text);
+    void Open(std::string_view text) { records_.push_back({text.data(), text.size(), values_.size()}); }
+    void Keep(SavedValue&& v) { values_.push_back(std::move(v)); }
+
+private:
+    struct Record {
+        const char* text;
+        size_t size;
+        size_t first;
+    };
+    std::vector<SavedValue> values_;
+    std::vector<Record> records_;
+    size_t next_ = 0;
+    Staging* outer_;
+};
 
 inline int SavedFieldCount(const std::vector<FieldInfo>& fields) {
     int n = 0;
@@ -131,18 +169,27 @@ inline int SavedFieldCount(const std::vector<FieldInfo>& fields) {
 // the last field are ignored. With apply false nothing is assigned.
 template <class R>
 void LoadRecord(std::string_view text, R& record, const std::string& where, bool apply) {
-    const auto lines = EngineSection::RecordLines(text);
-    const int need = SavedFieldCount(R::Fields());
+    Staging* staging = Staging::Current();
+    if (apply && staging)
+        if (const SavedValue* v = staging->Take(text)) {
+            record.VisitSavedFields([&](const FieldInfo&, auto& member) { FieldCodec::FromSaved(member, *v++); });
+            return;
+        }
+    thread_local std::vector<std::string_view> lines;
+    EngineSection::RecordLines(text, lines);
+    static const int need = SavedFieldCount(R::Fields());
     if (static_cast<int>(lines.size()) < need)
         throw ShortRecord(where + ": tiene " + std::to_string(lines.size()) + " lineas de " + std::to_string(need));
+    if (!apply && staging) staging->Open(text);
     size_t k = 0;
     record.VisitSavedFields([&](const FieldInfo& info, auto& member) {
         const std::string_view line = lines[k++];
         const detail::Field field{where, info.name};
         if (!KnownTag(line)) throw BadRecord(field.str() + ": etiqueta desconocida");
-        const SavedValue v = Serializer::DecodeValue(line);
+        SavedValue v = Serializer::DecodeValue(line);
         detail::Fit(field, v, &member);
         if (apply) FieldCodec::FromSaved(member, v);
+        else if (staging) staging->Keep(std::move(v));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 
 #include "dialogue/Conversation.h"
 #include "dialogue/DialogManager.h"
@@ -164,7 +165,7 @@ const std::vector<SectionKind>& SavedGame::Sections() {
          },
          [](const SectionIn& in, bool apply) {
              for (SaveHook* hook : Engine::S().SaveHooks) {
-                 const std::string text = in.get(hook->Name + "_cd.txt");
+                 const std::string& text = in.get(hook->Name + "_cd.txt");
                  if (apply && hook->Load) hook->Load(text);
              }
          }},
@@ -269,13 +270,19 @@ int SavedGame::LoadGame(const std::string& slot) {
     std::vector<const SectionKind*> order;
     for (const SectionKind& kind : Sections()) order.push_back(&kind);
     std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->loadOrder < b->loadOrder; });
-    const SectionIn in{[&](const std::string& name) {
+    // Each section is read once, for the check and then for the apply.
+    std::map<std::string, std::string, std::less<>> sections;
+    const SectionIn in{[&](const std::string& name) -> const std::string& {
+        auto at = sections.find(name);
+        if (at != sections.end()) return at->second;
         std::optional<std::string> text = SlotContainer::LoadSection(folders.GamePath, name);
         if (!text) throw MissingSection("falta la seccion " + name);
-        return *text;
+        return sections.emplace(name, std::move(*text)).first->second;
     }};
     // The whole saved game is checked before any of it is applied, so a refused load leaves
-    // the game as the room scripts built it, playable from a new game.
+    // the game as the room scripts built it, playable from a new game. The records' values
+    // decoded by the check are applied from the staging.
+    RecordCodec::Staging staging(SlotContainer::S().SlotText);
     try {
         for (const SectionKind* kind : order) kind->load(in, false);
     } catch (const IncompatibleSave& ex) {

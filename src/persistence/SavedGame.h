@@ -16,8 +16,9 @@ struct SectionOut {
     std::function<void(const std::string& name, const std::string& text)> put;
 };
 struct SectionIn {
-    // The text of a section; throws MissingSection when the saved game lacks it.
-    std::function<std::string(const std::string& name)> get;
+    // The text of a section; throws MissingSection when the saved game lacks it. The text stays
+    // the same for the whole load: the check and the apply read the same section.
+    std::function<const std::string&(const std::string& name)> get;
 };
 
 // A section the saved game lacks: it is damaged or of another build.

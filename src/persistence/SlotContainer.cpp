@@ -19,15 +19,23 @@ void SlotContainer::ResetSlotBuffer() { g_slot.SlotText.clear(); }
 
 bool SlotContainer::SaveSection(const std::string& folder, const std::string& name, const std::string& text) {
     if (!Engine::S().UseSlotFile) return StorageFolders::SaveFile2(folder, name, text);
-    g_slot.SlotText += std::string(SECTION_SEP) + name + SECTION_NAME_SEP + text;
+    g_slot.SlotText += SECTION_SEP;
+    g_slot.SlotText += name;
+    g_slot.SlotText += SECTION_NAME_SEP;
+    g_slot.SlotText += text;
     return true;
 }
 
 bool SlotContainer::WriteSlot() {
     EngineState& e = Engine::S();
-    if (e.UseSlotFile &&
-        !StorageFolders::SaveFile2(StorageFolders::S().GamePath, SLOT_FILE, g_slot.SlotText + SECTION_SEP))
-        return false;
+    if (e.UseSlotFile) {
+        // Closed in place for the write and opened again: the buffer is the size of the game.
+        const size_t open = g_slot.SlotText.size();
+        g_slot.SlotText += SECTION_SEP;
+        const bool written = StorageFolders::SaveFile2(StorageFolders::S().GamePath, SLOT_FILE, g_slot.SlotText);
+        g_slot.SlotText.resize(open);
+        if (!written) return false;
+    }
     e.NewVersionSaved = e.NewVersion;
     e.AutoSaveDue = false;
     return true;
@@ -54,13 +62,13 @@ void SlotContainer::ParseSlotBuffer() {
     g_slot.SlotEntries.clear();
     g_slot.nSlotEntries = 0;
     if (g_slot.SlotText.empty()) return;
-    const auto pieces = SplitText(g_slot.SlotText, SECTION_SEP);
+    const auto pieces = SplitView(g_slot.SlotText, SECTION_SEP);
     g_slot.nSlotEntries = static_cast<int>(pieces.size());
     // The piece before the first marker names nothing; the one after the last is no section.
     for (size_t i = 0; i + 1 < pieces.size(); ++i) {
-        const auto parts = SplitText(pieces[i], SECTION_NAME_SEP);
-        g_slot.SlotKeys.push_back(parts[0]);
-        g_slot.SlotEntries.push_back(parts.size() > 1 ? parts[1] : std::string());
+        const auto parts = SplitView(pieces[i], SECTION_NAME_SEP);
+        g_slot.SlotKeys.emplace_back(parts[0]);
+        g_slot.SlotEntries.emplace_back(parts.size() > 1 ? parts[1] : std::string_view());
     }
 }
 
@@ -82,11 +90,11 @@ bool SlotContainer::IsContainer(const std::string& text) {
     if (text.size() < sep.size() * 2 || text.compare(0, sep.size(), sep) != 0 ||
         text.compare(text.size() - sep.size(), sep.size(), sep) != 0)
         return false;
-    const auto pieces = SplitText(text, sep);
-    std::vector<std::string> names;
+    const auto pieces = SplitView(text, sep);
+    std::vector<std::string_view> names;
     for (size_t i = 1; i + 1 < pieces.size(); ++i) {
         const size_t at = pieces[i].find(SECTION_NAME_SEP);
-        if (at == std::string::npos || at == 0) return false;
+        if (at == std::string_view::npos || at == 0) return false;
         names.push_back(pieces[i].substr(0, at));
     }
     for (const SectionKind& kind : SavedGame::Sections()) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/Clip.h"
 #include "platform/Value.h"
@@ -40,10 +41,10 @@ bool NeedsEscape(std::string_view text) {
     return false;
 }
 
-std::string EscapeText(std::string_view text) {
+namespace {
+void AppendEscaped(std::string& out, std::string_view text) {
     static const char* kHex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() + 8);
+    out.reserve(out.size() + text.size() + 8);
     auto put = [&](unsigned char c) {
         out += '~';
         out += kHex[c >> 4];
@@ -61,6 +62,12 @@ std::string EscapeText(std::string_view text) {
             out += static_cast<char>(c);
         }
     }
+}
+}  // namespace
+
+std::string EscapeText(std::string_view text) {
+    std::string out;
+    AppendEscaped(out, text);
     return out;
 }
 
@@ -83,24 +90,78 @@ std::string UnescapeText(std::string_view text) {
     return out;
 }
 
-std::string NumberText(double n) {
-    if (std::isnan(n)) return "NaN";
-    if (std::isinf(n)) return n > 0 ? "Infinity" : "-Infinity";
-    if (n == 0) return "0";
+void AppendNumber(std::string& out, double n) {
+    if (std::isnan(n)) return void(out += "NaN");
+    if (std::isinf(n)) return void(out += n > 0 ? "Infinity" : "-Infinity");
+    if (n == 0) return void(out += '0');
     char buf[400];
     const double size = std::fabs(n);
-    std::to_chars_result r;
-    if (size >= 1e21 || size < 1e-6) {
-        r = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::scientific);
-        // "1e+21" and "1e-7": no leading zeros in the exponent.
-        std::string s(buf, r.ptr);
-        auto e = s.find('e');
-        size_t digits = e + 2;
-        while (digits + 1 < s.size() && s[digits] == '0') s.erase(digits, 1);
-        return s;
+    // Whole numbers of a safe size, the saved game's usual case: their digits are the fixed form's.
+    if (size < 9007199254740992.0 && n == std::trunc(n)) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n));
+        return void(out.append(buf, r.ptr));
     }
-    r = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed);
-    return std::string(buf, r.ptr);
+    if (size >= 1e21 || size < 1e-6) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::scientific);
+        // "1e+21" and "1e-7": no leading zeros in the exponent.
+        const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
+        const size_t digits = s.find('e') + 2;
+        size_t zeros = digits;
+        while (zeros + 1 < s.size() && s[zeros] == '0') ++zeros;
+        out.append(s.substr(0, digits));
+        out.append(s.substr(zeros));
+        return;
+    }
+    const auto r = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed);
+    out.append(buf, r.ptr);
+}
+
+std::string NumberText(double n) {
+    std::string out;
+    AppendNumber(out, n);
+    return out;
+}
+
+double ReadNumber(std::string_view s) {
+    // The saved form of a number (no spaces, no word, no hex) goes straight to the parser.
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!s.empty() && (digit(s[0]) || s[0] == '-') && digit(s.back()) &&
+        !(s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))) {
+        double d = 0;
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), d);
+        return r.ec == std::errc() && r.ptr == s.data() + s.size() ? d : std::numeric_limits<double>::quiet_NaN();
+    }
+    constexpr std::string_view kSpace = " \t\r\n";
+    const size_t b = s.find_first_not_of(kSpace);
+    if (b == std::string_view::npos) return 0.0;
+    const std::string_view t = s.substr(b, s.find_last_not_of(kSpace) - b + 1);
+    if (t == "Infinity" || t == "+Infinity") return std::numeric_limits<double>::infinity();
+    if (t == "-Infinity") return -std::numeric_limits<double>::infinity();
+    const char* first = t.data();
+    const char* last = first + t.size();
+    if (*first == '+') ++first;
+    if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
+        unsigned long long u = 0;
+        const auto r = std::from_chars(first + 2, last, u, 16);
+        if (r.ec != std::errc() || r.ptr != last) return std::numeric_limits<double>::quiet_NaN();
+        return static_cast<double>(u);
+    }
+    double d = 0;
+    const auto r = std::from_chars(first, last, d);
+    if (r.ec != std::errc() || r.ptr != last) return std::numeric_limits<double>::quiet_NaN();
+    return d;
+}
+
+void AppendText(std::string& out, std::string_view text, std::string_view separator) {
+    if (NeedsEscape(text)) {
+        out += 'X';
+        out += separator;
+        AppendEscaped(out, text);
+    } else {
+        out += 'S';
+        out += separator;
+        out += text;
+    }
 }
 
 int Position(const SavedValue& value, int count) {
@@ -109,43 +170,57 @@ int Position(const SavedValue& value, int count) {
     return static_cast<int>(n);
 }
 
-std::string EncodeValue(const SavedValue& v, const std::string& name, std::string_view separator) {
-    const std::string sep(separator);
+bool AppendValue(std::string& out, const SavedValue& v, std::string_view name, std::string_view sep) {
     switch (v.kind) {
-    case SavedValue::None: return "U" + sep;
-    case SavedValue::Number: return "N" + sep + NumberText(v.number);
-    case SavedValue::Text: return NeedsEscape(v.text) ? "X" + sep + EscapeText(v.text) : "S" + sep + v.text;
-    case SavedValue::Flag: return "B" + sep + (v.flag ? "t" : "f");
-    case SavedValue::Object: return std::string(1, v.tag) + sep + NumberText(v.number);
+    case SavedValue::None: return out += 'U', out += sep, true;
+    case SavedValue::Number: return out += 'N', out += sep, AppendNumber(out, v.number), true;
+    case SavedValue::Text: return AppendText(out, v.text, sep), true;
+    case SavedValue::Flag: return out += 'B', out += sep, out += v.flag ? 't' : 'f', true;
+    case SavedValue::Object: return out += v.tag, out += sep, AppendNumber(out, v.number), true;
     case SavedValue::ClipPath: {
-        if (v.clip && !name.empty() && v.clip->name == name) return "DESIGN";
+        if (v.clip && !name.empty() && v.clip->name == name) return out += "DESIGN", true;
         const std::string path = GetClipPath(v.clip);
-        return path == "U" ? "U" + sep : "M" + sep + path;
+        if (path == "U") out += 'U', out += sep;
+        else out += 'M', out += sep, out += path;
+        return true;
     }
     case SavedValue::List: {
-        std::string out = "A" + sep;
+        const size_t start = out.size();
+        out += 'A';
+        out += sep;
         bool first = true;
         for (const SavedValue& element : v.list) {
-            const std::string text = EncodeValue(element, "", ARRAY_TYPE_SEP);
-            if (text == "ERROR") {
-                Main::Log("No se pudo conseguir el elemento del arreglo:" + name);
-                return "ERROR";
-            }
             if (!first) out += ARRAY_SEP;
-            out += text;
             first = false;
+            const size_t at = out.size();
+            // An element written as "ERROR" makes the whole list one.
+            if (!AppendValue(out, element, "", ARRAY_TYPE_SEP) || std::string_view(out).substr(at) == "ERROR") {
+                Main::Log("No se pudo conseguir el elemento del arreglo:" + std::string(name));
+                out.resize(start);
+                out += "ERROR";
+                return false;
+            }
         }
-        return out;
+        return true;
     }
-    case SavedValue::Design: return "DESIGN";
-    case SavedValue::Function: return "FUNCTION";
+    case SavedValue::Design: return out += "DESIGN", true;
+    case SavedValue::Function: return out += "FUNCTION", true;
     case SavedValue::Error: break;
     }
-    return "ERROR";
+    out += "ERROR";
+    return false;
+}
+
+std::string EncodeValue(const SavedValue& v, const std::string& name, std::string_view separator) {
+    std::string out;
+    AppendValue(out, v, name, separator);
+    return out;
 }
 
 SavedValue DecodeValue(std::string_view text, std::string_view separator) {
-    const size_t at = text.find(separator);
+    // Mostly a one-letter tag: the separator's place is known without a search.
+    const bool oneLetter = separator.size() == 1 && text.size() >= 2 && text[1] == separator[0] && text[0] != separator[0];
+    const size_t at = oneLetter ? 1 : text.find(separator);
     const std::string_view tag = text.substr(0, at);
     std::string_view payload;
     if (at != std::string_view::npos) {
@@ -154,13 +229,13 @@ SavedValue DecodeValue(std::string_view text, std::string_view separator) {
     }
     if (tag.size() != 1) return {};  // "DESIGN", "ERROR", "FUNCTION" and unknown words
     switch (tag[0]) {
-    case 'N': return SavedValue::of(Value::stringToNumber(std::string(payload)));
+    case 'N': return SavedValue::of(ReadNumber(payload));
     case 'S': return SavedValue::of(std::string(payload));
     case 'X': return SavedValue::of(UnescapeText(payload));
     case 'B': return SavedValue::ofFlag(payload != "f");
     case 'I': case 'E': case 'T': case 'F': case 'V': case 'L': case 'D': case 'G': case 'Z': case 'O': case 'K': {
         SavedValue v = SavedValue::object(tag[0], 0);
-        v.number = Value::stringToNumber(std::string(payload));
+        v.number = ReadNumber(payload);
         return v;
     }
     case 'M': {

@@ -52,11 +52,19 @@ inline constexpr std::string_view ARRAY_SEP = "#";
 
 // `name` is the name the value is saved under (the "DESIGN" test and the log line).
 std::string EncodeValue(const SavedValue& value, const std::string& name, std::string_view separator = FIELD_SEP);
+// The same text appended to `out`, so that a record is built in one buffer; false when the
+// value was written as "ERROR".
+bool AppendValue(std::string& out, const SavedValue& value, std::string_view name, std::string_view separator = FIELD_SEP);
 SavedValue DecodeValue(std::string_view text, std::string_view separator = FIELD_SEP);
 
 // Numbers as text: whole numbers below 1e21 plain, the exponent form from 1e21 up and below
 // 1e-6, otherwise the shortest decimal form that reads back the same; NaN, Infinity, -Infinity.
 std::string NumberText(double n);
+void AppendNumber(std::string& out, double n);
+// A text appended under its tag: "X" and escaped when it holds a reserved character, else "S".
+void AppendText(std::string& out, std::string_view text, std::string_view separator = FIELD_SEP);
+// A number read from saved text exactly as Value::stringToNumber reads it, without a copy.
+double ReadNumber(std::string_view text);
 
 std::string EscapeText(std::string_view text);
 std::string UnescapeText(std::string_view text);

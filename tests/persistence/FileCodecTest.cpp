@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,35 @@ TEST(FileCodec, TheOnePassEncoderWritesWhatTheThreeStepsWrite) {
         const std::string reference = Compress(UnitsToBytes(EncodeText(ToUnits(s.text))));
         EXPECT_EQ(EncodeFile(s.text), reference);
         EXPECT_EQ(Inflate(EncodeFile(s.text)), UnitsToBytes(EncodeText(ToUnits(s.text))));
+    }
+}
+
+// The file decoder does the three steps back in one pass; it must read what they read, and
+// refuse what any of them refuses: bytes that are not UTF-8, and units that shift back to a
+// surrogate without its other half.
+TEST(FileCodec, TheOnePassDecoderReadsWhatTheThreeStepsRead) {
+    const auto steps = [](const std::string& bytes) -> std::optional<std::string> {
+        const auto units = BytesToUnits(bytes);
+        if (!units) return std::nullopt;
+        return ToUtf8(DecodeText(*units));
+    };
+    std::vector<Sample> stored;
+    for (const Sample& s : Samples()) {
+        stored.push_back({s.what, UnitsToBytes(EncodeText(ToUnits(s.text)))});
+        stored.push_back({s.what, s.text});  // never shifted: it shifts back to other units
+    }
+    const char16_t k4 = static_cast<unsigned char>(CODEC_KEY[4]), k0 = static_cast<unsigned char>(CODEC_KEY[0]);
+    const auto unitsAt = [](std::u16string units) { return UnitsToBytes(units); };
+    stored.push_back({"a pair after the shift back", unitsAt({static_cast<char16_t>(0xD800 + k4), static_cast<char16_t>(0xDC00 + k0)})});
+    stored.push_back({"a high half alone at the end", unitsAt({u'a', static_cast<char16_t>(0xD800 + k0)})});
+    stored.push_back({"a high half before another high", unitsAt({static_cast<char16_t>(0xD800 + k4), static_cast<char16_t>(0xD800 + k0)})});
+    stored.push_back({"a low half first", unitsAt({static_cast<char16_t>(0xDC00 + k4)})});
+    stored.push_back({"units that wrap below zero", std::string("\x01\x02\x03\x04\x05\x06")});
+    stored.push_back({"stray and cut bytes", std::string("a\x80" "b\xC3") + "\xE2\x82" + "c\xFF"});
+    stored.push_back({"an astral sequence", "\xF0\x9F\x8E\x83xyz"});
+    for (const Sample& s : stored) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(DecodeFile(Compress(s.text)), steps(s.text));
     }
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "PersistFixture.h"
 #include "dialogue/DialogManager.h"
 #include "dialogue/Voice.h"
@@ -396,6 +400,44 @@ TEST_F(SavedGames, AnItemsCachedBaseCellsComeBack) {
     ASSERT_EQ(SavedGame::LoadGame("Player1"), 0);
     EXPECT_EQ(cofre->BaseCacheRows, (std::vector<int>{4, 4, 5}));
     EXPECT_EQ(cofre->BaseCacheCols, (std::vector<int>{7, 8, 7}));
+}
+
+// The saved text of a small game, byte for byte: every kind of value the codec writes (numbers
+// whole, fractional and tiny, escaped and plain texts, flags, object positions, clip paths,
+// lists, no value), in every section. A change of a single byte is a change of the format that
+// older saved games are read with. WAG_UPDATE_GOLDEN=1 rewrites the pinned file.
+TEST_F(SavedGames, ASmallGameIsSavedToThePinnedBytes) {
+    Item* cofre = Engine::S().Items[1];
+    Friend* flow = cofre->AddFriend("LLAVE");
+    ASSERT_NE(flow, nullptr);
+    flow->AddTask("ABRIR", "ACTION", "", Value(""), "START");
+    flow->AddTask("MIRAR", "ACTION", "", Value(7.25), "START");
+    Engine::S().curFlowFriend = flow;
+    Voice* voice = Voices::Add(std::make_unique<Voice>());
+    voice->AddDialog("HOLA", {0, 500, 1250});
+    DialogManager& dialog = DialogManager::Get();
+    dialog.AddBlock(std::make_unique<DialogBlock>("SALUDO", "FANTASMA", "ADIOS"));
+    dialog.curBlock = dialog.AddBlock(std::make_unique<DialogBlock>("ADIOS", "FANTASMA", ""));
+    Clip* chest = sceneClip->getChildByName("mcCofre");
+    chest->x = 12.5, chest->y = -3.75, chest->alpha = 0.3, chest->rotation = 1e-7;
+    Clip* lid = chest->addChild(Clip::create("mcTapa"));
+    lid->setProp("Nota", Value("Где ключ ~ 50%"));
+    Engine::S().MaskedClips = {chest->ref()};
+    Engine::S().MaskClips = {lid->ref()};
+    Engine::S().Life.ClipsToReplay = {lid->ref()};
+    Engine::S().Life.FramesToReplay = {1};
+    sceneClip->setProp("Visitas", Value(1e21));
+    Play("LLAVE|USADA", 1500);
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+
+    const std::string text = SlotText();
+    const std::string pinned = std::string(WAG_TEST_DIR) + "/golden/saved_game_small.txt";
+    if (std::getenv("WAG_UPDATE_GOLDEN")) std::ofstream(pinned, std::ios::binary) << text;
+    std::ifstream in(pinned, std::ios::binary);
+    ASSERT_TRUE(in) << pinned;
+    std::stringstream want;
+    want << in.rdbuf();
+    EXPECT_EQ(text, want.str()) << "the saved text differs from " << pinned;
 }
 
 // Line `line` (1-based) of a record replaced.

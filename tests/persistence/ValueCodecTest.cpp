@@ -3,8 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "PersistFixture.h"
+#include "persistence/EngineSection.h"
 #include "persistence/FieldCodec.h"
 #include "persistence/ValueCodec.h"
 
@@ -28,6 +31,11 @@ TEST(ValueCodec, EncodesEachKindUnderItsTag) {
         {SavedValue::of(0.5), "%", "N%0.5"},
         {SavedValue::of(123.45), "%", "N%123.45"},
         {SavedValue::of(1e20), "%", "N%100000000000000000000"},
+        {SavedValue::of(-0.0), "%", "N%0"},
+        {SavedValue::of(-123456789012.0), "%", "N%-123456789012"},
+        {SavedValue::of(9007199254740992.0), "%", "N%9007199254740992"},
+        {SavedValue::of(-9007199254740994.0), "%", "N%-9007199254740994"},
+        {SavedValue::of(2.5e-6), "%", "N%0.0000025"},
         {SavedValue::of(1e21), "%", "N%1e+21"},
         {SavedValue::of(1e-7), "%", "N%1e-7"},
         {SavedValue::of(0.000001), "%", "N%0.000001"},
@@ -68,6 +76,44 @@ TEST(ValueCodec, DecodesPayloadsAsTheTableReadsThem) {
     EXPECT_EQ(list.list[1].number, 4);
     EXPECT_FALSE(list.list[2].flag);
     EXPECT_TRUE(DecodeValue("A%").list.empty());
+}
+
+// Saved numbers read exactly as a value's text converts to a number, whatever the text.
+TEST(ValueCodec, NumbersReadAsValuesConvertThem) {
+    for (const char* text : {"", "  ", "0", "-0", "300", " 12 ", "\t7\r\n", "+5", "+-5", "-5.25", "1e+21", "1e-7",
+                             "0x1F", "0X1f", "0x10", "-0x10", "+0x10", "0x", "0xZ", "Infinity", "+Infinity", "-Infinity", " Infinity ",
+                             "inf", "nan", "NaN", "abc", "12abc", "1.", ".5", "1e400", "-1e-400", "--1", "1 2", "-", "%"}) {
+        const double want = Value::stringToNumber(text);
+        const double got = Serializer::ReadNumber(text);
+        if (std::isnan(want)) {
+            EXPECT_TRUE(std::isnan(got)) << '"' << text << '"';
+        } else {
+            EXPECT_EQ(got, want) << '"' << text << '"';
+        }
+        const SavedValue decoded = DecodeValue(std::string("N%") + text);
+        if (!std::isnan(want) && std::string_view(text).find('%') == std::string_view::npos) {
+            EXPECT_EQ(decoded.number, want) << '"' << text << '"';
+        }
+    }
+}
+
+// A record is cut at CR LF only; a last line without one still counts, an empty one after the
+// last CR LF does not.
+TEST(ValueCodec, RecordsAreCutIntoLinesAtCrLf) {
+    const struct {
+        std::string_view record;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"", {}},
+        {"N%1", {"N%1"}},
+        {"N%1\r\n", {"N%1"}},
+        {"N%1\r\nS%a\r\n", {"N%1", "S%a"}},
+        {"N%1\r\nS%a", {"N%1", "S%a"}},
+        {"\r\n\r\nU%\r\n", {"", "", "U%"}},
+        {"a\rb\nc\r\r\nd", {"a\rb\nc\r", "d"}},
+        {"a\r", {"a\r"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EngineSection::RecordLines(c.record), c.lines) << c.record;
 }
 
 // A separator inside a text must not cut its line, its list, its record or its container; texts
