@@ -95,10 +95,14 @@ int play(const Options& options, Session& session) {
     std::optional<double> closingSince;  // the window was closed and the game is saving
     sdl::FramePacer pacer(services.clock.nowMs());
     for (;;) {
+        // Sleep until the next frame is due, then take what came meanwhile. Not a wait on the
+        // event queue: SDL wakes such a wait by sending an X event to the window from a second
+        // connection, and one sent while the window is being destroyed ends the process with a
+        // BadWindow error. Events are only acted on at frame steps anyway.
         double wait = pacer.msUntilNext(services.clock.nowMs(), stage.frameRate());
+        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
         SDL_Event e;
-        bool got = wait >= 1 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait)) : SDL_PollEvent(&e);
-        for (; got; got = SDL_PollEvent(&e)) {
+        for (bool got = SDL_PollEvent(&e); got; got = SDL_PollEvent(&e)) {
             switch (input.handle(e)) {
                 case sdl::WindowRequest::Close:
                     // The game hears that it is closing. A game that refuses (it saves first, as
