@@ -202,12 +202,22 @@ TEST_F(GanadorScriptTest, TheFieldHoldsFourDigits) {
 // A continued game has the code saved with it and the door as it was left.
 TEST_F(GanadorScriptTest, AContinuedGameKeepsTheDrawnCodeAndTheOpenDoor) {
     ASSERT_EQ(Play("click GANADOR_CUARTO_GANADOR\nidle\nclick ASPIRADORA_INV\nidle\n"), "");
+    // Another of the four codes than the one this run drew, so that a fresh program that drew
+    // anew (with the same seed) could not pass for one that read the saved game.
+    const std::vector<std::string>& codes = clips::CodeClipClasses()[1].codes;
+    ASSERT_EQ(clips::CodeClipClasses()[1].hookName, "CLAVE_GANADOR");
+    const int drawn = clips::DrawnIndex(*RoomClip());
+    const int other = drawn % 4 + 1;
+    RoomClip()->setProp("SolucionGanadorIndex", Value(other));
+    RoomClip()->setProp("mcSolucionGanador2", Value(codes[static_cast<size_t>(other - 1)]));
     const std::string code = Code();
+    ASSERT_EQ(code, codes[static_cast<size_t>(other - 1)]);
     ASSERT_EQ(More("save\nload\nexpect scene CUARTO_GANADOR\nexpect hidden GANADOR_CUARTO_GANADOR\n"
                    "expect flag GANO_GANADOR\nexpect inventory ASPIRADORA_INV\n" +
                    std::string(kDoorShut)),
               "");
     EXPECT_EQ(Code(), code);
+    EXPECT_EQ(clips::DrawnIndex(*RoomClip()), other) << "the paper shows the saved code too";
     EXPECT_EQ(Find("ASPIRADORA_INV")->InfoText(), "A vacuum cleaner");
     ASSERT_EQ(More("click TECLADO_GANADOR\nkeypad " + code + "\nidle\n" + kDoorOpen + "save\nload\n" + kDoorOpen),
               "");
