@@ -113,6 +113,7 @@ const std::vector<PropClipClass>& PropClipClasses() {
         {"mcPuertaMonje_Graph_459", {9, 16, 33}, R::StopAlways},
         {"mcPuertaPrincipal2_Graph_982", {10, 49}},
         {"mcPuerta2_Graph", {}},
+        {"mcPuertaGanadorDerecha_Graph", {8}, R::StopEvenLoading},
         {"mcSarcofagoMomia_Graph_550", {6}},
         {"mcSirenitaSotano_597", {16, 22}},
         {"mcSogaArbol_Graph_757", {6, 38, 63}},

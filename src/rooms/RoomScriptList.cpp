@@ -4,6 +4,7 @@
 #include "rooms/CuartoBotella.h"
 #include "rooms/CuartoDummy.h"
 #include "rooms/CuartoFachada.h"
+#include "rooms/CuartoGanador.h"
 #include "rooms/CuartoHall.h"
 
 namespace wag::rooms {
@@ -13,6 +14,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoHallTasks", &SF_CuartoHallTasks::InitTasks);
     RoomScripts::Register("SF_CuartoDummyTasks", &SF_CuartoDummyTasks::InitTasks);
     RoomScripts::Register("SF_CuartoBotellaTasks", &SF_CuartoBotellaTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoGanadorTasks", &SF_CuartoGanadorTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
