@@ -226,6 +226,35 @@ TEST_F(BathroomScriptTest, ThePiranhasBeatTheGhostForGoodAndTheGlassesAreThenKep
     }
 }
 
+// The toilet emptied and the glasses lost again, continued in a fresh program: the room is
+// restored as it was left, the water gone with the drill. No stand-ins here, as in a player's game.
+TEST_F(BathroomScriptTest, AContinuedGameFindsTheToiletAsItWasLeft) {
+    ScriptRun r = Run(std::string("lang Spanish\nnew-game\n") + kLiftLid +
+                          "click AUX_INODORO\n"
+                          "idle\n"
+                          "expect flag GANO_OBJETO_2\n"
+                          "click OBJETO_BANO\n"
+                          "idle\n"
+                          "expect lose bano1\n"
+                          "close\n"
+                          "idle\n"
+                          "save\n",
+                      "game");
+    ASSERT_EQ(r.code, 0) << r.err;
+    r = Run("load\n"
+            "expect scene CUARTO_BAÑO\n"
+            "expect flag ABRIO_TAPA\n"
+            "expect flag GANO_OBJETO_2\n"
+            "expect no-flag AGARRO_OBJETO_BANO\n"
+            "expect label INODORO Abre\n"
+            "expect hidden AUX_INODORO\n"
+            "expect visible OBJETO_BANO\n"
+            "expect label TINA_BANO Normal\n",
+            "game");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_FALSE(RoomClip("mcWater")->visible);
+}
+
 TEST_F(BathroomScriptTest, TheExitsLeadToTheCorridorAndTowardsTheZombieGarden) {
     ASSERT_EQ(Play("click FLECHA_IZQUIERDA_CUARTO_BAÑO\n"
                    "idle\n"
