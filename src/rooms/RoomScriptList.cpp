@@ -1,6 +1,7 @@
 #include "rooms/RoomScriptList.h"
 
 #include "engine/RoomScripts.h"
+#include "rooms/CuartoBano.h"
 #include "rooms/CuartoBotella.h"
 #include "rooms/CuartoDummy.h"
 #include "rooms/CuartoFachada.h"
@@ -12,6 +13,7 @@ namespace wag::rooms {
 void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoFachadaTasks", &SF_CuartoFachadaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoHallTasks", &SF_CuartoHallTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoBañoTasks", &SF_CuartoBañoTasks::InitTasks);
     RoomScripts::Register("SF_CuartoDummyTasks", &SF_CuartoDummyTasks::InitTasks);
     RoomScripts::Register("SF_CuartoBotellaTasks", &SF_CuartoBotellaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoGanadorTasks", &SF_CuartoGanadorTasks::InitTasks);
