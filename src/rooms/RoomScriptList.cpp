@@ -5,12 +5,14 @@
 #include "rooms/CuartoDummy.h"
 #include "rooms/CuartoFachada.h"
 #include "rooms/CuartoHall.h"
+#include "rooms/CuartoZombie.h"
 
 namespace wag::rooms {
 
 void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoFachadaTasks", &SF_CuartoFachadaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoHallTasks", &SF_CuartoHallTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoZombieTasks", &SF_CuartoZombieTasks::InitTasks);
     RoomScripts::Register("SF_CuartoDummyTasks", &SF_CuartoDummyTasks::InitTasks);
     RoomScripts::Register("SF_CuartoBotellaTasks", &SF_CuartoBotellaTasks::InitTasks);
 }
