@@ -220,6 +220,16 @@ TEST_F(ZombieScriptTest, TheTrapSprungInTimeHangsTheZombieAndLeavesTheGlue) {
         EXPECT_EQ(Find("PEGAMENTO")->InfoText(), l.glue);
         EXPECT_FALSE(ZoneArmed());
         EXPECT_FALSE(Engine::S().WalkBlocked || Engine::S().InventoryBlocked || Engine::S().MenuSceneBlocked);
+        // A saved game keeps the garden as the defeat left it.
+        EXPECT_EQ(More("save\nload\n"
+                       "expect scene CUARTO_ZOMBIE\n"
+                       "expect label ARBOL Derroto\n"
+                       "expect hidden SOGA_ARBOL\n"
+                       "expect hidden AUX_RAMA\n"
+                       "expect flag DERROTO_ZOMBIE\n"
+                       "expect inventory PEGAMENTO\n"),
+                  "");
+        EXPECT_FALSE(ZoneArmed());
         // The strip is harmless now and the dog walks where he likes.
         EXPECT_EQ(More(std::string(kIntoTheZone) + "idle\nexpect no-flag CRUZO_LINEA_ZOMBIE\n"), "");
         EXPECT_GT(At(Find("WAGBERT_CUARTO_ZOMBIE")).x, 470);
@@ -234,15 +244,16 @@ TEST_F(ZombieScriptTest, TheZombieCatchesTheDogAndTheGardenResetsAllButTheTrap) 
         const char* name;
         const char* how;
         bool toTrap;  // the zombie walked to the trap before it came for the dog
+        const char* lang;
     } cases[] = {
-        {"into the strip before the grave", kIntoTheZone, false},
-        {"the glue taken and the blowgun never aimed", "click OBJETO_ZOMBIE\n", true},
+        {"into the strip before the grave", kIntoTheZone, false, "English"},
+        {"the glue taken and the blowgun never aimed", "click OBJETO_ZOMBIE\n", true, "Aleman"},
         {"aimed only after the zombie reached the trap",
-         "click OBJETO_ZOMBIE\nuntil-flag ZOMBIE_CAMINANDO 600\n", true},
+         "click OBJETO_ZOMBIE\nuntil-flag ZOMBIE_CAMINANDO 600\n", true, "English"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Arrive(std::string(kTrapBuilt) + c.how), "");
+        ASSERT_EQ(Arrive(std::string(kTrapBuilt) + c.how, c.lang), "");
         if (std::string(c.name).rfind("aimed only", 0) == 0) {
             // Once the zombie has stood at the trap unaimed at and turned for the dog, aiming is too late.
             Task* turned = FlowScheduler::FindFriend(Find("DELAY_CUARTO_ZOMBIE"), "DELAY_CAMINA_ZOMBIE")->FindTask("CAMINA_WAGBERT");
