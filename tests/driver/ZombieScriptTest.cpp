@@ -330,6 +330,32 @@ TEST_F(ZombieScriptTest, UsesInTheWrongOrderAreRefusedWithAComment) {
     EXPECT_EQ(More("idle\nexpect no-flag DISPARO_CERBATANA\n"), "");
 }
 
+// On the bench the dog can only use carried things or climb down; while the zombie walks after
+// the glue he can only use the blowgun.
+TEST_F(ZombieScriptTest, OnTheBenchAndWhileTheZombieWalksPlayIsNarrowed) {
+    ASSERT_EQ(Arrive("drop BANCO on AUX_BANCA\nidle\nclick FLECHA_SUBE_BANCA_ZOMBIE\nidle\n"
+                     "expect flag SUBIO_BANCA_ZOMBIE\n"),
+              "");
+    const Point onBench = At(Find("WAGBERT_CUARTO_ZOMBIE"));
+    More("click 150 320\nidle\n");
+    More("click FLECHA_IZQUIERDA_CUARTO_ZOMBIE\nidle\n");
+    EXPECT_EQ(More("expect scene CUARTO_ZOMBIE\nexpect flag SUBIO_BANCA_ZOMBIE\n"), "");
+    EXPECT_NEAR(At(Find("WAGBERT_CUARTO_ZOMBIE")).x, onBench.x, 1) << "he stays on the bench";
+    // A carried thing still works from up there (here with its answer), and the down arrow does.
+    EXPECT_EQ(More("drop SEMILLA on AUX_SEMILLA\n"), "");
+    EXPECT_EQ(UntilPopUp("I have to get down from the bench first."), "");
+    EXPECT_EQ(More("idle\nclick FLECHA_BAJA_BANCA_ZOMBIE\nidle\nexpect no-flag SUBIO_BANCA_ZOMBIE\n"), "");
+
+    ASSERT_EQ(More("click OBJETO_ZOMBIE\nuntil-flag ZOMBIE_CAMINANDO 600\n"), "");
+    const Point woke = At(Find("WAGBERT_CUARTO_ZOMBIE"));
+    More("click 150 320\nwait 20\n");
+    EXPECT_NEAR(At(Find("WAGBERT_CUARTO_ZOMBIE")).x, woke.x, 1) << "walking is blocked";
+    More("bar SEMILLA\n");
+    EXPECT_NE(Inventario::S().ItemDragged, Find("SEMILLA")) << "only the blowgun can be taken up";
+    More("bar CERBATANA\n");
+    EXPECT_EQ(Inventario::S().ItemDragged, Find("CERBATANA"));
+}
+
 TEST_F(ZombieScriptTest, TheBenchIsTakenBackUntilTheAnvilHangsFromIt) {
     ASSERT_EQ(Arrive("drop BANCO on AUX_BANCA\nidle\n"
                      "click BANCA_ZOMBIE\nidle\n"
