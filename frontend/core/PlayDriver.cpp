@@ -203,6 +203,21 @@ std::string PlayDriver::pressItem(const std::string& id) {
     return press(item->Movie.get(), "the item " + id);
 }
 
+// A drop lands by drag areas, not by the pointer: a prop that takes no clicks is let go over at
+// the centre of its drag area, whatever the pointer reaches there.
+std::string PlayDriver::dropOn(const std::string& id) {
+    Item* item = SceneItem(id);
+    Clip* zone = item && item->Movie && !item->HasMouseEvents ? item->Movie->getChildByName("mcDrag") : nullptr;
+    if (!zone) return pressItem(id);
+    if (!Shown(item->Movie.get())) return "the item " + id + " is hidden";
+    const Rect b = zone->getBounds(nullptr);
+    Stage& stage = runner_.stage();
+    stage.queueMouseDown(b.x + b.width / 2, b.y + b.height / 2);
+    stage.queueMouseUp(b.x + b.width / 2, b.y + b.height / 2);
+    runner_.step();
+    return "";
+}
+
 // The item's box in the inventory bar, paging forward and then back to reach it.
 std::string PlayDriver::pressBox(const std::string& id) {
     Item* item = CarriedItem(id);
@@ -301,7 +316,7 @@ std::string PlayDriver::drop(const ScriptAction& a) {
         return a.kind == ScriptAction::Drop ? "no item " + target + " in the scene" : "the item " + target + " is not carried";
     if (std::string e = pressBox(a.names[0]); !e.empty()) return e;
     if (Inventario::S().ItemDragged != CarriedItem(a.names[0])) return "the bar did not pick up " + a.names[0];
-    if (a.kind == ScriptAction::Drop) return pressItem(target);
+    if (a.kind == ScriptAction::Drop) return dropOn(target);
     Item* other = CarriedItem(target);
     const int box = Inventario::FindBox(other);
     if (box < 0) return "the item " + target + " has no box on the bar's page";

@@ -7,6 +7,7 @@
 #include "rooms/CuartoFachada.h"
 #include "rooms/CuartoGanador.h"
 #include "rooms/CuartoHall.h"
+#include "rooms/CuartoZombie.h"
 
 namespace wag::rooms {
 
@@ -14,6 +15,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoFachadaTasks", &SF_CuartoFachadaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoHallTasks", &SF_CuartoHallTasks::InitTasks);
     RoomScripts::Register("SF_CuartoBañoTasks", &SF_CuartoBañoTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoZombieTasks", &SF_CuartoZombieTasks::InitTasks);
     RoomScripts::Register("SF_CuartoDummyTasks", &SF_CuartoDummyTasks::InitTasks);
     RoomScripts::Register("SF_CuartoBotellaTasks", &SF_CuartoBotellaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoGanadorTasks", &SF_CuartoGanadorTasks::InitTasks);
