@@ -269,12 +269,13 @@ TEST_F(BathroomScriptTest, TheExitsLeadToTheCorridorAndTowardsTheZombieGarden) {
     const Point dog = Find("WAGBERT_CUARTO_BAÑO")->Movie->localToGlobal({0, 0});
     EXPECT_NEAR(dog.x, at.x, 1);
     EXPECT_NEAR(dog.y, at.y, 1);
-    // The garden is not built yet: its missing entry flow is logged and play stays here.
+    // The down arrow queues the garden's entry flow, which takes the dog there.
     EXPECT_EQ(More("click FLECHA_ABAJO_CUARTO_BAÑO\n"
                    "idle\n"
-                   "expect scene CUARTO_BAÑO\n"),
+                   "expect scene CUARTO_ZOMBIE\n"
+                   "expect character mcWagbert\n"),
               "");
-    EXPECT_EQ(CountLoggedLines("FATAL ERROR .....No se encontró el item: DELAY_CUARTO_ZOMBIE"), 1);
+    EXPECT_EQ(CountLoggedLines("No se encontró el item: DELAY_CUARTO_ZOMBIE"), 0);
 }
 
 }  // namespace
