@@ -203,6 +203,23 @@ std::string PlayDriver::pressItem(const std::string& id) {
     return press(item->Movie.get(), "the item " + id);
 }
 
+// A drop lands on whatever item's drop zone lies under the released item, whether or not that
+// item takes clicks (props without mouse events still take drops): the zone's centre is where a
+// player lets go.
+std::string PlayDriver::releaseOnItem(const std::string& id) {
+    Item* item = SceneItem(id);
+    Clip* zone = item && item->Movie ? item->Movie->getChildByName("mcDrag") : nullptr;
+    if (!zone || !Shown(item->Movie.get())) return pressItem(id);
+    Stage& stage = runner_.stage();
+    const Rect b = zone->getBounds(nullptr);
+    const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+    if (cx < 0 || cy < 0 || cx >= stage.width() || cy >= stage.height()) return "the drop zone of " + id + " is off the stage";
+    stage.queueMouseDown(cx, cy);
+    stage.queueMouseUp(cx, cy);
+    runner_.step();
+    return "";
+}
+
 // The item's box in the inventory bar, paging forward and then back to reach it.
 std::string PlayDriver::pressBox(const std::string& id) {
     Item* item = CarriedItem(id);
@@ -301,7 +318,7 @@ std::string PlayDriver::drop(const ScriptAction& a) {
         return a.kind == ScriptAction::Drop ? "no item " + target + " in the scene" : "the item " + target + " is not carried";
     if (std::string e = pressBox(a.names[0]); !e.empty()) return e;
     if (Inventario::S().ItemDragged != CarriedItem(a.names[0])) return "the bar did not pick up " + a.names[0];
-    if (a.kind == ScriptAction::Drop) return pressItem(target);
+    if (a.kind == ScriptAction::Drop) return releaseOnItem(target);
     Item* other = CarriedItem(target);
     const int box = Inventario::FindBox(other);
     if (box < 0) return "the item " + target + " has no box on the bar's page";

@@ -5,6 +5,7 @@
 #include "rooms/CuartoDummy.h"
 #include "rooms/CuartoFachada.h"
 #include "rooms/CuartoHall.h"
+#include "rooms/CuartoMonje.h"
 
 namespace wag::rooms {
 
@@ -13,6 +14,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoHallTasks", &SF_CuartoHallTasks::InitTasks);
     RoomScripts::Register("SF_CuartoDummyTasks", &SF_CuartoDummyTasks::InitTasks);
     RoomScripts::Register("SF_CuartoBotellaTasks", &SF_CuartoBotellaTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoMonjeTasks", &SF_CuartoMonjeTasks::InitTasks);
 }
 
 }  // namespace wag::rooms

@@ -1,0 +1,125 @@
+// The monk room played by item name through the program, in a game begun in the room itself: its
+// test start hands out the anvil, the winner and the hologram and runs the room's entry. The
+// danger zones, the winner set down, the guards, the bucket and the exit, in two languages.
+#include "DriverFixture.h"
+
+#include "engine/Engine.h"
+#include "fixtures/LogLines.h"
+#include "shell/Main.h"
+#include "world/Item.h"
+#include "world/Scene.h"
+
+namespace wag::test {
+namespace {
+
+class MonkScriptTest : public DriverTest {
+protected:
+    void SetUp() override {
+        editTables = [](ContentTables& t) {
+            for (CharacterRow& c : t.Characters) {
+                c.StartCharacter = c.Clip == "mcWagbert";
+                if (c.StartCharacter) c.StartScene = "CUARTO_MONJE";
+            }
+        };
+    }
+    std::string Play(const std::string& script, const std::string& lang = "English") {
+        ScriptRun r = Run("lang " + lang + "\nnew-game\nidle\n", "game");
+        if (r.code != 0) return r.err;
+        Main::S().LogEnabled = true;
+        Main::S().TestVersion = true;
+        return More(script);
+    }
+    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
+};
+
+TEST_F(MonkScriptTest, AGameBegunHereGivesTheAnvilAndTheWinnerAndGuardsThePit) {
+    for (const char* lang : {"English", "Aleman"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_EQ(Play("expect scene CUARTO_MONJE\n"
+                       "expect character mcWagbert\n"
+                       "expect inventory YUNQUE\n"
+                       "expect inventory GANADOR_INV\n"
+                       "expect visible MONJE\n"
+                       "expect visible OBJETO_MONJE\n"
+                       "expect hidden GANADOR_CUARTO_MONJE\n"
+                       "expect hidden YUNQUE_PUERTA_MONJE\n"
+                       "expect hidden HOLOGRAMA\n"
+                       "expect no-flag DERROTO_MONJE\n",
+                       lang),
+                  "");
+        // The winner's name reads the same in every language.
+        EXPECT_EQ(Find("GANADOR_INV")->InfoText(), "Telmo Ardiel Vancura");
+        EXPECT_EQ(CountLoggedLines("NO EXISTE EL MOVIE"), 0);
+        EXPECT_EQ(CountLoggedLines("Sin texto"), 0);
+    }
+}
+
+// Walking into either zone: the monk pushes the dog into the pit, lose case 1; the reset puts
+// him back at the door with the zones armed again.
+TEST_F(MonkScriptTest, EitherDangerZoneLosesTheFirstCaseAndTheRoomIsReset) {
+    struct Case {
+        const char* zone;
+        const char* side;
+    } cases[] = {{"mcDangerZone1", "ENTRO_IZQUIERDA_MONJE"}, {"mcDangerZone2", "ENTRO_DERECHA_MONJE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ASSERT_EQ(Play(""), "");
+        Clip* room = Main::Root()->getChildByName("mcCuartoMonje");
+        Clip* zone = room->getChildByName(c.zone);
+        ASSERT_NE(zone, nullptr);
+        EXPECT_FALSE(zone->visible);
+        // Put the dog straight into the zone; the watcher does the rest.
+        Clip* dog = Engine::S().curScene->CurCharacterItem->Movie.get();
+        const Point mid = zone->localToGlobal({5, 5});
+        const Point local = dog->parent()->globalToLocal(mid);
+        dog->x = local.x;
+        dog->y = local.y;
+        EXPECT_EQ(More(std::string("until-flag ") + c.side + " 200\n"), "");
+        // The push plays out, then the lose screen of the first case.
+        EXPECT_EQ(More("wait 150\nexpect lose monje1\n"), "");
+        EXPECT_EQ(More("close\nidle\nexpect no-flag PIERDE_MONJE_1\n"
+                       "expect no-flag ENTRO_IZQUIERDA_MONJE\nexpect no-flag ENTRO_DERECHA_MONJE\n"),
+                  "");
+        EXPECT_FALSE(Engine::S().GameOver);
+    }
+}
+
+// The winner set down at his spot joins the dog; while the first countdown runs he stays carried.
+TEST_F(MonkScriptTest, TheWinnerSetDownStandsAtHisPostAndIsRefusedWhileTheCountdownRuns) {
+    for (const char* lang : {"English", "Aleman"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_EQ(Play("drop GANADOR_INV on AUX_GANADOR\nidle\n"
+                       "expect flag PUSO_GANADOR\n"
+                       "expect no-inventory GANADOR_INV\n"
+                       "expect visible GANADOR_CUARTO_MONJE\n"
+                       "expect hidden AUX_GANADOR\n"
+                       "expect label PUERTA_MONJE Ganador\n",
+                       lang),
+                  "");
+        EXPECT_EQ(Find("GANADOR_CUARTO_MONJE")->Scene->Name, "CUARTO_MONJE");
+    }
+    ASSERT_EQ(Play("expect inventory GANADOR_INV\n"), "");
+    Engine::AddAction("ACTIVO_TIEMPO_1");
+    EXPECT_EQ(More("drop GANADOR_INV on AUX_GANADOR\nidle\nexpect inventory GANADOR_INV\nexpect no-flag PUSO_GANADOR\n"),
+              "");
+}
+
+// Out of turn, the floor door and the anvil on the trapdoor change nothing.
+TEST_F(MonkScriptTest, TheFloorDoorAndTheAnvilOutOfTurnDoNothing) {
+    ASSERT_EQ(Play("drop YUNQUE on PUERTA_MONJE\nidle\n"
+                   "expect inventory YUNQUE\nexpect no-flag DERROTO_MONJE\nexpect hidden YUNQUE_PUERTA_MONJE\n"),
+              "");
+    Find("AUX_PUERTA_PISO")->Movie->visible = true;
+    EXPECT_EQ(More("click AUX_PUERTA_PISO\nidle\nexpect no-flag CERRO_PUERTA\nexpect no-flag ACTIVO_TIEMPO_2\n"), "");
+}
+
+TEST_F(MonkScriptTest, TheBucketIsPickedUpOnceAndTheLeftArrowLeadsToTheCorridor) {
+    ASSERT_EQ(Play("click OBJETO_MONJE\nidle\nexpect flag AGARRO_OBJETO_MONJE\nexpect hidden OBJETO_MONJE\n"), "");
+    // The bucket belongs to the zombie garden, not built yet: its absence is logged, not fatal.
+    EXPECT_GE(CountLoggedLines("No se encontró el item: BALDE"), 1);
+    EXPECT_EQ(More("click FLECHA_IZQUIERDA_CUARTO_MONJE\nidle\nexpect scene CUARTO_DUMMY\n"), "");
+    EXPECT_FALSE(Engine::S().GameOver);
+}
+
+}  // namespace
+}  // namespace wag::test
