@@ -4,6 +4,7 @@
 #include "DriverFixture.h"
 
 #include "engine/Engine.h"
+#include "engine/FlowScheduler.h"
 #include "fixtures/LogLines.h"
 #include "shell/Main.h"
 #include "world/Item.h"
@@ -30,6 +31,16 @@ protected:
         return More(script);
     }
     static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
+    // The hologram comes from the laboratory, whose script is not built yet, so no player can
+    // carry it here: its drop on its spot is started the way the bar starts it.
+    std::string ThrowHologram() {
+        if (std::string e = More("idle\n"); !e.empty()) return e;
+        Item* spot = Find("AUX_HOLOGRAMA");
+        Friend* flow = FlowScheduler::FindFriend(spot, "HOLOGRAMA_INV");
+        if (!flow) return "no hologram flow on its spot";
+        FlowScheduler::InitTasks(flow, "", spot);
+        return More("until-flag ACTIVO_TIEMPO_1 400\n");
+    }
 };
 
 TEST_F(MonkScriptTest, AGameBegunHereGivesTheAnvilAndTheWinnerAndGuardsThePit) {
@@ -80,6 +91,11 @@ TEST_F(MonkScriptTest, EitherDangerZoneLosesTheFirstCaseAndTheRoomIsReset) {
         EXPECT_EQ(More("close\nidle\nexpect no-flag PIERDE_MONJE_1\n"
                        "expect no-flag ENTRO_IZQUIERDA_MONJE\nexpect no-flag ENTRO_DERECHA_MONJE\n"),
                   "");
+        // The zones are armed again: a second step in is caught the same way.
+        const Point again = dog->parent()->globalToLocal(mid);
+        dog->x = again.x;
+        dog->y = again.y;
+        EXPECT_EQ(More(std::string("until-flag ") + c.side + " 200\nwait 150\nexpect lose monje1\n"), "");
         EXPECT_FALSE(Engine::S().GameOver);
     }
 }
@@ -111,6 +127,66 @@ TEST_F(MonkScriptTest, TheFloorDoorAndTheAnvilOutOfTurnDoNothing) {
               "");
     Find("AUX_PUERTA_PISO")->Movie->visible = true;
     EXPECT_EQ(More("click AUX_PUERTA_PISO\nidle\nexpect no-flag CERRO_PUERTA\nexpect no-flag ACTIVO_TIEMPO_2\n"), "");
+}
+
+const char* const kSetWinnerDown = "drop GANADOR_INV on AUX_GANADOR\nidle\nexpect flag PUSO_GANADOR\n";
+
+// The whole puzzle: winner, hologram, floor door, anvil; the monk is beaten, the winner leaves,
+// the trapdoor and the pit fade, the anvil can be taken back and nothing is armed on re-entry.
+TEST_F(MonkScriptTest, TheWinnerTheHologramTheFloorDoorAndTheAnvilBeatTheMonk) {
+    for (const char* lang : {"English", "Aleman"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_EQ(Play(kSetWinnerDown, lang), "");
+        ASSERT_EQ(ThrowHologram(), "");
+        EXPECT_EQ(More("expect visible HOLOGRAMA\nexpect flag PUSO_HOLOGRAMA\nidle\nexpect visible AUX_PUERTA_PISO\n"
+                       "click AUX_PUERTA_PISO\nuntil-flag ACTIVO_TIEMPO_2 400\nexpect flag CERRO_PUERTA\n"
+                       "idle\n"
+                       "drop YUNQUE on PUERTA_MONJE\nuntil-flag DERROTO_MONJE 400\nidle\n"
+                       "expect no-flag ACTIVO_TIEMPO_1\nexpect no-flag ACTIVO_TIEMPO_2\n"
+                       "expect no-inventory YUNQUE\nexpect visible YUNQUE_PUERTA_MONJE\n"
+                       "expect hidden PUERTA_MONJE\nexpect hidden GANADOR_CUARTO_MONJE\n"),
+                  "");
+        EXPECT_FALSE(Engine::S().GameOver);
+        // Beaten: the dog walks freely, through the zones, and takes the anvil back.
+        EXPECT_EQ(More("click YUNQUE_PUERTA_MONJE\nidle\nexpect inventory YUNQUE\nexpect hidden YUNQUE_PUERTA_MONJE\n"
+                       "click FLECHA_IZQUIERDA_CUARTO_MONJE\nidle\nexpect scene CUARTO_DUMMY\n"
+                       "click FLECHA_ABAJO_CUARTO_DUMMY\nidle\nexpect scene CUARTO_MONJE\nwait 100\n"
+                       "expect no-flag PIERDE_MONJE_1\nexpect inventory YUNQUE\n"),
+                  "");
+        EXPECT_EQ(CountLoggedLines("FATAL ERROR !!!! No se lanzo"), 0);
+    }
+}
+
+// A countdown that runs out: the monk climbs out; which case depends on how far the plan got.
+TEST_F(MonkScriptTest, ACountdownThatRunsOutLosesByHowFarThePlanGot) {
+    struct Case {
+        const char* name;
+        bool winner;
+        bool door;
+        const char* screen;
+    } cases[] = {
+        {"hologram alone", false, false, "monje2"},
+        {"winner and hologram", true, false, "monje4"},
+        {"trapdoor shut, no anvil", true, true, "monje3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Play(c.winner ? kSetWinnerDown : "idle\n"), "");
+        ASSERT_EQ(ThrowHologram(), "");
+        if (c.door) ASSERT_EQ(More("idle\nclick AUX_PUERTA_PISO\nuntil-flag ACTIVO_TIEMPO_2 400\n"), "");
+        // The floor door is shown only when the winner stands ready to shut the trapdoor.
+        if (!c.winner) EXPECT_EQ(More("idle\nexpect hidden AUX_PUERTA_PISO\n"), "");
+        EXPECT_EQ(More(std::string("wait 400\nexpect lose ") + c.screen + "\n"), "");
+        EXPECT_EQ(More("close\nidle\n"
+                       "expect no-flag ACTIVO_TIEMPO_1\nexpect no-flag ACTIVO_TIEMPO_2\nexpect no-flag PUSO_HOLOGRAMA\n"
+                       "expect visible AUX_HOLOGRAMA\nexpect hidden HOLOGRAMA\nexpect visible WAGBERT_CUARTO_MONJE\n"),
+                  "");
+        // The winner, once set down, is back at his post; the hologram is given back (its item
+        // belongs to the laboratory, not built yet: logged, not fatal).
+        if (c.winner) EXPECT_EQ(More("expect flag PUSO_GANADOR\nexpect visible GANADOR_CUARTO_MONJE\n"), "");
+        EXPECT_GE(CountLoggedLines("No se encontró el item: HOLOGRAMA_INV"), 1);
+        EXPECT_FALSE(Engine::S().GameOver);
+    }
 }
 
 TEST_F(MonkScriptTest, TheBucketIsPickedUpOnceAndTheLeftArrowLeadsToTheCorridor) {
