@@ -172,8 +172,19 @@ TEST_F(MonkScriptTest, ACountdownThatRunsOutLosesByHowFarThePlanGot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(Play(c.winner ? kSetWinnerDown : "idle\n"), "");
+        // As a player's game runs: the countdown shows on the display its script names.
+        Main::S().TestVersion = false;
         ASSERT_EQ(ThrowHologram(), "");
         if (c.door) ASSERT_EQ(More("idle\nclick AUX_PUERTA_PISO\nuntil-flag ACTIVO_TIEMPO_2 400\n"), "");
+        // The running countdown shows in the root's timer display.
+        ASSERT_EQ(More("wait 2\n"), "");
+        Clip* display = Main::Root()->getChildByName("mcTimer");
+        ASSERT_NE(display, nullptr);
+        EXPECT_TRUE(display->visible);
+        Clip* text = display->getChildByName("txtTimer");
+        ASSERT_TRUE(text && text->textField());
+        EXPECT_EQ(text->textField()->text.rfind("00:0", 0), 0u) << text->textField()->text;
+        Main::S().TestVersion = true;
         // The floor door is shown only when the winner stands ready to shut the trapdoor.
         if (!c.winner) EXPECT_EQ(More("idle\nexpect hidden AUX_PUERTA_PISO\n"), "");
         EXPECT_EQ(More(std::string("wait 400\nexpect lose ") + c.screen + "\n"), "");
