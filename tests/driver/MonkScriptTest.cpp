@@ -157,6 +157,20 @@ TEST_F(MonkScriptTest, TheWinnerTheHologramTheFloorDoorAndTheAnvilBeatTheMonk) {
     }
 }
 
+// A continued game keeps the winner at his post and, after the win, the monk beaten: the anvil
+// lies where it was set, the trapdoor and the winner are gone.
+TEST_F(MonkScriptTest, AContinuedGameKeepsTheWinnerPlacedAndTheMonkBeaten) {
+    ASSERT_EQ(Play(std::string(kSetWinnerDown) + "save\nload\nexpect scene CUARTO_MONJE\nexpect flag PUSO_GANADOR\n"
+                                                 "expect visible GANADOR_CUARTO_MONJE\nexpect no-inventory GANADOR_INV\n"),
+              "");
+    ASSERT_EQ(ThrowHologram(), "");
+    ASSERT_EQ(More("idle\nclick AUX_PUERTA_PISO\nuntil-flag ACTIVO_TIEMPO_2 400\nidle\n"
+                   "drop YUNQUE on PUERTA_MONJE\nuntil-flag DERROTO_MONJE 400\nidle\nsave\nload\n"
+                   "expect scene CUARTO_MONJE\nexpect flag DERROTO_MONJE\nexpect visible YUNQUE_PUERTA_MONJE\n"
+                   "expect hidden PUERTA_MONJE\nexpect hidden GANADOR_CUARTO_MONJE\n"),
+              "");
+}
+
 // A countdown that runs out: the monk climbs out; which case depends on how far the plan got.
 TEST_F(MonkScriptTest, ACountdownThatRunsOutLosesByHowFarThePlanGot) {
     struct Case {
