@@ -147,7 +147,14 @@ TEST_F(MonkScriptTest, TheWinnerTheHologramTheFloorDoorAndTheAnvilBeatTheMonk) {
                        "expect hidden PUERTA_MONJE\nexpect hidden GANADOR_CUARTO_MONJE\n"),
                   "");
         EXPECT_FALSE(Engine::S().GameOver);
-        // Beaten: the dog walks freely, through the zones, and takes the anvil back.
+        // The zone that stayed armed longest is harmless now (a catch would set its side at once).
+        Clip* zone = Main::Root()->getChildByName("mcCuartoMonje")->getChildByName("mcDangerZone2");
+        Clip* dog = Engine::S().curScene->CurCharacterItem->Movie.get();
+        const Point at = dog->parent()->globalToLocal(zone->localToGlobal({5, 5}));
+        dog->x = at.x;
+        dog->y = at.y;
+        EXPECT_EQ(More("wait 30\nexpect no-flag ENTRO_DERECHA_MONJE\nexpect no-flag PIERDE_MONJE_1\n"), "");
+        // Beaten: the dog walks freely and takes the anvil back.
         EXPECT_EQ(More("click YUNQUE_PUERTA_MONJE\nidle\nexpect inventory YUNQUE\nexpect hidden YUNQUE_PUERTA_MONJE\n"
                        "click FLECHA_IZQUIERDA_CUARTO_MONJE\nidle\nexpect scene CUARTO_DUMMY\n"
                        "click FLECHA_ABAJO_CUARTO_DUMMY\nidle\nexpect scene CUARTO_MONJE\nwait 100\n"
