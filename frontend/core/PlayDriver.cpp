@@ -203,17 +203,20 @@ std::string PlayDriver::pressItem(const std::string& id) {
     return press(item->Movie.get(), "the item " + id);
 }
 
-// A drop lands by drag areas, not by the pointer: a prop that takes no clicks is let go over at
-// the centre of its drag area, whatever the pointer reaches there.
+// A drop lands by drag areas, not by the pointer: a prop that takes no clicks (a trapdoor, a
+// hidden spot) still takes drops, so it is let go over at the centre of its drag area, where a
+// player lets go, whatever the pointer reaches there.
 std::string PlayDriver::dropOn(const std::string& id) {
     Item* item = SceneItem(id);
     Clip* zone = item && item->Movie && !item->HasMouseEvents ? item->Movie->getChildByName("mcDrag") : nullptr;
     if (!zone) return pressItem(id);
     if (!Shown(item->Movie.get())) return "the item " + id + " is hidden";
-    const Rect b = zone->getBounds(nullptr);
     Stage& stage = runner_.stage();
-    stage.queueMouseDown(b.x + b.width / 2, b.y + b.height / 2);
-    stage.queueMouseUp(b.x + b.width / 2, b.y + b.height / 2);
+    const Rect b = zone->getBounds(nullptr);
+    const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+    if (cx < 0 || cy < 0 || cx >= stage.width() || cy >= stage.height()) return "the drop zone of " + id + " is off the stage";
+    stage.queueMouseDown(cx, cy);
+    stage.queueMouseUp(cx, cy);
     runner_.step();
     return "";
 }

@@ -194,20 +194,20 @@ TEST_F(CorridorScriptTest, TheArrowsPutTheDogAtOnceAtTheArrowAndLeadToTheHallAnd
         }
 }
 
-// The monk room is not built yet: its entry flow is missing, which the log says; play goes on in
-// the corridor, the dog standing at the arrow.
-TEST_F(CorridorScriptTest, TheDownArrowQueuesTheMonkRoomsEntryFlowAndAMissingOneIsLoggedNotFatal) {
-    ASSERT_EQ(Play("click FLECHA_ABAJO_CUARTO_DUMMY\nidle\nexpect scene CUARTO_DUMMY\nexpect character mcWagbert\n"), "");
-    EXPECT_EQ(CountLoggedLines("FATAL ERROR .....No se encontró el item: DELAY_CUARTO_MONJE"), 1);
+// The down arrow queues the monk room's entry flow, which changes the scene itself: the dog
+// arrives at that room's way back, facing into the room.
+TEST_F(CorridorScriptTest, TheDownArrowQueuesTheMonkRoomsEntryFlow) {
+    ASSERT_EQ(Play("click FLECHA_ABAJO_CUARTO_DUMMY\nidle\nexpect scene CUARTO_MONJE\nexpect character mcWagbert\n"), "");
+    EXPECT_EQ(CountLoggedLines("FATAL ERROR .....No se encontr"), 0);
     EXPECT_FALSE(Engine::S().GameOver);
     Clip* hero = Engine::S().curScene->CurCharacterItem->Movie.get();
-    Clip* target = Find("FLECHA_ABAJO_CUARTO_DUMMY")->Movie->getChildByName("mcTarget");
+    Clip* target = Find("FLECHA_IZQUIERDA_CUARTO_MONJE")->Movie->getChildByName("mcTarget");
     const Point at = target->localToGlobal({0, 0});
     const Point stands = hero->localToGlobal({0, 0});
     EXPECT_NEAR(stands.x, at.x, 1);
     EXPECT_NEAR(stands.y, at.y, 1);
-    // Still playable: the bundle can be taken after it.
-    EXPECT_EQ(More(kTakeBundle), "");
+    // And back up by that room's left arrow.
+    EXPECT_EQ(More("click FLECHA_IZQUIERDA_CUARTO_MONJE\nidle\nexpect scene CUARTO_DUMMY\n"), "");
 }
 
 // A continued game gives back what was taken, the loaded blowgun and the labels that changed.
