@@ -123,8 +123,9 @@ TEST_F(GanadorScriptTest, TheWinnerTalksJoinsTheDogOnceAndOpensTheWayBack) {
                        "expect visible FLECHA_IZQUIERDA_CUARTO_GANADOR\n"),
                   "");
         EXPECT_FALSE(Engine::S().DialogTask) << "the talk ended after the dog's last line";
-        // The winner is carried on by the monk room's item, which is not built yet: logged, not fatal.
-        EXPECT_EQ(CountLoggedLines("ERROR  No se encontró el item: GANADOR_INV !!!!!"), 1);
+        // The winner is carried on as the monk room's item.
+        EXPECT_EQ(More("expect inventory GANADOR_INV\n"), "");
+        EXPECT_EQ(CountLoggedLines("No se encontró el item: GANADOR_INV"), 0);
         const std::string again = More("click GANADOR_CUARTO_GANADOR\n");
         EXPECT_NE(again.find("failed: the item GANADOR_CUARTO_GANADOR is hidden"), std::string::npos) << again;
     }

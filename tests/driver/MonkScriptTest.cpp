@@ -223,8 +223,9 @@ TEST_F(MonkScriptTest, ACountdownThatRunsOutLosesByHowFarThePlanGot) {
 
 TEST_F(MonkScriptTest, TheBucketIsPickedUpOnceAndTheLeftArrowLeadsToTheCorridor) {
     ASSERT_EQ(Play("click OBJETO_MONJE\nidle\nexpect flag AGARRO_OBJETO_MONJE\nexpect hidden OBJETO_MONJE\n"), "");
-    // The bucket belongs to the zombie garden, not built yet: its absence is logged, not fatal.
-    EXPECT_GE(CountLoggedLines("No se encontró el item: BALDE"), 1);
+    // The bucket is the zombie garden's item, carried from here.
+    EXPECT_EQ(More("expect inventory BALDE\n"), "");
+    EXPECT_EQ(CountLoggedLines("No se encontró el item: BALDE"), 0);
     EXPECT_EQ(More("click FLECHA_IZQUIERDA_CUARTO_MONJE\nidle\nexpect scene CUARTO_DUMMY\n"), "");
     EXPECT_FALSE(Engine::S().GameOver);
 }
