@@ -8,6 +8,7 @@
 #include "rooms/CuartoGanador.h"
 #include "rooms/CuartoHall.h"
 #include "rooms/CuartoMonje.h"
+#include "rooms/CuartoPrevioJinete.h"
 #include "rooms/CuartoZombie.h"
 
 namespace wag::rooms {
@@ -21,6 +22,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoBotellaTasks", &SF_CuartoBotellaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoGanadorTasks", &SF_CuartoGanadorTasks::InitTasks);
     RoomScripts::Register("SF_CuartoMonjeTasks", &SF_CuartoMonjeTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoPrevioJineteTasks", &SF_CuartoPrevioJineteTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
