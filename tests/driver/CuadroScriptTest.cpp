@@ -137,6 +137,21 @@ TEST_F(CuadroScriptTest, TheTurnEndsAlsoWithoutTheDogsIconInTheBar) {
     EXPECT_FALSE(Engine::S().GameOver);
 }
 
+// A continued game finds the wall turned and the room open as the game left it.
+TEST_F(CuadroScriptTest, AContinuedGameKeepsTheTurnedWallAndTheOpenRoom) {
+    for (const char* lang : kLanguages) {
+        SCOPED_TRACE(lang);
+        ASSERT_EQ(Play("idle\n", lang), "");
+        Open("Aparece");
+        ASSERT_EQ(More("click AUX_CUADRO\nidle\nsave\nload\n"
+                       "expect scene CUARTO_CUADRO\n"
+                       "expect flag MOVIO_CUADRO\n"
+                       "expect label PARED_GIRA_CUADRO2 ParedNueva\n"
+                       "expect visible FLECHA_DERECHA_CUARTO_CUADRO\n"),
+                  "");
+    }
+}
+
 TEST_F(CuadroScriptTest, TheRightArrowLeadsBackToTheRoomBehindTheLaboratory) {
     for (const char* lang : kLanguages) {
         SCOPED_TRACE(lang);
