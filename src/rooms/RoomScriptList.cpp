@@ -3,6 +3,7 @@
 #include "engine/RoomScripts.h"
 #include "rooms/CuartoBano.h"
 #include "rooms/CuartoBotella.h"
+#include "rooms/CuartoCuadro.h"
 #include "rooms/CuartoDummy.h"
 #include "rooms/CuartoFachada.h"
 #include "rooms/CuartoGanador.h"
@@ -23,6 +24,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoGanadorTasks", &SF_CuartoGanadorTasks::InitTasks);
     RoomScripts::Register("SF_CuartoMonjeTasks", &SF_CuartoMonjeTasks::InitTasks);
     RoomScripts::Register("SF_CuartoPrevioJineteTasks", &SF_CuartoPrevioJineteTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoCuadroTasks", &SF_CuartoCuadroTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
