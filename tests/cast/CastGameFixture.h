@@ -2,6 +2,7 @@
 // The program on the game's own document: the headless runner starts it through the one game
 // assembly, with the debug log in memory. Screens show through real SCREEN tasks on the global
 // item, and the player presses their buttons through the stage's pointer events.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -115,7 +116,7 @@ protected:
     std::string Snapshot(const std::string& name) {
         Renderer image(static_cast<int>(stage().width()), static_cast<int>(stage().height()));
         image.render(stage(), 0x101018);
-        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + ".png");
+        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()) + ".png");
         EXPECT_TRUE(image.writePng(png.string()));
         return png.string();
     }

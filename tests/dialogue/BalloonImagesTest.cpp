@@ -1,6 +1,7 @@
 // Balloons as the player sees them: golden images (tests/golden/balloons_*.png; a share of at
 // most 1 % of the pixels may differ by more than a few levels; WAG_UPDATE_GOLDEN=1 rewrites
 // them), and a popup rebuilt from its snapshot in a fresh engine drawing the same pixels.
+#include <unistd.h>
 #include <cairo.h>
 
 #include <cstdlib>
@@ -57,7 +58,7 @@ protected:
     }
     void ExpectGolden(const std::string& name) {
         const std::unique_ptr<Renderer> image = Render();
-        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + ".png");
+        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()) + ".png");
         ASSERT_TRUE(image->writePng(png.string()));
         const std::string golden = std::string(WAG_TEST_DIR) + "/golden/" + name + ".png";
         if (std::getenv("WAG_UPDATE_GOLDEN"))

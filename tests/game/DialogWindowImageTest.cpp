@@ -1,6 +1,7 @@
 // The dialogue window as the player sees it, three options in two languages, against the golden
 // images kept in tests/golden/ (a share of at most 1 % of the pixels may differ by more than a
 // few levels; WAG_UPDATE_GOLDEN=1 rewrites them).
+#include <unistd.h>
 #include <cairo.h>
 
 #include <cstdlib>
@@ -42,7 +43,7 @@ TEST_F(DialogWindowImageTest, ThreeOptionsInSpanishAndInRussian) {
         Start(c.language);
         StartTalking();
         ASSERT_TRUE(Until([] { return Window()->visible; }, 400));
-        const std::filesystem::path png = std::filesystem::temp_directory_path() / (std::string(c.golden) + ".png");
+        const std::filesystem::path png = std::filesystem::temp_directory_path() / (std::string(c.golden) + "_" + std::to_string(getpid()) + ".png");
         ASSERT_EQ(runner->writePng(png.string()), "");
         const std::string golden = std::string(WAG_TEST_DIR) + "/golden/" + c.golden + ".png";
         if (std::getenv("WAG_UPDATE_GOLDEN"))

@@ -1,6 +1,7 @@
 // The entrance hall's entry played through the program from a new game: the two heroes come in
 // through the doorway, the door slams behind the dog, the companion pulls at it in vain, they
 // talk it over and the skip button goes; and the skip button's short cut into the same hall.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "TimelineFixture.h"
@@ -43,7 +44,7 @@ protected:
     std::string Snapshot(const std::string& name) {
         Renderer image(static_cast<int>(runner->stage().width()), static_cast<int>(runner->stage().height()));
         image.render(runner->stage(), 0x101018);
-        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + ".png");
+        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()) + ".png");
         EXPECT_TRUE(image.writePng(png.string()));
         return png.string();
     }

@@ -1,5 +1,6 @@
 // The house front played through the program from a new game: the cut-scene's steps in their
 // order and in the player's language, and the skip button that cuts it short at any moment.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "TimelineFixture.h"
@@ -38,7 +39,7 @@ protected:
     std::string Snapshot(const std::string& name) {
         Renderer image(static_cast<int>(runner->stage().width()), static_cast<int>(runner->stage().height()));
         image.render(runner->stage(), 0x101018);
-        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + ".png");
+        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()) + ".png");
         EXPECT_TRUE(image.writePng(png.string()));
         return png.string();
     }

@@ -1,6 +1,7 @@
 // The headless runner's image of the test room with a key and a stack of two candles in the
 // inventory bar and the hover label of the chest, against the golden image kept in
 // tests/golden/ (a share of at most 1 % of the pixels may differ by more than a few levels).
+#include <unistd.h>
 #include <cairo.h>
 #include "BuildPaths.h"
 
@@ -52,7 +53,7 @@ TEST_F(GoldenBarTest, InventoryBarWithTwoItemsAndAHoverLabelMatchesTheGoldenImag
     ASSERT_EQ(InBox(0), vela);
     ASSERT_EQ(InBox(1), llave);
 
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / "rooms_inventory_bar.png";
+    const std::filesystem::path png = std::filesystem::temp_directory_path() / ("rooms_inventory_bar_" + std::to_string(getpid()) + ".png");
     ASSERT_EQ(runner.writePng(png.string()), "");
     const std::string golden = std::string(WAG_TEST_DIR) + "/golden/rooms_inventory_bar.png";
     if (std::getenv("WAG_UPDATE_GOLDEN")) std::filesystem::copy_file(png, golden, std::filesystem::copy_options::overwrite_existing);
