@@ -15,6 +15,7 @@ namespace wag::rooms {
 namespace {
 
 using flow::On;
+using flow::Arrow;
 using flow::Play;
 using flow::StopAt;
 using flow::Visible;
@@ -153,14 +154,6 @@ void TakeFromFloor(Item* object) {
     Play(f, "TINA_BANO_GPLAY_JALA2", "TINA_BANO_GPLAY_JALA", "TINA_BANO", "Jala2")->EndDelay = 15;
     Visible(f, "OCULTA_WAGBERT", "TINA_BANO_GPLAY_JALA", "CURRENT_CHARACTER", false);
     Reset(f);
-}
-
-Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
-    Item* arrow = AddWorldItem(clip, id);
-    if (!arrow) return nullptr;
-    Friend* f = arrow->AddFriend("MOUSE");
-    f->AddTask("CAMINAR", "WALK", "TARGET", Value(), "START")->Position = facing;
-    return f;
 }
 
 Item* Still(const std::string& clip, const std::string& id) {

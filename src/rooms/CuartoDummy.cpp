@@ -15,6 +15,7 @@ namespace wag::rooms {
 namespace {
 
 using flow::On;
+using flow::Arrow;
 using flow::WalkToTarget;
 using flow::Gain;
 using flow::ChangeInfo;
@@ -68,14 +69,6 @@ void TakeCylinder(Item* cylinder) {
     Gain(f, "CINTURON_JINETE_INV", "ESTIRA_PERFIL");
     ChangeInfo(f, kRoom, "CINTURON_JINETE_INV", "CINTURON_JINETE_INV", "ESTIRA_PERFIL");
     Orient(f, "LEFT", "ESTIRA_PERFIL");
-}
-
-Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
-    Item* arrow = AddWorldItem(clip, id);
-    if (!arrow) return nullptr;
-    Friend* f = arrow->AddFriend("MOUSE");
-    WalkToTarget(f, facing);
-    return f;
 }
 
 // Leaves by a plain change of scene, the hero at the target of the arrow that leads back here.

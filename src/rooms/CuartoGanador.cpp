@@ -19,6 +19,7 @@ namespace wag::rooms {
 namespace {
 
 using flow::On;
+using flow::Arrow;
 using flow::Play;
 using flow::StopAt;
 using flow::Visible;
@@ -106,14 +107,6 @@ void Keypad(Item* keypad) {
 
     Task* wrong = AddPanel(f, "CLAVE_INCORRECTA", "", kRoom, "CLAVE_INCORRECTA");
     wrong->DeltaY = -10;
-}
-
-Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
-    Item* arrow = AddWorldItem(clip, id);
-    if (!arrow) return nullptr;
-    Friend* f = arrow->AddFriend("MOUSE");
-    WalkToTarget(f, facing);
-    return f;
 }
 
 // Through the right-hand door: the dog walks into the pumpkin room, its door shuts behind him,

@@ -115,6 +115,14 @@ Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, c
     return t;
 }
 
+Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
+    Item* arrow = AddWorldItem(clip, id);
+    if (!arrow) return nullptr;
+    Friend* f = arrow->AddFriend("MOUSE");
+    WalkToTarget(f, facing);
+    return f;
+}
+
 Item* NoClicks(Item* item) {
     if (item) item->RemoveMouseEvents();
     return item;
