@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Clip.h"
+#include "rooms/FlowTasks.h"
 #include "rooms/RoomFrame.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
@@ -13,32 +14,14 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::On;
+using flow::Arrow;
+using flow::Play;
+using flow::StopAt;
+using flow::Visible;
+
 const char* const kRoom = "CUARTO_BAÑO";
 const char* const kHero = "WAGBERT_CUARTO_BAÑO";
-
-Task* On(Task* t, const std::string& item, const std::string& label = "") {
-    t->ItemName = item;
-    t->Label = label;
-    return t;
-}
-
-Task* Play(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-           const std::string& label) {
-    Task* t = On(f->AddTask(id, "ITEM", "GOTOANDPLAY", Value(), parent), item, label);
-    t->CompletionMode = "WAIT";
-    return t;
-}
-
-Task* StopAt(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-             const std::string& label, int hold = 0) {
-    Task* t = On(f->AddTask(id, "ITEM", "GOTOANDSTOP", Value(), parent), item, label);
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on) {
-    return On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
-}
 
 Task* Flag(Friend* f, const std::string& sub, const std::string& flag, const std::string& parent) {
     return f->AddTask(sub + "_" + flag, "ACTION", sub, Value(flag), parent);
@@ -171,14 +154,6 @@ void TakeFromFloor(Item* object) {
     Play(f, "TINA_BANO_GPLAY_JALA2", "TINA_BANO_GPLAY_JALA", "TINA_BANO", "Jala2")->EndDelay = 15;
     Visible(f, "OCULTA_WAGBERT", "TINA_BANO_GPLAY_JALA", "CURRENT_CHARACTER", false);
     Reset(f);
-}
-
-Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
-    Item* arrow = AddWorldItem(clip, id);
-    if (!arrow) return nullptr;
-    Friend* f = arrow->AddFriend("MOUSE");
-    f->AddTask("CAMINAR", "WALK", "TARGET", Value(), "START")->Position = facing;
-    return f;
 }
 
 Item* Still(const std::string& clip, const std::string& id) {

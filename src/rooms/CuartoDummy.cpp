@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "rooms/FlowTasks.h"
 #include "rooms/RoomFrame.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
@@ -13,38 +14,18 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::On;
+using flow::Arrow;
+using flow::WalkToTarget;
+using flow::Gain;
+using flow::ChangeInfo;
+
 const char* const kRoom = "CUARTO_DUMMY";
-
-Task* On(Task* t, const std::string& item, const std::string& label = "") {
-    t->ItemName = item;
-    t->Label = label;
-    return t;
-}
-
-// The walk to the flow's target, ending turned to `facing`; for an arrow the engine puts the
-// hero there at once.
-Task* WalkToTarget(Friend* flow, const std::string& facing) {
-    Task* t = flow->AddTask("CAMINAR", "WALK", "TARGET", Value(), "START");
-    t->Position = facing;
-    return t;
-}
 
 // The hero's crouch, held for a moment before the things go into the inventory.
 Task* Crouch(Friend* flow, const std::string& id, const std::string& pose) {
     Task* t = On(flow->AddTask(id, "ITEM", "GOTOANDSTOP", Value(), "CAMINAR"), "CURRENT_CHARACTER", pose);
     t->EndDelay = 10;
-    return t;
-}
-
-Task* Gain(Friend* flow, const std::string& item, const std::string& parent) {
-    return On(flow->AddTask("GANA_" + item, "INVENTORY", "ITEM", Value("ADD"), parent), item);
-}
-
-// A new label for `item`: its seven texts are `room`.`key`.
-Task* ChangeInfo(Friend* flow, const std::string& item, const std::string& key, const std::string& parent) {
-    const std::vector<std::string>& texts = Texts(kRoom, key);
-    Task* t = On(flow->AddTask("CAMBIA_INFO_" + item, "ITEM", "CHANGE_INFO", Value(texts[0]), parent), item);
-    for (size_t i = 1; i < texts.size(); ++i) t->AddMessage(texts[i]);
     return t;
 }
 
@@ -66,7 +47,7 @@ void LoadBlowgun(Item* blowgun) {
     On(f->AddTask("CERBATANA_CAMBIA_LOOK_PIEDRA", "ITEM", "CHANGE_LOOK", Value("Piedra"), "DUMMY"), "CERBATANA");
     f->AddTask("ADD_PUSO_PIEDRA_CERBATANA", "ACTION", "ADD", Value("PUSO_PIEDRA_CERBATANA"), "DUMMY");
     On(f->AddTask("PIERDE_PIEDRA", "INVENTORY", "ITEM", Value("DROP"), "DUMMY"), "PIEDRA");
-    ChangeInfo(f, "CERBATANA", "CERBATANA_PIEDRA", "DUMMY");
+    ChangeInfo(f, kRoom, "CERBATANA", "CERBATANA_PIEDRA", "DUMMY");
     f->AddTask("ADD_CARGO_CERBATANA", "ACTION", "ADD", Value("CARGO_CERBATANA"), "DUMMY");
 }
 
@@ -86,26 +67,15 @@ void TakeCylinder(Item* cylinder) {
     WalkToTarget(f, "LEFT");
     Crouch(f, "ESTIRA_PERFIL", "AgachaPerfil");
     Gain(f, "CINTURON_JINETE_INV", "ESTIRA_PERFIL");
-    ChangeInfo(f, "CINTURON_JINETE_INV", "CINTURON_JINETE_INV", "ESTIRA_PERFIL");
+    ChangeInfo(f, kRoom, "CINTURON_JINETE_INV", "CINTURON_JINETE_INV", "ESTIRA_PERFIL");
     Orient(f, "LEFT", "ESTIRA_PERFIL");
-}
-
-Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
-    Item* arrow = AddWorldItem(clip, id);
-    if (!arrow) return nullptr;
-    Friend* f = arrow->AddFriend("MOUSE");
-    WalkToTarget(f, facing);
-    return f;
 }
 
 // Leaves by a plain change of scene, the hero at the target of the arrow that leads back here.
 void ChangeScene(Friend* f, const std::string& id, const std::string& scene, const std::string& at,
                  const std::string& facing) {
     if (!f) return;
-    Task* t = f->AddTask(id, "SCENE", "CHANGE", Value(scene), "CAMINAR");
-    t->MovieName = at;
-    t->Position = facing;
-    t->FadeTransition = false;
+    flow::ChangeScene(f, id, "CAMINAR", scene, at, facing);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "dialogue/DialogBlock.h"
 #include "platform/Clip.h"
+#include "rooms/FlowTasks.h"
 #include "rooms/RoomFrame.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
@@ -15,51 +16,19 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::On;
+using flow::Waiting;
+using flow::WalkTo;
+using flow::Move;
+using flow::Talk;
+
 const char* const kRoom = "CUARTO_FACHADA";
 const char* const kLankoPhone = "LANKO_CELULAR_CUARTO_FACHADA";
 const char* const kWagbert = "WAGBERT_CUARTO_FACHADA";
 
-Task* On(Task* t, const std::string& item, const std::string& label = "") {
-    t->ItemName = item;
-    t->Label = label;
-    return t;
-}
-
-Task* Waiting(Task* t, int endDelay = 0) {
-    t->CompletionMode = "WAIT";
-    t->EndDelay = endDelay;
-    return t;
-}
-
-// A walk of `character` (empty: the controlled one) to a guide clip of the room.
-Task* WalkTo(Friend* flow, const std::string& id, const std::string& parent, const std::string& character,
-             const std::string& guide, const std::string& facing) {
-    Task* t = flow->AddTask(id, "WALK", "MOVIE", Value(), parent);
-    t->CharacterMovieName = character;
-    t->MovieName = guide;
-    t->Position = facing;
-    return t;
-}
-
-Task* Move(Friend* flow, const std::string& id, const std::string& parent, const std::string& item,
-           const std::string& guide) {
-    Task* t = On(flow->AddTask(id, "MOVE", "ITEM", Value(), parent), item);
-    t->TargetMovieName = guide;
-    t->MoveMode = "DIRECT";
-    return t;
-}
-
 Task* Orient(Friend* flow, const std::string& id, const std::string& parent, const std::string& item,
              const std::string& facing) {
     return On(flow->AddTask(id, "ORIENT", "", Value(facing), parent), item);
-}
-
-// A conversation that the player can neither quit nor hear spoken.
-Task* Talk(Friend* flow, const std::string& id, const std::string& parent, const std::string& block) {
-    Task* t = flow->AddTask(id, "TALK", "", Value(block), parent);
-    t->DialogNotSkippable = true;
-    t->PlayVoices = false;
-    return t;
 }
 
 Task* Delay(Friend* flow, const std::string& id, const std::string& parent, const std::string& holder,

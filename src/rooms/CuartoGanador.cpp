@@ -5,6 +5,7 @@
 
 #include "dialogue/DialogBlock.h"
 #include "platform/Clip.h"
+#include "rooms/FlowTasks.h"
 #include "rooms/RoomFrame.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
@@ -17,56 +18,24 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::On;
+using flow::Arrow;
+using flow::Play;
+using flow::StopAt;
+using flow::Visible;
+using flow::Orient;
+using flow::WalkToTarget;
+using flow::ChangeScene;
+
 const char* const kRoom = "CUARTO_GANADOR";
 const char* const kWinner = "GANADOR_CUARTO_GANADOR";
 const char* const kKeypad = "TECLADO_GANADOR";
 const char* const kDoor = "PUERTA_GANADOR_DERECHA";
 const char* const kRightArrow = "FLECHA_DERECHA_CUARTO_GANADOR";
 
-Task* On(Task* t, const std::string& item, const std::string& label = "") {
-    t->ItemName = item;
-    t->Label = label;
-    return t;
-}
-
-Task* Play(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-           const std::string& label) {
-    Task* t = On(f->AddTask(id, "ITEM", "GOTOANDPLAY", Value(), parent), item, label);
-    t->CompletionMode = "WAIT";
-    return t;
-}
-
-Task* StopAt(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-             const std::string& label) {
-    return On(f->AddTask(id, "ITEM", "GOTOANDSTOP", Value(), parent), item, label);
-}
-
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on) {
-    return On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
-}
-
-Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing) {
-    return f->AddTask(id, "ORIENT", "", Value(facing), parent);
-}
-
-Task* WalkToTarget(Friend* f, const std::string& facing) {
-    Task* t = f->AddTask("CAMINAR", "WALK", "TARGET", Value(), "START");
-    t->Position = facing;
-    return t;
-}
-
 Task* Inventory(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
                 const char* what, const char* kind = "INVENTORY") {
     return On(f->AddTask(id, kind, "ITEM", Value(what), parent), item);
-}
-
-Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, const std::string& scene,
-                  const std::string& at, const std::string& facing) {
-    Task* t = f->AddTask(id, "SCENE", "CHANGE", Value(scene), parent);
-    t->MovieName = at;
-    t->Position = facing;
-    t->FadeTransition = false;
-    return t;
 }
 
 Task* SetVariable(Friend* f, const std::string& id, const std::string& parent, const std::string& name,
@@ -138,14 +107,6 @@ void Keypad(Item* keypad) {
 
     Task* wrong = AddPanel(f, "CLAVE_INCORRECTA", "", kRoom, "CLAVE_INCORRECTA");
     wrong->DeltaY = -10;
-}
-
-Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
-    Item* arrow = AddWorldItem(clip, id);
-    if (!arrow) return nullptr;
-    Friend* f = arrow->AddFriend("MOUSE");
-    WalkToTarget(f, facing);
-    return f;
 }
 
 // Through the right-hand door: the dog walks into the pumpkin room, its door shuts behind him,

@@ -4,6 +4,7 @@
 
 #include "dialogue/DialogBlock.h"
 #include "platform/Clip.h"
+#include "rooms/FlowTasks.h"
 #include "rooms/RoomFrame.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
@@ -16,61 +17,23 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::On;
+using flow::Waiting;
+using flow::Play;
+using flow::StopAt;
+using flow::Visible;
+using flow::WalkTo;
+using flow::Move;
+using flow::Face;
+using flow::Talk;
+using flow::NoClicks;
+using flow::WalkToTarget;
+using flow::ChangeScene;
+
 const char* const kRoom = "CUARTO_HALL";
 const char* const kLanko = "LANKO_CUARTO_HALL";
 const char* const kWagbert = "WAGBERT_CUARTO_HALL";
 const char* const kDelay = "DELAY_CUARTO_HALL";
-
-Task* On(Task* t, const std::string& item, const std::string& label = "") {
-    t->ItemName = item;
-    t->Label = label;
-    return t;
-}
-
-Task* Waiting(Task* t) {
-    t->CompletionMode = "WAIT";
-    return t;
-}
-
-Task* Play(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-           const std::string& label) {
-    return Waiting(On(f->AddTask(id, "ITEM", "GOTOANDPLAY", Value(), parent), item, label));
-}
-
-Task* StopAt(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-             const std::string& label) {
-    return On(f->AddTask(id, "ITEM", "GOTOANDSTOP", Value(), parent), item, label);
-}
-
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on) {
-    return On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
-}
-
-// A walk of `character` (empty: the controlled one) to a guide clip of the room.
-Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const std::string& character,
-             const std::string& guide, const std::string& facing) {
-    Task* t = f->AddTask(id, "WALK", "MOVIE", Value(), parent);
-    t->CharacterMovieName = character;
-    t->MovieName = guide;
-    t->Position = facing;
-    return t;
-}
-
-Task* Move(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-           const std::string& guide) {
-    Task* t = On(f->AddTask(id, "MOVE", "ITEM", Value(), parent), item);
-    t->TargetMovieName = guide;
-    t->MoveMode = "DIRECT";
-    return t;
-}
-
-// A face set on one hero's clip (empty: the controlled one's); sub-kind LOCK, RELEASE or none.
-Task* Face(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
-           const std::string& face, const std::string& clip = "") {
-    Task* t = f->AddTask(id, "EXPRESSION", sub, Value(face), parent);
-    t->CharacterMovieName = clip;
-    return t;
-}
 
 Task* Relocate(Friend* f, const std::string& id, const std::string& parent, const std::string& clip,
                const std::string& scene) {
@@ -88,21 +51,9 @@ Task* Gain(Friend* f, const std::string& id, const std::string& parent, const st
     return On(f->AddTask(id, "INVENTORY", "ITEM", Value("ADD"), parent), item);
 }
 
-// A conversation that the player can neither quit nor hear spoken.
-Task* Talk(Friend* f, const std::string& id, const std::string& parent, const std::string& block) {
-    Task* t = f->AddTask(id, "TALK", "", Value(block), parent);
-    t->DialogNotSkippable = true;
-    t->PlayVoices = false;
-    return t;
-}
-
 Task* Exit(Friend* f, const std::string& facing, const std::string& scene, const std::string& at) {
-    f->AddTask("CAMINAR", "WALK", "TARGET", Value(), "START")->Position = facing;
-    Task* change = f->AddTask("A_" + scene, "SCENE", "CHANGE", Value(scene), "CAMINAR");
-    change->MovieName = at;
-    change->Position = facing;
-    change->FadeTransition = false;
-    return change;
+    WalkToTarget(f, facing);
+    return ChangeScene(f, "A_" + scene, "CAMINAR", scene, at, facing);
 }
 
 // The hall as the wall has left it: the dog in charge, the exits open, the companion away in the
@@ -243,11 +194,6 @@ void HeroSwitch(Item* icon, const std::string& own, const std::string& other, co
         character;
     Task* go = On(f->AddTask("DELAY_TRASLADA", "DELAY", "", Value("0"), set), kDelay);
     go->FriendToLunch = "DELAY_TRASLADA";
-}
-
-Item* NoClicks(Item* item) {
-    if (item) item->RemoveMouseEvents();
-    return item;
 }
 
 Item* SilentOnClick(Item* item) {

@@ -4,6 +4,7 @@
 
 #include "dialogue/DialogBlock.h"
 #include "platform/Clip.h"
+#include "rooms/FlowTasks.h"
 #include "rooms/RoomFrame.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
@@ -16,37 +17,25 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::On;
+using flow::ChangeScene;
+using flow::WalkToTarget;
+using flow::Dummy;
+using flow::Play;
+using flow::StopAt;
+using flow::Visible;
+using flow::WalkTo;
+using flow::Move;
+using flow::Orient;
+using flow::Face;
+using flow::Talk;
+using flow::NoClicks;
+
 const char* const kRoom = "CUARTO_MONJE";
 const char* const kDelay = "DELAY_CUARTO_MONJE";
 const char* const kHero = "CURRENT_CHARACTER";
 const char* const kWinner = "GANADOR_CUARTO_MONJE";
 const char* const kDouble = "GANADOR2_CUARTO_MONJE";
-
-Task* On(Task* t, const std::string& item, const std::string& label = "") {
-    t->ItemName = item;
-    t->Label = label;
-    return t;
-}
-
-Task* Dummy(Friend* f, const std::string& id, const std::string& parent, int hold = 0) {
-    Task* t = f->AddTask(id, "DUMMY", "", Value(), parent);
-    t->EndDelay = hold;
-    return t;
-}
-
-// An animation that the flow waits for, to the clip's cue frame.
-Task* Play(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-           const std::string& label, int hold = 0) {
-    Task* t = On(f->AddTask(id, "ITEM", "GOTOANDPLAY", Value(), parent), item, label);
-    t->CompletionMode = "WAIT";
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* StopAt(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-             const std::string& label) {
-    return On(f->AddTask(id, "ITEM", "GOTOANDSTOP", Value(), parent), item, label);
-}
 
 Task* Crouch(Friend* f, const std::string& parent) {
     Task* t = StopAt(f, "AGACHA_PERFIL", parent, kHero, "AgachaPerfil");
@@ -54,47 +43,8 @@ Task* Crouch(Friend* f, const std::string& parent) {
     return t;
 }
 
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on) {
-    return On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
-}
-
 Task* Forward(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on) {
     return On(f->AddTask(id, "ITEM", "ALWAYS_FORWARD", Value(on), parent), item);
-}
-
-// A walk of `character` (empty: the controlled one) to a guide clip of the room.
-Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const std::string& character,
-             const std::string& guide, const std::string& facing) {
-    Task* t = f->AddTask(id, "WALK", "MOVIE", Value(), parent);
-    t->CharacterMovieName = character;
-    t->MovieName = guide;
-    t->Position = facing;
-    return t;
-}
-
-Task* Move(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-           const std::string& guide, int hold = 0) {
-    Task* t = On(f->AddTask(id, "MOVE", "ITEM", Value(), parent), item);
-    t->TargetMovieName = guide;
-    t->MoveMode = "DIRECT";
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
-             const std::string& item = "", int hold = 0) {
-    Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
-    t->ItemName = item;
-    t->EndDelay = hold;
-    return t;
-}
-
-// A face set on a character's clip (empty: the controlled one's); sub-kind LOCK, RELEASE or none.
-Task* Face(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
-           const std::string& face, const std::string& clip = "") {
-    Task* t = f->AddTask(id, "EXPRESSION", sub, Value(face), parent);
-    t->CharacterMovieName = clip;
-    return t;
 }
 
 Task* Mask(Friend* f, const std::string& id, const std::string& parent, const std::string& clip,
@@ -148,15 +98,6 @@ Task* Queue(Friend* f, const std::string& id, const std::string& parent, const s
 
 Task* InputEnabled(Friend* f, const std::string& parent) {
     return f->AddTask("MOUSE_ENABLED", "INPUT", "ENABLED", Value(), parent);
-}
-
-// A conversation that the player can neither quit nor hear spoken.
-Task* Talk(Friend* f, const std::string& id, const std::string& parent, const std::string& block, int hold = 0) {
-    Task* t = f->AddTask(id, "TALK", "", Value(block), parent);
-    t->DialogNotSkippable = true;
-    t->PlayVoices = false;
-    t->EndDelay = hold;
-    return t;
 }
 
 Task* Decide(Friend* f, const std::string& id, const std::string& parent, const std::string& condition,
@@ -521,12 +462,9 @@ void TakeAnvilBack(Item* anvil) {
 
 void Exit(Item* arrow) {
     Friend* f = arrow->AddFriend("MOUSE");
-    f->AddTask("CAMINAR", "WALK", "TARGET", Value(), "START")->Position = "LEFT";
+    WalkToTarget(f, "LEFT");
     ArmZones(f, "CAMINAR", "DESACTIVA");
-    Task* change = f->AddTask("A_CUARTO_DUMMY", "SCENE", "CHANGE", Value("CUARTO_DUMMY"), "CAMINAR");
-    change->MovieName = "mcFlechaAbajo.mcTarget";
-    change->Position = "BACK";
-    change->FadeTransition = false;
+    ChangeScene(f, "A_CUARTO_DUMMY", "CAMINAR", "CUARTO_DUMMY", "mcFlechaAbajo.mcTarget", "BACK");
 }
 
 // An item whose click (or the named drop) starts a flow without a first task: nothing happens.
@@ -534,11 +472,6 @@ Item* Silent(Item* item, const char* also = nullptr) {
     if (!item) return nullptr;
     item->AddFriend("MOUSE");
     if (also) item->AddFriend(also);
-    return item;
-}
-
-Item* NoClicks(Item* item) {
-    if (item) item->RemoveMouseEvents();
     return item;
 }
 

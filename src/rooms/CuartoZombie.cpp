@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Clip.h"
+#include "rooms/FlowTasks.h"
 #include "rooms/RoomFrame.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
@@ -16,43 +17,26 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::On;
+using flow::ChangeScene;
+using flow::Dummy;
+using flow::Play;
+using flow::StopAt;
+using flow::Visible;
+using flow::Move;
+using flow::Face;
+using flow::Gain;
+using flow::Lose;
+using flow::ChangeInfo;
+
 const char* const kRoom = "CUARTO_ZOMBIE";
 const char* const kDelay = "DELAY_CUARTO_ZOMBIE";
 const char* const kZombie = "ZOMBIE_CUARTO_ZOMBIE";
 const char* const kHero = "CURRENT_CHARACTER";
 
-Task* On(Task* t, const std::string& item, const std::string& label = "") {
-    t->ItemName = item;
-    t->Label = label;
-    return t;
-}
-
-Task* Dummy(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "DUMMY", "", Value(), parent);
-}
-
 // Starts at once every task hung under it (used as a branch target).
 Task* Luncher(Friend* f, const std::string& id, const std::string& parent) {
     return f->AddTask(id, "LUNCHER", "", Value(), parent);
-}
-
-Task* Play(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-           const std::string& label, int hold = 0) {
-    Task* t = On(f->AddTask(id, "ITEM", "GOTOANDPLAY", Value(), parent), item, label);
-    t->CompletionMode = "WAIT";
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* StopAt(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-             const std::string& label, int hold = 0) {
-    Task* t = On(f->AddTask(id, "ITEM", "GOTOANDSTOP", Value(), parent), item, label);
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on) {
-    return On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
 }
 
 Task* ItemSwitch(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
@@ -70,14 +54,6 @@ Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const 
     return t;
 }
 
-Task* Move(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-           const std::string& guide) {
-    Task* t = On(f->AddTask(id, "MOVE", "ITEM", Value(), parent), item);
-    t->TargetMovieName = guide;
-    t->MoveMode = "DIRECT";
-    return t;
-}
-
 // Turns `character` (empty: the controlled one).
 Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
              const std::string& character = "") {
@@ -85,19 +61,6 @@ Task* Orient(Friend* f, const std::string& id, const std::string& parent, const 
     t->Position = facing;
     t->CharacterName = character;
     return t;
-}
-
-Task* Face(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
-           const std::string& face) {
-    return f->AddTask(id, "EXPRESSION", sub, Value(face), parent);
-}
-
-Task* Gain(Friend* f, const std::string& item, const std::string& parent) {
-    return On(f->AddTask("GANA_" + item, "INVENTORY", "ITEM", Value("ADD"), parent), item);
-}
-
-Task* Lose(Friend* f, const std::string& item, const std::string& parent) {
-    return On(f->AddTask("PIERDE_" + item, "INVENTORY", "ITEM", Value("DROP"), parent), item);
 }
 
 Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent) {
@@ -118,13 +81,6 @@ Task* Decide(Friend* f, const std::string& id, const std::string& parent,
 
 // A comment balloon launched only by a branch.
 Task* Comment(Friend* f, const std::string& id, const std::string& key) { return AddPanel(f, id, "", kRoom, key); }
-
-Task* ChangeInfo(Friend* f, const std::string& item, const std::string& key, const std::string& parent) {
-    const std::vector<std::string>& texts = Texts(kRoom, key);
-    Task* t = On(f->AddTask("CAMBIA_INFO_" + item, "ITEM", "CHANGE_INFO", Value(texts[0]), parent), item);
-    for (size_t i = 1; i < texts.size(); ++i) t->AddMessage(texts[i]);
-    return t;
-}
 
 Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent) {
     return On(f->AddTask("CAMBIA_LOOK_" + item, "ITEM", "CHANGE_LOOK", Value(look), parent), item);
@@ -193,7 +149,7 @@ void Water(Item* spot) {
     Dummy(f, "DUMMY_2", "CAMINAR_GUIA_SEMILLA");
     Orient(f, "ORIENTA_LEFT", "DUMMY_2", "LEFT");
     Play(f, "WAGBERT_GPLAY_ECHA_AGUA_SEMILLA", "DUMMY_2", kHero, "EchaAguaSemilla");
-    ChangeInfo(f, "BALDE", "BALDE_VACIO", "DUMMY_2");
+    ChangeInfo(f, kRoom, "BALDE", "BALDE_VACIO", "DUMMY_2");
     ChangeLook(f, "BALDE", "Normal", "DUMMY_2");
     DropFlag(f, "LLENO_BALDE", "DUMMY_2");
     const std::string poured = "WAGBERT_GPLAY_ECHA_AGUA_SEMILLA";
@@ -322,10 +278,7 @@ void Exit(Item* arrow) {
     Friend* f = arrow->AddFriend("MOUSE");
     WalkTo(f, "CAMINAR", "START", "mcGuiaFlecha", "LEFT")->DirectWalk = true;
     AddFlag(f, "DESACTIVA_CHECKZONE_ZOMBIE", "CAMINAR");
-    Task* change = f->AddTask("A_CUARTO_BAÑO", "SCENE", "CHANGE", Value("CUARTO_BAÑO"), "CAMINAR");
-    change->MovieName = "mcFlechaAbajo.mcTarget";
-    change->Position = "BACK";
-    change->FadeTransition = false;
+    ChangeScene(f, "A_CUARTO_BAÑO", "CAMINAR", "CUARTO_BAÑO", "mcFlechaAbajo.mcTarget", "BACK");
 }
 
 void IntroFlow(Item* delay) {
@@ -348,7 +301,7 @@ void StartFlow(Item* init) {
         Gain(f, item, "DUMMY");
     AddFlag(f, "LLENO_BALDE", "DUMMY");
     ChangeLook(f, "BALDE", "Agua", "DUMMY");
-    ChangeInfo(f, "BALDE", "BALDE_AGUA", "DUMMY");
+    ChangeInfo(f, kRoom, "BALDE", "BALDE_AGUA", "DUMMY");
     AddFlag(f, "DERROTO_ZOMBIE", "DUMMY");
     Delay(f, "DELAY_CUARTO_ZOMBIE_INTRO", "DUMMY");
 }
@@ -403,7 +356,7 @@ void ZombieFlow(Item* delay) {
     Play(f, "WAGBERT_GPLAY_DISPARA_CERBATANA", "", kHero, "DisparaCerbatana");
     const std::string shot = "WAGBERT_GPLAY_DISPARA_CERBATANA";
     ChangeLook(f, "CERBATANA", "Normal", shot);
-    ChangeInfo(f, "CERBATANA", "CERBATANA", shot);
+    ChangeInfo(f, kRoom, "CERBATANA", "CERBATANA", shot);
     Luncher(f, "LAZA_ZOMBIE", shot);
     Visible(f, "OCULTA_ZOMBIE", "LAZA_ZOMBIE", kZombie, false);
     Play(f, "SOGA_ARBOL_GPLAY_LAZA_ZOMBIE", "LAZA_ZOMBIE", "SOGA_ARBOL", "LazaZombie");

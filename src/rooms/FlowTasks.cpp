@@ -1,0 +1,131 @@
+#include "rooms/FlowTasks.h"
+
+#include <vector>
+
+#include "rooms/RoomFrame.h"
+#include "tasks/Friend.h"
+#include "tasks/Task.h"
+#include "world/Item.h"
+
+namespace wag::rooms::flow {
+
+Task* On(Task* t, const std::string& item, const std::string& label) {
+    t->ItemName = item;
+    t->Label = label;
+    return t;
+}
+
+Task* Waiting(Task* t, int endDelay) {
+    t->CompletionMode = "WAIT";
+    t->EndDelay = endDelay;
+    return t;
+}
+
+Task* Dummy(Friend* f, const std::string& id, const std::string& parent, int hold) {
+    Task* t = f->AddTask(id, "DUMMY", "", Value(), parent);
+    t->EndDelay = hold;
+    return t;
+}
+
+Task* Play(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
+           const std::string& label, int hold) {
+    return Waiting(On(f->AddTask(id, "ITEM", "GOTOANDPLAY", Value(), parent), item, label), hold);
+}
+
+Task* StopAt(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
+             const std::string& label, int hold) {
+    Task* t = On(f->AddTask(id, "ITEM", "GOTOANDSTOP", Value(), parent), item, label);
+    t->EndDelay = hold;
+    return t;
+}
+
+Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on) {
+    return On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
+}
+
+Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const std::string& character,
+             const std::string& guide, const std::string& facing) {
+    Task* t = f->AddTask(id, "WALK", "MOVIE", Value(), parent);
+    t->CharacterMovieName = character;
+    t->MovieName = guide;
+    t->Position = facing;
+    return t;
+}
+
+Task* WalkToTarget(Friend* f, const std::string& facing) {
+    Task* t = f->AddTask("CAMINAR", "WALK", "TARGET", Value(), "START");
+    t->Position = facing;
+    return t;
+}
+
+Task* Move(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
+           const std::string& guide, int hold) {
+    Task* t = On(f->AddTask(id, "MOVE", "ITEM", Value(), parent), item);
+    t->TargetMovieName = guide;
+    t->MoveMode = "DIRECT";
+    t->EndDelay = hold;
+    return t;
+}
+
+Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
+             const std::string& item, int hold) {
+    Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
+    t->ItemName = item;
+    t->EndDelay = hold;
+    return t;
+}
+
+Task* Face(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
+           const std::string& face, const std::string& clip) {
+    Task* t = f->AddTask(id, "EXPRESSION", sub, Value(face), parent);
+    t->CharacterMovieName = clip;
+    return t;
+}
+
+Task* Talk(Friend* f, const std::string& id, const std::string& parent, const std::string& block, int hold) {
+    Task* t = f->AddTask(id, "TALK", "", Value(block), parent);
+    t->DialogNotSkippable = true;
+    t->PlayVoices = false;
+    t->EndDelay = hold;
+    return t;
+}
+
+Task* Gain(Friend* f, const std::string& item, const std::string& parent) {
+    return On(f->AddTask("GANA_" + item, "INVENTORY", "ITEM", Value("ADD"), parent), item);
+}
+
+Task* Lose(Friend* f, const std::string& item, const std::string& parent) {
+    return On(f->AddTask("PIERDE_" + item, "INVENTORY", "ITEM", Value("DROP"), parent), item);
+}
+
+Task* ChangeInfo(Friend* f, const std::string& room, const std::string& item, const std::string& key,
+                 const std::string& parent) {
+    const std::vector<std::string>& texts = Texts(room, key);
+    Task* t = On(f->AddTask("CAMBIA_INFO_" + item, "ITEM", "CHANGE_INFO", Value(texts[0]), parent), item);
+    for (size_t i = 1; i < texts.size(); ++i) t->AddMessage(texts[i]);
+    return t;
+}
+
+Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, const std::string& scene,
+                  const std::string& at, const std::string& facing) {
+    Task* t = f->AddTask(id, "SCENE", "CHANGE", Value(scene), parent);
+    t->MovieName = at;
+    t->Position = facing;
+    t->FadeTransition = false;
+    return t;
+}
+
+Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
+    Item* arrow = AddWorldItem(clip, id);
+    if (!arrow) return nullptr;
+    Friend* f = arrow->AddFriend("MOUSE");
+    WalkToTarget(f, facing);
+    return f;
+}
+
+Item* NoClicks(Item* item) {
+    if (item) item->RemoveMouseEvents();
+    return item;
+}
+
+}  // namespace wag::rooms::flow

@@ -1,0 +1,68 @@
+#pragma once
+// The task builders the room scripts share: each adds one task of a kind to a flow and fills the
+// fields that kind needs. A room imports the ones it uses (`using flow::Play;`) and keeps its own
+// where its vocabulary differs.
+#include <string>
+
+namespace wag {
+
+class Friend;
+class Item;
+class Task;
+
+namespace rooms::flow {
+
+// Points `t` at `item`, at its frame `label` (empty: none).
+Task* On(Task* t, const std::string& item, const std::string& label = "");
+// Makes the flow wait for `t`, then hold `endDelay` frames more.
+Task* Waiting(Task* t, int endDelay = 0);
+
+Task* Dummy(Friend* f, const std::string& id, const std::string& parent, int hold = 0);
+
+// An animation that the flow waits for, to the clip's cue frame.
+Task* Play(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
+           const std::string& label, int hold = 0);
+Task* StopAt(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
+             const std::string& label, int hold = 0);
+Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on);
+
+// A walk of `character` (empty: the controlled one) to a guide clip of the room.
+Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const std::string& character,
+             const std::string& guide, const std::string& facing);
+// The walk "CAMINAR" to the flow's target, ending turned to `facing`; for an arrow the engine puts
+// the hero there at once.
+Task* WalkToTarget(Friend* f, const std::string& facing);
+Task* Move(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
+           const std::string& guide, int hold = 0);
+// Turns the controlled character, or `item` when given.
+Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
+             const std::string& item = "", int hold = 0);
+// A face set on a character's clip (empty: the controlled one's); sub-kind LOCK, RELEASE or none.
+Task* Face(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
+           const std::string& face, const std::string& clip = "");
+
+// A conversation that the player can neither quit nor hear spoken.
+Task* Talk(Friend* f, const std::string& id, const std::string& parent, const std::string& block, int hold = 0);
+
+// "GANA_<item>" / "PIERDE_<item>": the item goes into / leaves the inventory.
+Task* Gain(Friend* f, const std::string& item, const std::string& parent);
+Task* Lose(Friend* f, const std::string& item, const std::string& parent);
+
+// A new label for `item`: its seven texts are `room`.`key`.
+Task* ChangeInfo(Friend* f, const std::string& room, const std::string& item, const std::string& key,
+                 const std::string& parent);
+
+// A cut to `scene`, the hero at the clip `at` turned to `facing`.
+Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, const std::string& scene,
+                  const std::string& at, const std::string& facing);
+
+// An exit arrow: a world item `id` on `clip` whose click starts the walk to its target; answers the
+// click's flow for the room to go on with (null when the clip is missing).
+Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing);
+
+// A thing of the room that never answers the pointer.
+Item* NoClicks(Item* item);
+
+}  // namespace rooms::flow
+
+}  // namespace wag
