@@ -159,6 +159,21 @@ TEST_F(BotellaScriptTest, TheBalloonTakesTheHeliumAfterTheMummyAndTheDruggedCorn
     }
 }
 
+// A continued game finds the things gone from the room, the filled balloon and its label kept.
+TEST_F(BotellaScriptTest, AContinuedGameKeepsTheThingsTakenAndTheFilledBalloon) {
+    ASSERT_EQ(Play(kTakeAll), "");
+    Engine::AddActions("DERROTO_MOMIA");
+    ASSERT_EQ(RunFlow("GLOBO_PIRATA", "HELIO"), "");
+    EXPECT_EQ(More("idle\nsave\nload\n"
+                   "expect scene CUARTO_BOTELLA\nexpect character mcLanko\n"
+                   "expect hidden TUBO_HYDE_INV\nexpect hidden GANCHO\nexpect hidden CAJA_FOSFORO\n"
+                   "expect hidden GLOBO_PIRATA\nexpect inventory GLOBO_PIRATA\n"
+                   "expect label GLOBO_PIRATA Inflado\nexpect flag INFLO_GLOBO\n"),
+              "");
+    EXPECT_EQ(Find("GLOBO_PIRATA")->InfoText(), "A balloon filled with helium");
+    EXPECT_EQ(Find("GANCHO")->InfoText(), "A grappling hook on a rope");
+}
+
 // The match lights once; the first strike uses the matchbox up, a second does nothing.
 TEST_F(BotellaScriptTest, TheMatchIsStruckOnceAndTheMatchboxIsUsedUp) {
     for (bool struckBefore : {false, true}) {
