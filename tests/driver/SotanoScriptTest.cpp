@@ -46,11 +46,13 @@ struct Language {
     const char* wood;
     const char* glasses;
     const char* burning;
+    const char* noReason;
 };
 const Language kLanguages[] = {
-    {"English", "There's no ball inside the cannon.", "A lifeguard", "Firewood", "Sunglasses", "Some firewood burning"},
+    {"English", "There's no ball inside the cannon.", "A lifeguard", "Firewood", "Sunglasses", "Some firewood burning",
+     "There's no reason to wear sunglasses now."},
     {"Aleman", "In der Kanone steckt keine Kugel.", "Ein Rettungsring", "Brennholz", "Eine Sonnenbrille",
-     "Brennendes Holz"},
+     "Brennendes Holz", "Jetzt gibt es keinen Grund"},
 };
 
 class SotanoScriptTest : public DriverTest {
@@ -220,7 +222,7 @@ TEST_F(SotanoScriptTest, TheMermaidLuresTheCabinBoyAwayForGoodAndTheDescentThenO
 }
 
 // The three pick-ups are taken alike; the firewood is lit by the struck match, the sunglasses are
-// put on from the bar while the clown's free flow is on.
+// put on from the bar while the clown's free flow is on; both also upstairs, away from the basement.
 TEST_F(SotanoScriptTest, ThePickUpsGetTheirLabelsTheWoodBurnsAndTheGlassesAreWornOnce) {
     for (const Language& l : kLanguages) {
         SCOPED_TRACE(l.name);
@@ -236,6 +238,10 @@ TEST_F(SotanoScriptTest, ThePickUpsGetTheirLabelsTheWoodBurnsAndTheGlassesAreWor
             ASSERT_EQ(More("click " + id + "\nidle\nexpect inventory " + id + "\nexpect hidden " + id + "\n"), "");
             EXPECT_EQ(Find(c.item)->InfoText(), c.label);
         }
+        // Both flows belong to the carried things: they run upstairs as well.
+        ASSERT_EQ(More("click FLECHA_SUBE_ESCALERA_SOTANO\nidle\nexpect scene CUARTO_PIRATA\nbar LENTES_OSCUROS\n"), "");
+        EXPECT_EQ(UntilPopUp(l.noReason), "");
+        ASSERT_EQ(More("idle\nexpect no-flag PUSO_LENTES_PAYASO\n"), "");
         Inventario::AddItem(Find("FOSFORO"));
         Engine::AddAction("PRENDIO_FOSFORO");
         ASSERT_EQ(More("combine FOSFORO on LENA\nidle\n"
@@ -250,7 +256,7 @@ TEST_F(SotanoScriptTest, ThePickUpsGetTheirLabelsTheWoodBurnsAndTheGlassesAreWor
         std::vector<std::string> flags = Engine::S().Actions;
         ASSERT_EQ(More("bar LENTES_OSCUROS\nidle\nexpect inventory LENTES_OSCUROS\n"), "");
         EXPECT_EQ(Engine::S().Actions, flags);
-        EXPECT_EQ(PopUpText().find("sunglasses now"), std::string::npos);
+        EXPECT_EQ(PopUpText().find(l.noReason), std::string::npos);
     }
 }
 
