@@ -120,6 +120,13 @@ TEST_F(SotanoScriptTest, TheCannonTurnedLoadedFusedAndLitHandsTheShotToTheRoomAb
                        l.name),
                   "");
         EXPECT_FALSE(FuseShown());
+        // Every item of the room stands on its clip of the document.
+        for (const char* id : {"LANKO_CUARTO_SOTANO", "GRUMETE_CUARTO_SOTANO", "MECHA", "ESCALERA_SOTANO",
+                               "FLECHA_SUBE_ESCALERA_SOTANO", "CANON_SOTANO", "AUX_MECHA", "SALVAVIDAS_INV_CALABAZA",
+                               "LENA", "DINAMITA", "LENTES_OSCUROS"}) {
+            Item* item = Find(id);
+            EXPECT_TRUE(item && item->Movie) << id;
+        }
         ASSERT_EQ(More("click CANON_SOTANO\n"), "");
         EXPECT_EQ(UntilPopUp(l.empty), "");
         ASSERT_EQ(More("idle\n"
