@@ -10,6 +10,7 @@
 #include "rooms/CuartoHall.h"
 #include "rooms/CuartoMonje.h"
 #include "rooms/CuartoPrevioJinete.h"
+#include "rooms/CuartoSotano.h"
 #include "rooms/CuartoZombie.h"
 
 namespace wag::rooms {
@@ -25,6 +26,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoMonjeTasks", &SF_CuartoMonjeTasks::InitTasks);
     RoomScripts::Register("SF_CuartoPrevioJineteTasks", &SF_CuartoPrevioJineteTasks::InitTasks);
     RoomScripts::Register("SF_CuartoCuadroTasks", &SF_CuartoCuadroTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoSotanoTasks", &SF_CuartoSotanoTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
