@@ -3,6 +3,7 @@
 #include "engine/RoomScripts.h"
 #include "rooms/CuartoBano.h"
 #include "rooms/CuartoBotella.h"
+#include "rooms/CuartoCocina.h"
 #include "rooms/CuartoDummy.h"
 #include "rooms/CuartoFachada.h"
 #include "rooms/CuartoGanador.h"
@@ -19,6 +20,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoDummyTasks", &SF_CuartoDummyTasks::InitTasks);
     RoomScripts::Register("SF_CuartoBotellaTasks", &SF_CuartoBotellaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoGanadorTasks", &SF_CuartoGanadorTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoCocinaTasks", &SF_CuartoCocinaTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
