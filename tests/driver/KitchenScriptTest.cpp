@@ -213,6 +213,57 @@ TEST_F(KitchenScriptTest, EveryHalfBuiltTrapEndsInTheThrownHeadAndTheKitchenIsPu
     }
 }
 
+TEST_F(KitchenScriptTest, TheCampfireBurnsOnlyFromLitWoodOrAStruckMatch) {
+    struct Case {
+        const char* name;
+        bool woodLitFirst;    // the wood lit before it is laid, as the basement's lit wood is
+        bool matchStruck;     // the match struck on the matchbox, as the bottle room does it
+        const char* after;
+    } cases[] = {
+        {"unlit wood, unstruck match", false, false, "expect no-flag PRENDIO_FOGATA\nexpect label FOGATA Normal\n"},
+        {"unlit wood, struck match", false, true, "expect flag PRENDIO_FOGATA\nexpect label FOGATA Encendida\n"},
+        {"lit wood", true, false, "expect flag PRENDIO_FOGATA\nexpect label FOGATA Encendida\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Play(""), "");
+        if (c.woodLitFirst) Engine::AddAction("PRENDIO_FOGATA");
+        if (c.matchStruck) Engine::AddAction("PRENDIO_FOSFORO");
+        ASSERT_EQ(More(std::string(kLayWood) + (c.woodLitFirst ? "expect label FOGATA Encendida\n" : "expect label FOGATA Normal\n") +
+                       "drop FOSFORO on FOGATA\nidle\nexpect inventory FOSFORO\n" + c.after),
+                  "");
+    }
+}
+
+TEST_F(KitchenScriptTest, DuringThePanicTheWrenchIsRefusedButTheScrewdriverOnTheSlammedDoorStillCounts) {
+    ASSERT_EQ(Play(std::string(kWaterOff) + kLayWood), "");
+    Engine::AddAction("PRENDIO_FOSFORO");
+    ASSERT_EQ(More(std::string(kLightFire) + kOpenPantry +
+                   "drop LLAVE_TUERCAS on AUX_CANERIA\n"
+                   "wait 5\n"
+                   "expect flag CERRO_CANERIA\n" +
+                   kSlamDoor +
+                   "wait 20\n"
+                   "expect visible AUX_CERRADURA\n"
+                   "drop DESTORNILLADOR on AUX_CERRADURA\n"
+                   "until-flag QUITO_MANIJA 3000\n"
+                   "until-flag DERROTO_MUNECO 5000\n"
+                   "idle\n"
+                   "expect visible AUX_ALACENA\n"),
+              "");
+}
+
+TEST_F(KitchenScriptTest, AfterTheWaterPutsOutTheFireTheOpenDoorCanBeSlammedBeforeTheNextTry) {
+    ASSERT_EQ(Play(kLayWood), "");
+    Engine::AddAction("PRENDIO_FOSFORO");
+    ASSERT_EQ(More(std::string(kLightFire) + kOpenPantry + kHeadThrown + "expect visible AUX_PUERTA_FRIGIDER\n" + kSlamDoor +
+                   "idle\n"
+                   "expect flag CERRO_PUERTA_FRIGIDER\n"
+                   "expect hidden AUX_PUERTA_FRIGIDER\n"
+                   "expect visible AUX_CERRADURA\n"),
+              "");
+}
+
 TEST_F(KitchenScriptTest, OpeningTheFridgeFreezesTheCompanionUntilItsHandleIsOff) {
     ASSERT_EQ(Play("click FRIGIDER\n"
                    "idle\n"
