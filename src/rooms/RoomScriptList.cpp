@@ -3,6 +3,7 @@
 #include "engine/RoomScripts.h"
 #include "rooms/CuartoBano.h"
 #include "rooms/CuartoBotella.h"
+#include "rooms/CuartoCocina.h"
 #include "rooms/CuartoCuadro.h"
 #include "rooms/CuartoDummy.h"
 #include "rooms/CuartoFachada.h"
@@ -27,6 +28,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoPrevioJineteTasks", &SF_CuartoPrevioJineteTasks::InitTasks);
     RoomScripts::Register("SF_CuartoCuadroTasks", &SF_CuartoCuadroTasks::InitTasks);
     RoomScripts::Register("SF_CuartoSotanoTasks", &SF_CuartoSotanoTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoCocinaTasks", &SF_CuartoCocinaTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
