@@ -7,6 +7,7 @@
 #include "rooms/CuartoFachada.h"
 #include "rooms/CuartoGanador.h"
 #include "rooms/CuartoHall.h"
+#include "rooms/CuartoNegocios.h"
 #include "rooms/CuartoZombie.h"
 
 namespace wag::rooms {
@@ -19,6 +20,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoDummyTasks", &SF_CuartoDummyTasks::InitTasks);
     RoomScripts::Register("SF_CuartoBotellaTasks", &SF_CuartoBotellaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoGanadorTasks", &SF_CuartoGanadorTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoNegociosTasks", &SF_CuartoNegociosTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
