@@ -164,6 +164,16 @@ TEST_F(NegociosScriptTest, TheEyeAndTheHandOnlyComment) {
     }
 }
 
+// The talk cannot be quit, but a click takes each line away at once instead of waiting its time.
+TEST_F(NegociosScriptTest, AClickTakesALineOfTheTalkAwayAndTheTalkStillRunsToItsEnd) {
+    ASSERT_EQ(Play("idle\nverb NEGOCIOS mouth\n"), "");
+    ASSERT_EQ(UntilPopUp("Hello, sir!"), "");
+    ASSERT_EQ(More("click 320 150\n"), "");
+    EXPECT_EQ(UntilPopUp("What brings you here", 10), "");
+    EXPECT_TRUE(Engine::S().DialogTask) << "one click skips one line, not the talk";
+    EXPECT_EQ(More("idle\nexpect flag PIDIO_ANILLOS\n"), "");
+}
+
 TEST_F(NegociosScriptTest, TheStoolIsTakenWithAReachAndLabelledOnlyOnceCarried) {
     for (const Language& l : kLanguages) {
         SCOPED_TRACE(l.name);
