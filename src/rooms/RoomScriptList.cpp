@@ -10,6 +10,7 @@
 #include "rooms/CuartoGanador.h"
 #include "rooms/CuartoHall.h"
 #include "rooms/CuartoMonje.h"
+#include "rooms/CuartoNegocios.h"
 #include "rooms/CuartoPrevioJinete.h"
 #include "rooms/CuartoSotano.h"
 #include "rooms/CuartoZombie.h"
@@ -29,6 +30,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoCuadroTasks", &SF_CuartoCuadroTasks::InitTasks);
     RoomScripts::Register("SF_CuartoSotanoTasks", &SF_CuartoSotanoTasks::InitTasks);
     RoomScripts::Register("SF_CuartoCocinaTasks", &SF_CuartoCocinaTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoNegociosTasks", &SF_CuartoNegociosTasks::InitTasks);
 }
 
 }  // namespace wag::rooms

@@ -1,0 +1,213 @@
+// The businessman's room played by item name through the program, in a game begun in the room:
+// the companion is the start character there, so a new game runs the room's own start, which
+// hands him the pirate's chest. The verbs on the businessman, the talk that tells his price, the
+// chest refused before it and traded after it for his three tools, the stool, and the two exits.
+#include "DriverFixture.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/RoomScripts.h"
+#include "fixtures/LogLines.h"
+#include "platform/Clip.h"
+#include "platform/TextField.h"
+#include "shell/Main.h"
+#include "world/Item.h"
+#include "world/Scene.h"
+
+namespace wag::test {
+namespace {
+
+// Until the pirate ship and the kitchen have scripts of their own, these stand in for them: each
+// puts the things it owns into its scene, drawn like the stool, so that the trade can move them.
+void CarriedThing(const char* scene, const char* sceneClip, const char* clip, const char* id) {
+    Main::curScene() = Main::FindScene(scene);
+    Clip* room = Main::Root()->getChildByName(sceneClip);
+    Clip* here = Main::Root()->getChildByName("mcCuartoNegocios");
+    Clip* stool = here ? here->getChildByName("mcBanco") : nullptr;
+    if (!room || !stool || !stool->symbol()) return;
+    ClipPtr thing = Clip::fromSymbol(*stool->symbol(), clip);
+    thing->visible = false;
+    room->addChild(thing);
+    if (Item* item = Main::AddItem(clip, id, "W", id)) item->RemoveMouseEvents();
+}
+void StandInPirata() { CarriedThing("CUARTO_PIRATA", "mcCuartoPirata", "mcCofrePirata", "COFRE_PIRATA"); }
+void StandInCocina() {
+    CarriedThing("CUARTO_COCINA", "mcCuartoCocina", "mcFosforo", "FOSFORO");
+    CarriedThing("CUARTO_COCINA", "mcCuartoCocina", "mcDestornillador", "DESTORNILLADOR");
+    CarriedThing("CUARTO_COCINA", "mcCuartoCocina", "mcLlaveTuercas", "LLAVE_TUERCAS");
+}
+
+struct Language {
+    const char* name;
+    const char* trader;
+    const char* stool;
+    const char* wantsGold;  // the remark once his price is known
+    const char* refusal;    // part of the line on the chest offered too early
+    const char* price;      // part of his line that tells his price
+};
+const Language kLanguages[] = {
+    {"English", "A businessman", "A wooden stool", "This man wants gold.", "Why should I", "I love gold"},
+    {"Aleman", "Ein Geschäftsmann", "Ein Holzschemel", "Dieser Mann will Gold.", "Warum sollte ich", "Ich liebe Gold"},
+};
+
+const char* const kTools[] = {"FOSFORO", "DESTORNILLADOR", "LLAVE_TUERCAS"};
+
+class NegociosScriptTest : public DriverTest {
+protected:
+    void SetUp() override {
+        if (!RoomScripts::Find("SF_CuartoPirataTasks")) RoomScripts::Register("SF_CuartoPirataTasks", &StandInPirata);
+        if (!RoomScripts::Find("SF_CuartoCocinaTasks")) RoomScripts::Register("SF_CuartoCocinaTasks", &StandInCocina);
+        editTables = [](ContentTables& t) {
+            for (CharacterRow& c : t.Characters) {
+                c.StartCharacter = c.Clip == "mcLanko";
+                if (c.StartCharacter) c.StartScene = "CUARTO_NEGOCIOS";
+            }
+        };
+    }
+    std::string Play(const std::string& script, const std::string& lang = "English") {
+        ScriptRun r = Run("lang " + lang + "\nnew-game\n", "game");
+        if (r.code != 0) return r.err;
+        Main::S().LogEnabled = true;
+        Main::S().TestVersion = true;
+        return More(script);
+    }
+    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
+    static std::string PopUpText() {
+        Clip* p = Main::Root()->getChildByName("mcPopUp");
+        Clip* t = p && p->visible ? p->getChildByName("txtPopUp") : nullptr;
+        return t && t->textField() ? t->textField()->text : std::string();
+    }
+    // Steps until the main balloon holds `part`; what it showed last when it never does.
+    std::string UntilPopUp(const std::string& part, int steps = 2000) {
+        for (int n = 0; n < steps; ++n) {
+            if (PopUpText().find(part) != std::string::npos) return "";
+            runner->step();
+        }
+        return "the balloon never said \"" + part + "\"; last: \"" + PopUpText() + "\"";
+    }
+    // Steps until no main flow runs, noting whether the balloon ever held `part`.
+    bool SaidBeforeIdle(const std::string& part, int steps = 4000) {
+        bool said = false;
+        for (int n = 0; n < steps; ++n) {
+            said = said || PopUpText().find(part) != std::string::npos;
+            if (!Engine::S().curFlowFriend && n > 2) break;
+            runner->step();
+        }
+        return said;
+    }
+};
+
+TEST_F(NegociosScriptTest, AGameBegunHereCarriesTheChestAndTheRoomIsUntouched) {
+    EXPECT_EQ(Play("expect scene CUARTO_NEGOCIOS\n"
+                   "expect character mcLanko\n"
+                   "expect inventory COFRE_PIRATA\n"
+                   "expect visible NEGOCIOS\n"
+                   "expect visible BANCO\n"
+                   "expect label NEGOCIOS Normal\n"
+                   "expect no-flag PIDIO_ANILLOS\n"),
+              "");
+    for (const char* tool : kTools) EXPECT_EQ(More(std::string("expect no-inventory ") + tool + "\n"), "") << tool;
+    EXPECT_EQ(CountLoggedLines("NO EXISTE EL MOVIE"), 0);
+    EXPECT_EQ(CountLoggedLines("Sin texto"), 0);
+}
+
+// The whole trade: the chest refused before the talk and kept, the talk that tells his price, the
+// mouth that then only recalls it, and the chest that buys the three tools and ends his clicks.
+TEST_F(NegociosScriptTest, TheChestBuysTheToolsOnlyAfterHeHasToldHisPrice) {
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(l.name);
+        ASSERT_EQ(Play("idle\n", l.name), "");
+        EXPECT_EQ(Find("NEGOCIOS")->InfoText(), l.trader);
+
+        ASSERT_EQ(More("drop COFRE_PIRATA on NEGOCIOS\n"), "");
+        EXPECT_EQ(UntilPopUp(l.refusal), "");
+        EXPECT_EQ(More("idle\nexpect inventory COFRE_PIRATA\nexpect no-flag PIDIO_ANILLOS\n"
+                       "expect label NEGOCIOS Normal\n"),
+                  "");
+
+        ASSERT_EQ(More("verb NEGOCIOS mouth\n"), "");
+        EXPECT_EQ(UntilPopUp(l.price), "");
+        EXPECT_EQ(More("idle\nexpect flag PIDIO_ANILLOS\n"), "");
+        EXPECT_FALSE(Engine::S().DialogTask) << "the talk ended after the companion's last line";
+
+        // Asked again, he is not asked again: the companion only recalls the price.
+        ASSERT_EQ(More("verb NEGOCIOS mouth\n"), "");
+        EXPECT_TRUE(SaidBeforeIdle(l.wantsGold));
+        EXPECT_EQ(CountLoggedLines("Empieza la tarea:  HABLAR_NEGOCIANTE"), 1);
+
+        ASSERT_EQ(More("drop COFRE_PIRATA on NEGOCIOS\n"), "");
+        EXPECT_EQ(More("idle\nexpect no-inventory COFRE_PIRATA\nexpect label NEGOCIOS Anillos\n"), "");
+        for (const char* tool : kTools) EXPECT_EQ(More(std::string("expect inventory ") + tool + "\n"), "") << tool;
+        // He no longer takes the pointer: a press on him reaches the room behind, and opens no menu.
+        const std::string pressed = More("click NEGOCIOS\n");
+        EXPECT_NE(pressed.find("the item NEGOCIOS is covered"), std::string::npos) << pressed;
+        ASSERT_EQ(More("click 430 220\nwait 5\n"), "");
+        EXPECT_FALSE(Engine::S().curFlowFriend);
+        EXPECT_FALSE(Main::Root()->getChildByName("mcMenuScene")->visible);
+        EXPECT_EQ(More("idle\nexpect label NEGOCIOS Anillos\n"), "");
+    }
+}
+
+// The eye and the hand answer in words and change nothing.
+TEST_F(NegociosScriptTest, TheEyeAndTheHandOnlyComment) {
+    struct Case {
+        const char* verb;
+        const char* said;
+    } cases[] = {{"eye", "I see a businessman."}, {"hand", "I don't think so."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        ASSERT_EQ(Play(std::string("idle\nverb NEGOCIOS ") + c.verb + "\n"), "");
+        EXPECT_TRUE(SaidBeforeIdle(c.said));
+        EXPECT_EQ(More("idle\nexpect no-flag PIDIO_ANILLOS\nexpect inventory COFRE_PIRATA\n"), "");
+        EXPECT_EQ(CountLoggedLines("Empieza la tarea:  HABLAR_NEGOCIANTE"), 0);
+    }
+}
+
+// The talk cannot be quit, but a click takes each line away at once instead of waiting its time.
+TEST_F(NegociosScriptTest, AClickTakesALineOfTheTalkAwayAndTheTalkStillRunsToItsEnd) {
+    ASSERT_EQ(Play("idle\nverb NEGOCIOS mouth\n"), "");
+    ASSERT_EQ(UntilPopUp("Hello, sir!"), "");
+    ASSERT_EQ(More("click 320 150\n"), "");
+    EXPECT_EQ(UntilPopUp("What brings you here", 10), "");
+    EXPECT_TRUE(Engine::S().DialogTask) << "one click skips one line, not the talk";
+    EXPECT_EQ(More("idle\nexpect flag PIDIO_ANILLOS\n"), "");
+}
+
+TEST_F(NegociosScriptTest, TheStoolIsTakenWithAReachAndLabelledOnlyOnceCarried) {
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(l.name);
+        ASSERT_EQ(Play("idle\n", l.name), "");
+        EXPECT_EQ(Find("BANCO")->InfoText(), "");
+        ASSERT_EQ(More("click BANCO\n"), "");
+        Clip* lanko = Engine::S().curScene->CurCharacterItem->Movie.get();
+        bool reached = false;
+        for (int k = 0; k < 300 && Engine::S().curFlowFriend; ++k) {
+            reached = reached || lanko->currentLabel() == "EstiraManoPerfil";
+            runner->step();
+        }
+        EXPECT_TRUE(reached);
+        EXPECT_EQ(More("idle\nexpect inventory BANCO\nexpect hidden BANCO\n"), "");
+        EXPECT_EQ(Find("BANCO")->InfoText(), l.stool);
+        // The garden takes it up by its drag area.
+        EXPECT_NE(Find("BANCO")->Movie->getChildByName("mcDrag"), nullptr);
+    }
+}
+
+// Each arrow walks the companion to it and changes scene without any flow of the next room.
+TEST_F(NegociosScriptTest, TheArrowsLeadToTheAnteRoomAndTheMummyRoom) {
+    struct Case {
+        const char* arrow;
+        const char* scene;
+    } cases[] = {{"FLECHA_IZQUIERDA_CUARTO_NEGOCIOS", "CUARTO_PREVIO_JINETE"},
+                 {"FLECHA_DERECHA_CUARTO_NEGOCIOS", "CUARTO_MOMIA"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrow);
+        EXPECT_EQ(Play(std::string("click ") + c.arrow + "\nidle\nexpect scene " + c.scene +
+                       "\nexpect inventory COFRE_PIRATA\n"),
+                  "");
+    }
+}
+
+}  // namespace
+}  // namespace wag::test
