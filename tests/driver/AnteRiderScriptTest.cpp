@@ -2,7 +2,7 @@
 // there: the game's tables make the companion the start character in the room, so a new game runs
 // the room's own start. The fishbowl taken once, what the start hands out for the room next door,
 // and the three exits, each in two languages.
-#include "DriverFixture.h"
+#include "RoomGameFixture.h"
 
 #include <string>
 #include <vector>
@@ -28,33 +28,12 @@ const Language kLanguages[] = {
     {"Portugues", "Um aquário com piranhas"},
 };
 
-class AnteRiderScriptTest : public DriverTest {
+class AnteRiderScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        editTables = [](ContentTables& t) {
-            // The log from the start, so that the start's own lines are kept.
-            Main::S().LogEnabled = true;
-            for (CharacterRow& c : t.Characters) {
-                c.StartCharacter = c.Clip == "mcLanko";
-                if (c.StartCharacter) c.StartScene = "CUARTO_PREVIO_JINETE";
-            }
-        };
+        // The log from the start, so that the start's own lines are kept.
+        StartIn("mcLanko", "CUARTO_PREVIO_JINETE", true);
     }
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        ScriptRun r = Run("lang " + lang + "\nnew-game\n", "game");
-        if (r.code != 0) return r.err;
-        Main::S().LogEnabled = true;
-        Main::S().TestVersion = true;
-        return More(script);
-    }
-    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
-    static std::vector<std::string> Carried() {
-        std::vector<std::string> ids;
-        for (Item* i : Inventario::S().Items)
-            if (i->InInventory && !i->Used) ids.push_back(i->ID);
-        return ids;
-    }
-    static Point At(Clip* c) { return c->localToGlobal({0, 0}); }
 };
 
 const char* const kArrows[] = {"FLECHA_DERECHA_CUARTO_PREVIO_JINETE", "FLECHA_ABAJO_CUARTO_PREVIO_JINETE",

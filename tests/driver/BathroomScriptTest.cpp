@@ -2,7 +2,7 @@
 // the game's tables make the dog the start character there, so a new game runs the bathroom's
 // own start. The lid and the drill, the glasses that wake the diver ghost and the lose screen
 // that puts the room back, the fish bowl that beats him, and the two exits.
-#include "DriverFixture.h"
+#include "RoomGameFixture.h"
 
 #include <string>
 #include <vector>
@@ -21,26 +21,17 @@
 namespace wag::test {
 namespace {
 
-class BathroomScriptTest : public DriverTest {
+class BathroomScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        editTables = [](ContentTables& t) {
-            // The log from the start, so that the start's own lines are kept.
-            Main::S().LogEnabled = true;
-            for (CharacterRow& c : t.Characters) {
-                c.StartCharacter = c.Clip == "mcWagbert";
-                if (c.StartCharacter) c.StartScene = "CUARTO_BAÑO";
-            }
-        };
+        // The log from the start, so that the start's own lines are kept.
+        StartIn("mcWagbert", "CUARTO_BAÑO", true);
     }
     // A new game in the bathroom, then the script. The fish bowl, the glasses and the drill are
     // made by rooms whose scripts are not built yet: items of the same IDs stand in for them, and
     // the bowl is handed out as the bathroom's start hands it out.
     std::string Play(const std::string& script, const std::string& lang = "English") {
-        ScriptRun r = Run("lang " + lang + "\nnew-game\n", "game");
-        if (r.code != 0) return r.err;
-        Main::S().LogEnabled = true;
-        Main::S().TestVersion = true;
+        if (std::string e = NewGame(lang); !e.empty()) return e;
         for (const char* id : {"PESCERA", "LENTES_JINETE", "TALADRO_INV"}) StandIn(id);
         // What the loader does once every room has made its items: find them by ID and link
         // the tub's flow for the bowl to the bowl.
@@ -49,26 +40,9 @@ protected:
         Inventario::AddItem(Find("PESCERA"));
         return More(script);
     }
-    // A stand-in looks like the corridor's stone: a carried thing with its scene and inventory
-    // frames.
-    static void StandIn(const std::string& id) {
-        if (Find(id)) return;
-        Clip* room = Engine::S().curScene->Movie.get();
-        const SymbolDef* look = room->symbol()->library->find("Piedra");
-        ASSERT_NE(look, nullptr);
-        Clip* clip = room->addChild(Clip::fromSymbol(*look, "mcStandIn" + id));
-        clip->visible = false;
-        Engine::AddItem(clip, id, "W", "");
-    }
-    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
     static Clip* RoomClip(const char* name) {
         Clip* room = Main::Root()->getChildByName("mcCuartoBaño");
         return room ? room->getChildByName(name) : nullptr;
-    }
-    static std::string PopUpText() {
-        Clip* p = Main::Root()->getChildByName("mcPopUp");
-        Clip* t = p && p->visible ? p->getChildByName("txtPopUp") : nullptr;
-        return t && t->textField() ? t->textField()->text : std::string();
     }
     static std::string Face() {
         Item* dog = Find("WAGBERT_CUARTO_BAÑO");

@@ -1,7 +1,7 @@
 // The ship-in-a-bottle room played by item name through the program, in a game begun there with
 // the companion in charge: the four things taken up, the balloon and the matchbox combined in the
 // inventory with what other rooms give, the carpet into the bottle and back, and the two exits.
-#include "DriverFixture.h"
+#include "RoomGameFixture.h"
 
 #include <string>
 #include <vector>
@@ -20,34 +20,10 @@
 namespace wag::test {
 namespace {
 
-class BotellaScriptTest : public DriverTest {
+class BotellaScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        editTables = [](ContentTables& t) {
-            for (CharacterRow& c : t.Characters) {
-                c.StartCharacter = c.Clip == "mcLanko";
-                if (c.StartCharacter) c.StartScene = "CUARTO_BOTELLA";
-            }
-        };
-    }
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        ScriptRun r = Run("lang " + lang + "\nnew-game\n", "game");
-        if (r.code != 0) return r.err;
-        Main::S().LogEnabled = true;
-        Main::S().TestVersion = true;
-        return More(script);
-    }
-    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
-    static std::vector<std::string> Carried() {
-        std::vector<std::string> ids;
-        for (Item* i : Inventario::S().Items)
-            if (i->InInventory && !i->Used) ids.push_back(i->ID);
-        return ids;
-    }
-    static std::string PopUpText() {
-        Clip* p = Main::Root()->getChildByName("mcPopUp");
-        Clip* t = p && p->visible ? p->getChildByName("txtPopUp") : nullptr;
-        return t && t->textField() ? t->textField()->text : std::string();
+        StartIn("mcLanko", "CUARTO_BOTELLA");
     }
     // Runs one of `item`'s flows as the bar would and answers every balloon text it showed.
     std::string RunFlow(const std::string& item, const std::string& flow) {
@@ -63,7 +39,6 @@ protected:
         }
         return shown;
     }
-    static Point At(Clip* c) { return c->localToGlobal({0, 0}); }
 };
 
 const char* const kTakeAll =

@@ -2,7 +2,7 @@
 // the game's tables make the dog the start character there, so a new game runs the corridor's
 // own start. The bundle, the cylinder, the blowgun loaded in the inventory and the three exits,
 // each in two languages.
-#include "DriverFixture.h"
+#include "RoomGameFixture.h"
 
 #include <vector>
 
@@ -29,31 +29,10 @@ const Language kLanguages[] = {
     {"Aleman", "Ein Blasrohr", "Ein Blasrohr und ein Stein", "Ein hohler Metallzylinder"},
 };
 
-class CorridorScriptTest : public DriverTest {
+class CorridorScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        editTables = [](ContentTables& t) {
-            for (CharacterRow& c : t.Characters) {
-                c.StartCharacter = c.Clip == "mcWagbert";
-                if (c.StartCharacter) c.StartScene = "CUARTO_DUMMY";
-            }
-        };
-    }
-    // A new game in the corridor, then the script; the log kept in memory from the start of play.
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        ScriptRun r = Run("lang " + lang + "\nnew-game\n", "game");
-        if (r.code != 0) return r.err;
-        Main::S().LogEnabled = true;
-        Main::S().TestVersion = true;
-        return More(script);
-    }
-    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
-    // The carried items as the bar lists them, newest first.
-    static std::vector<std::string> Carried() {
-        std::vector<std::string> ids;
-        for (Item* i : Inventario::S().Items)
-            if (i->InInventory && !i->Used) ids.push_back(i->ID);
-        return ids;
+        StartIn("mcWagbert", "CUARTO_DUMMY");
     }
 };
 

@@ -2,7 +2,7 @@
 // companion in charge: the room shut at first, the painting straightened and the wall turned
 // once the contest-winner room's scene has opened it (or after a lost pumpkin fight), the right
 // arrow back to the room behind the laboratory, each in two languages.
-#include "DriverFixture.h"
+#include "RoomGameFixture.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,26 +21,12 @@ namespace {
 
 const char* const kLanguages[] = {"English", "Aleman"};
 
-class CuadroScriptTest : public DriverTest {
+class CuadroScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        editTables = [](ContentTables& t) {
-            for (CharacterRow& c : t.Characters) {
-                c.StartCharacter = c.Clip == "mcLanko";
-                if (c.StartCharacter) c.StartScene = "CUARTO_CUADRO";
-            }
-        };
+        StartIn("mcLanko", "CUARTO_CUADRO");
     }
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        ScriptRun r = Run("lang " + lang + "\nnew-game\n", "game");
-        if (r.code != 0) return r.err;
-        Main::S().LogEnabled = true;
-        Main::S().TestVersion = true;
-        return More(script);
-    }
-    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
     static Clip* Wall() { return Find("PARED_GIRA_CUADRO2")->Movie->getChildByName("mcGraph"); }
-    static Point At(Clip* c) { return c->localToGlobal({0, 0}); }
     static Clip* Guide(const char* name) { return Main::Root()->getChildByName("mcCuartoCuadro")->getChildByName(name); }
     // What the contest-winner room's scene (the wall's appearance played out) or the pumpkin
     // room's reset (the wall stopped crooked) leaves here: the painting's spot shown.

@@ -1,7 +1,7 @@
 // The contest-winner room played by item name through the program, in a game begun in the room
 // itself: the boy who joins the dog, the vacuum cleaner, the keypad and the drawn code that opens
 // the right-hand door, the exits and the way through the door that hands play to the companion.
-#include "DriverFixture.h"
+#include "RoomGameFixture.h"
 
 #include <cmath>
 #include <string>
@@ -46,39 +46,13 @@ const char* const kOpenDoor =
     "keypad-code Main.Root.mcCuartoGanador.mcSolucionGanador2\n"
     "idle\n";
 
-class GanadorScriptTest : public DriverTest {
+class GanadorScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        editTables = [](ContentTables& t) {
-            for (CharacterRow& c : t.Characters) {
-                c.StartCharacter = c.Clip == "mcWagbert";
-                if (c.StartCharacter) c.StartScene = "CUARTO_GANADOR";
-            }
-        };
+        StartIn("mcWagbert", "CUARTO_GANADOR");
     }
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        ScriptRun r = Run("lang " + lang + "\nnew-game\n", "game");
-        if (r.code != 0) return r.err;
-        Main::S().LogEnabled = true;
-        Main::S().TestVersion = true;
-        return More(script);
-    }
-    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
     static Clip* RoomClip() { return Main::Root()->getChildByName("mcCuartoGanador"); }
     static std::string Code() { return clips::DrawnCode(*RoomClip()); }
-    static std::string PopUpText() {
-        Clip* p = Main::Root()->getChildByName("mcPopUp");
-        Clip* t = p && p->visible ? p->getChildByName("txtPopUp") : nullptr;
-        return t && t->textField() ? t->textField()->text : std::string();
-    }
-    // Steps until the main balloon holds `part`; what it showed last when it never does.
-    std::string UntilPopUp(const std::string& part, int steps = 2000) {
-        for (int n = 0; n < steps; ++n) {
-            if (PopUpText().find(part) != std::string::npos) return "";
-            runner->step();
-        }
-        return "the balloon never said \"" + part + "\"; last: \"" + PopUpText() + "\"";
-    }
     // Another code than the drawn one, of its length.
     static std::string WrongCode() { return Code() == "1111" ? "2222" : "1111"; }
 };

@@ -1,7 +1,7 @@
 // The entrance hall played by name through the program, from a new game: the wall that turns and
 // separates the heroes, the hero icons that switch play between the two wings and back, their
 // refusals while play is busy or blocked, and the locked doors.
-#include "DriverFixture.h"
+#include "RoomGameFixture.h"
 
 #include "engine/Engine.h"
 #include "engine/FlowScheduler.h"
@@ -30,24 +30,10 @@ const char* const kTurned =
     "expect flag ACTIVA_CHECKZONE_ALFOMBRA\n";
 const std::string kWallTurns = std::string("click AUX_HALL\nidle\n") + kTurned;
 
-class HallScriptTest : public DriverTest {
+class HallScriptTest : public RoomGameTest {
 protected:
-    static std::string PopUpText() {
-        Clip* p = Main::Root()->getChildByName("mcPopUp");
-        Clip* t = p && p->visible ? p->getChildByName("txtPopUp") : nullptr;
-        return t && t->textField() ? t->textField()->text : std::string();
-    }
-    // Steps until the main balloon holds `part`; what it showed last when it never does.
-    std::string UntilPopUp(const std::string& part, int steps = 2000) {
-        for (int n = 0; n < steps; ++n) {
-            if (PopUpText().find(part) != std::string::npos) return "";
-            runner->step();
-        }
-        return "the balloon never said \"" + part + "\"; last: \"" + PopUpText() + "\"";
-    }
-    static Item* ItemOf(const char* id) { return Engine::FindItem(Value(id), true); }
     static std::string Face(const char* id) {
-        Item* i = ItemOf(id);
+        Item* i = Find(id);
         Clip* head = i && i->Movie ? i->Movie->getChildByName("mcCabeza") : nullptr;
         return head ? head->currentFrameLabel() : std::string("no head");
     }
@@ -86,13 +72,13 @@ TEST_F(HallScriptTest, TheWallTurnsTheCompanionAwayAndLeavesTheDogInChargeInEith
         EXPECT_EQ(More(std::string("idle\n") + kTurned), "");
         Scene* bottle = Main::FindScene("CUARTO_BOTELLA");
         EXPECT_EQ(GetCharacterScene("mcLanko"), bottle) << "the companion is carried to the ship-in-a-bottle room";
-        Item* away = ItemOf("LANKO_CUARTO_BOTELLA");
+        Item* away = Find("LANKO_CUARTO_BOTELLA");
         ASSERT_NE(away, nullptr);
         Clip* guide = bottle->Movie->getChildByName("mcGuiaInicio");
         EXPECT_TRUE(away->Movie->visible);
         EXPECT_EQ(away->Movie->x, guide->x);
         EXPECT_EQ(away->Movie->y, guide->y);
-        EXPECT_FALSE(ItemOf("LANKO_CUARTO_HALL")->Movie->visible);
+        EXPECT_FALSE(Find("LANKO_CUARTO_HALL")->Movie->visible);
         EXPECT_EQ(Face("WAGBERT_CUARTO_HALL"), "Normal");
         EXPECT_EQ(Face("LANKO_CUARTO_BOTELLA"), "Normal");
         // The open side door no longer reacts to a click.

@@ -3,7 +3,7 @@
 // kitchen's own start. The preparations of the hot trap, the snowman's panic that melts him,
 // every way he wins instead and the room put back, the frozen companion, the honey, the filled
 // bucket and the way out.
-#include "DriverFixture.h"
+#include "RoomGameFixture.h"
 
 #include <string>
 
@@ -20,25 +20,17 @@
 namespace wag::test {
 namespace {
 
-class KitchenScriptTest : public DriverTest {
+class KitchenScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        editTables = [](ContentTables& t) {
-            Main::S().LogEnabled = true;
-            for (CharacterRow& c : t.Characters) {
-                c.StartCharacter = c.Clip == "mcLanko";
-                if (c.StartCharacter) c.StartScene = "CUARTO_COCINA";
-            }
-        };
+        // The log from the start, so that the start's own lines are kept.
+        StartIn("mcLanko", "CUARTO_COCINA", true);
     }
     // A new game in the kitchen, then the script. The hook, the firewood and the matchbox are
     // made by rooms whose scripts are not built yet: items of the same IDs stand in for them and
     // are handed out as the kitchen's start hands them out.
     std::string Play(const std::string& script, const std::string& lang = "English") {
-        ScriptRun r = Run("lang " + lang + "\nnew-game\n", "game");
-        if (r.code != 0) return r.err;
-        Main::S().LogEnabled = true;
-        Main::S().TestVersion = true;
+        if (std::string e = NewGame(lang); !e.empty()) return e;
         for (const char* id : {"GANCHO", "LENA", "CAJA_FOSFORO"}) StandIn(id);
         Engine::BuildItemIndex();
         for (const char* id : {"AUX_FOGATA", "AUX_PUERTA_FRIGIDER"}) Find(id)->LinkFriends();
@@ -46,16 +38,6 @@ protected:
             if (!Find(id)->InInventory) Inventario::AddItem(Find(id));
         return More(script);
     }
-    static void StandIn(const std::string& id) {
-        if (Find(id)) return;
-        Clip* room = Engine::S().curScene->Movie.get();
-        const SymbolDef* look = room->symbol()->library->find("Piedra");
-        ASSERT_NE(look, nullptr);
-        Clip* clip = room->addChild(Clip::fromSymbol(*look, "mcStandIn" + id));
-        clip->visible = false;
-        Engine::AddItem(clip, id, "W", "");
-    }
-    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
     static Clip* RoomClip(const char* name) {
         Clip* room = Main::Root()->getChildByName("mcCuartoCocina");
         return room ? room->getChildByName(name) : nullptr;

@@ -1,7 +1,7 @@
 // The monk room played by item name through the program, in a game begun in the room itself: its
 // test start hands out the anvil, the winner and the hologram and runs the room's entry. The
 // danger zones, the winner set down, the guards, the bucket and the exit, in two languages.
-#include "DriverFixture.h"
+#include "RoomGameFixture.h"
 
 #include "engine/Engine.h"
 #include "engine/FlowScheduler.h"
@@ -13,24 +13,12 @@
 namespace wag::test {
 namespace {
 
-class MonkScriptTest : public DriverTest {
+class MonkScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        editTables = [](ContentTables& t) {
-            for (CharacterRow& c : t.Characters) {
-                c.StartCharacter = c.Clip == "mcWagbert";
-                if (c.StartCharacter) c.StartScene = "CUARTO_MONJE";
-            }
-        };
+        StartIn("mcWagbert", "CUARTO_MONJE");
+        afterNewGame = "idle\n";
     }
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        ScriptRun r = Run("lang " + lang + "\nnew-game\nidle\n", "game");
-        if (r.code != 0) return r.err;
-        Main::S().LogEnabled = true;
-        Main::S().TestVersion = true;
-        return More(script);
-    }
-    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
     // The hologram comes from the laboratory, whose script is not built yet, so no player can
     // carry it here: its drop on its spot is started the way the bar starts it.
     std::string ThrowHologram() {

@@ -2,7 +2,7 @@
 // the companion is the start character there, so a new game runs the room's own start, which
 // hands him the pirate's chest. The verbs on the businessman, the talk that tells his price, the
 // chest refused before it and traded after it for his three tools, the stool, and the two exits.
-#include "DriverFixture.h"
+#include "RoomGameFixture.h"
 
 #include <string>
 
@@ -53,38 +53,12 @@ const Language kLanguages[] = {
 
 const char* const kTools[] = {"FOSFORO", "DESTORNILLADOR", "LLAVE_TUERCAS"};
 
-class NegociosScriptTest : public DriverTest {
+class NegociosScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
         if (!RoomScripts::Find("SF_CuartoPirataTasks")) RoomScripts::Register("SF_CuartoPirataTasks", &StandInPirata);
         if (!RoomScripts::Find("SF_CuartoCocinaTasks")) RoomScripts::Register("SF_CuartoCocinaTasks", &StandInCocina);
-        editTables = [](ContentTables& t) {
-            for (CharacterRow& c : t.Characters) {
-                c.StartCharacter = c.Clip == "mcLanko";
-                if (c.StartCharacter) c.StartScene = "CUARTO_NEGOCIOS";
-            }
-        };
-    }
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        ScriptRun r = Run("lang " + lang + "\nnew-game\n", "game");
-        if (r.code != 0) return r.err;
-        Main::S().LogEnabled = true;
-        Main::S().TestVersion = true;
-        return More(script);
-    }
-    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
-    static std::string PopUpText() {
-        Clip* p = Main::Root()->getChildByName("mcPopUp");
-        Clip* t = p && p->visible ? p->getChildByName("txtPopUp") : nullptr;
-        return t && t->textField() ? t->textField()->text : std::string();
-    }
-    // Steps until the main balloon holds `part`; what it showed last when it never does.
-    std::string UntilPopUp(const std::string& part, int steps = 2000) {
-        for (int n = 0; n < steps; ++n) {
-            if (PopUpText().find(part) != std::string::npos) return "";
-            runner->step();
-        }
-        return "the balloon never said \"" + part + "\"; last: \"" + PopUpText() + "\"";
+        StartIn("mcLanko", "CUARTO_NEGOCIOS");
     }
     // Steps until no main flow runs, noting whether the balloon ever held `part`.
     bool SaidBeforeIdle(const std::string& part, int steps = 4000) {

@@ -3,7 +3,7 @@
 // hands out the ball, the magnifier and the fuse and counts the cabin boy as lured away. The
 // cannon turned, loaded, fused and fired, the refusals of uses made too early, the cabin boy's
 // ambush, the lure, the three pick-ups, the firewood lit and the sunglasses worn, and the stairs.
-#include "DriverFixture.h"
+#include "RoomGameFixture.h"
 
 #include <string>
 #include <vector>
@@ -55,42 +55,19 @@ const Language kLanguages[] = {
      "Brennendes Holz", "Jetzt gibt es keinen Grund"},
 };
 
-class SotanoScriptTest : public DriverTest {
+class SotanoScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
         if (!RoomScripts::Find("SF_CuartoPayasoTasks")) RoomScripts::Register("SF_CuartoPayasoTasks", &StandInPayaso);
         if (!RoomScripts::Find("SF_CuartoCocinaTasks")) RoomScripts::Register("SF_CuartoCocinaTasks", &StandInCocina);
-        editTables = [](ContentTables& t) {
-            for (CharacterRow& c : t.Characters) {
-                c.StartCharacter = c.Clip == "mcLanko";
-                if (c.StartCharacter) c.StartScene = "CUARTO_SOTANO";
-            }
-        };
+        StartIn("mcLanko", "CUARTO_SOTANO");
+        afterNewGame = "idle\n";
+        popUpSteps = 1500;
     }
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        ScriptRun r = Run("lang " + lang + "\nnew-game\nidle\n", "game");
-        if (r.code != 0) return r.err;
-        Main::S().LogEnabled = true;
-        Main::S().TestVersion = true;
-        return More(script);
-    }
-    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
     // Runs a flow of the basement's delay holder, as the pirate room above queues it.
     std::string Launch(const char* flow, const std::string& script) {
         FlowScheduler::InitTasks(FlowScheduler::FindFriend(Find("DELAY_CUARTO_SOTANO"), flow));
         return More("idle\n" + script);
-    }
-    static std::string PopUpText() {
-        Clip* p = Main::Root()->getChildByName("mcPopUp");
-        Clip* t = p && p->visible ? p->getChildByName("txtPopUp") : nullptr;
-        return t && t->textField() ? t->textField()->text : std::string();
-    }
-    std::string UntilPopUp(const std::string& part, int steps = 1500) {
-        for (int n = 0; n < steps; ++n) {
-            if (PopUpText().find(part) != std::string::npos) return "";
-            runner->step();
-        }
-        return "the balloon never said \"" + part + "\"; last: \"" + PopUpText() + "\"";
     }
     // The ball is let go over the cannon's drop area, as a player drags it there.
     std::string BallOnCannon() {

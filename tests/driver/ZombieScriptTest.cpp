@@ -3,7 +3,7 @@
 // start, which hands out what the other rooms give. The trap built and sprung, the two ways the
 // zombie catches the dog and what its reset keeps, the refusals of things used too early, and
 // the way out and back in.
-#include "DriverFixture.h"
+#include "RoomGameFixture.h"
 
 #include <string>
 #include <vector>
@@ -96,25 +96,14 @@ const char* const kTrapBuilt =
 // A point inside the strip before the grave.
 const char* const kIntoTheZone = "click 540 290\n";
 
-class ZombieScriptTest : public DriverTest {
+class ZombieScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
         if (!RoomScripts::Find("SF_CuartoNegociosTasks")) RoomScripts::Register("SF_CuartoNegociosTasks", &StandInNegocios);
         if (!RoomScripts::Find("SF_CuartoHydeTasks")) RoomScripts::Register("SF_CuartoHydeTasks", &StandInHyde);
-        editTables = [](ContentTables& t) {
-            for (CharacterRow& c : t.Characters) {
-                c.StartCharacter = c.Clip == "mcWagbert";
-                if (c.StartCharacter) c.StartScene = "CUARTO_ZOMBIE";
-            }
-        };
-    }
-    // A new game in the garden, then the script.
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        ScriptRun r = Run("lang " + lang + "\nnew-game\nidle\n", "game");
-        if (r.code != 0) return r.err;
-        Main::S().LogEnabled = true;
-        Main::S().TestVersion = true;
-        return More(script);
+        StartIn("mcWagbert", "CUARTO_ZOMBIE");
+        afterNewGame = "idle\n";
+        popUpSteps = 1500;
     }
     // The garden's start counts the zombie as beaten; a dog who has not beaten it yet comes in
     // by the entry flow, as the bathroom's way down starts it.
@@ -124,24 +113,10 @@ protected:
         FlowScheduler::InitTasks(FlowScheduler::FindFriend(Find("DELAY_CUARTO_ZOMBIE"), "DELAY_CUARTO_ZOMBIE_INTRO"));
         return More("idle\n" + script);
     }
-    static Item* Find(const std::string& id) { return Engine::FindItem(Value(id), true); }
     static bool ZoneArmed() {
         Friend* f = FlowScheduler::FindFriend(Find("DELAY_CUARTO_ZOMBIE"), "CHECKZONE_ZOMBIE");
         Task* t = f ? f->FindTask("CHECK_TASK") : nullptr;
         return t && t->Waiting;
-    }
-    static std::string PopUpText() {
-        Clip* p = Main::Root()->getChildByName("mcPopUp");
-        Clip* t = p && p->visible ? p->getChildByName("txtPopUp") : nullptr;
-        return t && t->textField() ? t->textField()->text : std::string();
-    }
-    // Steps until a balloon holds `part`; what it showed last when it never does.
-    std::string UntilPopUp(const std::string& part, int steps = 1500) {
-        for (int n = 0; n < steps; ++n) {
-            if (PopUpText().find(part) != std::string::npos) return "";
-            runner->step();
-        }
-        return "the balloon never said \"" + part + "\"; last: \"" + PopUpText() + "\"";
     }
     static Point At(Item* item) { return item->Movie->localToGlobal({0, 0}); }
     static Point Guide(const char* name) {
