@@ -110,7 +110,7 @@ TEST_F(AnteRiderScriptTest, TheArrowsLeadToTheThreeNeighbours) {
             SCOPED_TRACE(std::string(l.name) + " " + c.arrow);
             ASSERT_EQ(Play(std::string("click ") + c.arrow + "\nidle\nexpect scene " + c.scene + "\n", l.name), "");
             EXPECT_FALSE(Engine::S().GameOver);
-            if (c.missing) EXPECT_EQ(CountLoggedLines(c.missing), 1);
+            if (c.missing) { EXPECT_EQ(CountLoggedLines(c.missing), 1); }
             EXPECT_EQ(CountLoggedLines("No se encontró el Flujo"), 0);
         }
 }

@@ -55,7 +55,7 @@ TEST_F(CuadroScriptTest, AGameBegunHereFindsTheRoomShutAndTheCompanionWithThePum
     // The three things of the pumpkin fight are carried once the rooms that define them exist;
     // until then the start only logs them missing and play goes on.
     for (const char* item : {"CUERVO_INV", "MIEL_INV_CALABAZA", "SALVAVIDAS_INV_CALABAZA"})
-        if (Item* i = Find(item)) EXPECT_TRUE(i->InInventory) << item;
+        if (Item* i = Find(item)) { EXPECT_TRUE(i->InInventory) << item; }
     const Point hero = At(Engine::S().curScene->CurCharacterItem->Movie.get());
     const Point start = At(Guide("mcGuiaInicioCuadro"));
     EXPECT_NEAR(hero.x, start.x, 1);

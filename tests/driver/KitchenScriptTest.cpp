@@ -190,7 +190,7 @@ TEST_F(KitchenScriptTest, EveryHalfBuiltTrapEndsInTheThrownHeadAndTheKitchenIsPu
         ASSERT_EQ(More(burning ? std::string(kOpenPantry) + c.during : "click PUERTA_ALACENA\n"), "");
         EXPECT_EQ(More(kHeadThrown), "");
         // The preparations and the carried things outlast the attempt.
-        if (burning) EXPECT_EQ(More("expect flag PUSO_LENA\nexpect flag PRENDIO_FOGATA\nexpect label FOGATA Encendida\n"), "");
+        if (burning) { EXPECT_EQ(More("expect flag PUSO_LENA\nexpect flag PRENDIO_FOGATA\nexpect label FOGATA Encendida\n"), ""); }
         EXPECT_EQ(More("expect inventory GANCHO\nexpect inventory LLAVE_TUERCAS\n"), "");
     }
 }

@@ -184,7 +184,7 @@ TEST_F(MonkScriptTest, ACountdownThatRunsOutLosesByHowFarThePlanGot) {
         // As a player's game runs: the countdown shows on the display its script names.
         Main::S().TestVersion = false;
         ASSERT_EQ(ThrowHologram(), "");
-        if (c.door) ASSERT_EQ(More("idle\nclick AUX_PUERTA_PISO\nuntil-flag ACTIVO_TIEMPO_2 400\n"), "");
+        if (c.door) { ASSERT_EQ(More("idle\nclick AUX_PUERTA_PISO\nuntil-flag ACTIVO_TIEMPO_2 400\n"), ""); }
         // The running countdown shows in the root's timer display.
         ASSERT_EQ(More("wait 2\n"), "");
         Clip* display = Main::Root()->getChildByName("mcTimer");
@@ -195,7 +195,7 @@ TEST_F(MonkScriptTest, ACountdownThatRunsOutLosesByHowFarThePlanGot) {
         EXPECT_EQ(text->textField()->text.rfind("00:0", 0), 0u) << text->textField()->text;
         Main::S().TestVersion = true;
         // The floor door is shown only when the winner stands ready to shut the trapdoor.
-        if (!c.winner) EXPECT_EQ(More("idle\nexpect hidden AUX_PUERTA_PISO\n"), "");
+        if (!c.winner) { EXPECT_EQ(More("idle\nexpect hidden AUX_PUERTA_PISO\n"), ""); }
         EXPECT_EQ(More(std::string("wait 400\nexpect lose ") + c.screen + "\n"), "");
         EXPECT_EQ(More("close\nidle\n"
                        "expect no-flag ACTIVO_TIEMPO_1\nexpect no-flag ACTIVO_TIEMPO_2\nexpect no-flag PUSO_HOLOGRAMA\n"
@@ -203,7 +203,7 @@ TEST_F(MonkScriptTest, ACountdownThatRunsOutLosesByHowFarThePlanGot) {
                   "");
         // The winner, once set down, is back at his post; the hologram is given back (its item
         // belongs to the laboratory, not built yet: logged, not fatal).
-        if (c.winner) EXPECT_EQ(More("expect flag PUSO_GANADOR\nexpect visible GANADOR_CUARTO_MONJE\n"), "");
+        if (c.winner) { EXPECT_EQ(More("expect flag PUSO_GANADOR\nexpect visible GANADOR_CUARTO_MONJE\n"), ""); }
         EXPECT_GE(CountLoggedLines("No se encontró el item: HOLOGRAMA_INV"), 1);
         EXPECT_FALSE(Engine::S().GameOver);
     }

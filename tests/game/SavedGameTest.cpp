@@ -165,7 +165,7 @@ TEST_F(GhostTest, AConversationSavedAfterAChoiceGoesOnInTheNextRun) {
         Choose(1);
         ASSERT_TRUE(Until([&] { return m->BlockName == "QUIEN"; }, 500)) << Dump();
         Frames(3);
-        if (c.window) ASSERT_TRUE(Until(atChoice, 500)) << Dump();
+        if (c.window) { ASSERT_TRUE(Until(atChoice, 500)) << Dump(); }
         ASSERT_EQ(m->BlockName, c.block);
         ASSERT_EQ(Window()->visible, c.window);
         std::vector<int> used;
