@@ -17,12 +17,15 @@
 
 namespace wag::rooms {
 
+using flow::AddFlag;
 using flow::ChangeInfo;
 using flow::ChangeScene;
+using flow::Decide;
 using flow::Dummy;
 using flow::Face;
 using flow::Gain;
 using flow::Lose;
+using flow::Luncher;
 using flow::Move;
 using flow::On;
 using flow::Play;
@@ -39,10 +42,6 @@ const char* const kHero = "CURRENT_CHARACTER";
 const char* const kArrow = "FLECHA_IZQUIERDA_CUARTO_COCINA";
 const char* const kOnFire = "HAVE@PUSO_LENA;HAVE@PRENDIO_FOGATA";
 
-Task* Luncher(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "LUNCHER", "", Value(), parent);
-}
-
 Task* WalkToItem(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
                  const std::string& facing) {
     Task* t = On(f->AddTask(id, "WALK", "ITEM", Value(), parent), item);
@@ -57,19 +56,8 @@ Task* Orient(Friend* f, const std::string& id, const std::string& parent, const 
     return t;
 }
 
-Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent) {
-    return f->AddTask("ADD_" + flag, "ACTION", "ADD", Value(flag), parent);
-}
-
 Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
     return f->AddTask("DROP_" + flag, "ACTION", "DROP", Value(flag), parent);
-}
-
-Task* Decide(Friend* f, const std::string& id, const std::string& parent,
-             const std::vector<std::pair<std::string, std::string>>& branches) {
-    Task* t = f->AddTask(id, "DECIDE", "", Value(), parent);
-    for (const auto& [condition, target] : branches) t->AddCondition(condition, target);
-    return t;
 }
 
 Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {

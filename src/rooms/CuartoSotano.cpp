@@ -17,11 +17,14 @@
 
 namespace wag::rooms {
 
+using flow::AddFlag;
 using flow::ChangeInfo;
 using flow::ChangeScene;
+using flow::Decide;
 using flow::Dummy;
 using flow::Gain;
 using flow::Lose;
+using flow::Luncher;
 using flow::Move;
 using flow::On;
 using flow::Play;
@@ -35,10 +38,6 @@ const char* const kDelay = "DELAY_CUARTO_SOTANO";
 const char* const kBoy = "GRUMETE_CUARTO_SOTANO";
 const char* const kCannon = "CANON_SOTANO";
 const char* const kHero = "CURRENT_CHARACTER";
-
-Task* Luncher(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "LUNCHER", "", Value(), parent);
-}
 
 Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on,
               int hold = 0) {
@@ -71,17 +70,6 @@ Task* Face(Friend* f, const std::string& id, const std::string& parent, const st
            const std::string& face, int hold = 0) {
     Task* t = f->AddTask(id, "EXPRESSION", sub, Value(face), parent);
     t->EndDelay = hold;
-    return t;
-}
-
-Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent) {
-    return f->AddTask("ADD_" + flag, "ACTION", "ADD", Value(flag), parent);
-}
-
-Task* Decide(Friend* f, const std::string& id, const std::string& parent,
-             const std::vector<std::pair<std::string, std::string>>& branches) {
-    Task* t = f->AddTask(id, "DECIDE", "", Value(), parent);
-    for (const auto& [condition, target] : branches) t->AddCondition(condition, target);
     return t;
 }
 
