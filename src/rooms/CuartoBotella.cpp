@@ -1,8 +1,8 @@
 #include "rooms/CuartoBotella.h"
 
 #include <string>
-#include <vector>
 
+#include "rooms/FlowTasks.h"
 #include "rooms/RoomFrame.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
@@ -13,6 +13,20 @@
 
 namespace wag::rooms {
 
+using flow::ChangeInfo;
+using flow::ChangeScene;
+using flow::Dummy;
+using flow::Gain;
+using flow::Lose;
+using flow::NoClicks;
+using flow::On;
+using flow::Orient;
+using flow::Play;
+using flow::StopAt;
+using flow::Visible;
+using flow::WalkTo;
+using flow::WalkToTarget;
+
 namespace {
 
 const char* const kRoom = "CUARTO_BOTELLA";
@@ -22,26 +36,8 @@ const char* const kBottle = "BOTELLA_BARCO";
 const char* const kTable = "MESA_BOTELLA";
 const char* const kBalloon = "GLOBO_PIRATA";
 
-Task* On(Task* t, const std::string& item, const std::string& label = "") {
-    t->ItemName = item;
-    t->Label = label;
-    return t;
-}
-
 Task* Flag(Friend* f, const std::string& sub, const std::string& flag, const std::string& parent) {
     return f->AddTask(sub + "_" + flag, "ACTION", sub, Value(flag), parent);
-}
-
-Task* Inventory(Friend* f, const std::string& id, const std::string& parent, const std::string& action,
-                const std::string& item) {
-    return On(f->AddTask(id, "INVENTORY", "ITEM", Value(action), parent), item);
-}
-
-Task* ChangeInfo(Friend* f, const std::string& item, const std::string& key, const std::string& parent) {
-    const std::vector<std::string>& texts = Texts(kRoom, key);
-    Task* t = On(f->AddTask("CAMBIA_INFO_" + item, "ITEM", "CHANGE_INFO", Value(texts[0]), parent), item);
-    for (size_t i = 1; i < texts.size(); ++i) t->AddMessage(texts[i]);
-    return t;
 }
 
 Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent) {
@@ -57,13 +53,11 @@ Task* Launch(Friend* f, const std::string& holder, const std::string& flow, cons
 // A thing taken from the room: the companion walks to it, reaches or crouches, and carries it.
 void PickUp(Item* item, const std::string& facing, const std::string& pose) {
     Friend* f = item->AddFriend("MOUSE");
-    f->AddTask("CAMINAR", "WALK", "TARGET", Value(), "START")->Position = facing;
-    Task* reach = On(f->AddTask("POSE", "ITEM", "GOTOANDSTOP", Value(), "CAMINAR"), "CURRENT_CHARACTER", pose);
-    reach->CompletionMode = "NO_WAIT";
-    reach->EndDelay = 10;
-    Inventory(f, "GANA_" + item->ID, "POSE", "ADD", item->ID);
-    ChangeInfo(f, item->ID, item->ID, "POSE");
-    f->AddTask("ORIENTA_" + facing, "ORIENT", "", Value(facing), "POSE");
+    WalkToTarget(f, facing);
+    StopAt(f, "POSE", "CAMINAR", "CURRENT_CHARACTER", pose, 10);
+    Gain(f, item->ID, "POSE");
+    ChangeInfo(f, kRoom, item->ID, item->ID, "POSE");
+    Orient(f, "ORIENTA_" + facing, "POSE", facing);
 }
 
 // The match struck on the matchbox, once: the box is used up by it.
@@ -72,11 +66,11 @@ void StrikeMatch(Item* box) {
     Task* decide = f->AddTask("DECIDE_PRENDIO_FOSFORO", "DECIDE", "", Value(), "START_INV");
     decide->AddCondition("HAVE@PRENDIO_FOSFORO", "NADA");
     decide->AddCondition("ELSE", "DUMMY");
-    f->AddTask("DUMMY", "DUMMY", "", Value(), "");
+    Dummy(f, "DUMMY", "");
     ChangeLook(f, "FOSFORO", "Prendido", "DUMMY");
     Flag(f, "ADD", "PRENDIO_FOSFORO", "DUMMY");
-    ChangeInfo(f, "FOSFORO", "FOSFORO_PRENDIDO", "DUMMY");
-    Inventory(f, "PIERDE_CAJA_FOSFORO", "DUMMY", "DROP", "CAJA_FOSFORO");
+    ChangeInfo(f, kRoom, "FOSFORO", "FOSFORO_PRENDIDO", "DUMMY");
+    Lose(f, "CAJA_FOSFORO", "DUMMY");
 }
 
 // Helium fills the balloon, but only once the mummy that keeps it is beaten.
@@ -85,11 +79,11 @@ void FillBalloon(Item* balloon) {
     Task* decide = f->AddTask("DECIDE_DERROTO_MOMIA", "DECIDE", "", Value(), "START_INV");
     decide->AddCondition("DONTHAVE@DERROTO_MOMIA", "NADA");
     decide->AddCondition("ELSE", "DUMMY");
-    f->AddTask("DUMMY", "DUMMY", "", Value(), "");
-    Inventory(f, "PIERDE_HELIO", "DUMMY", "DROP", "HELIO");
+    Dummy(f, "DUMMY", "");
+    Lose(f, "HELIO", "DUMMY");
     ChangeLook(f, kBalloon, "Inflado", "DUMMY");
     Flag(f, "ADD", "INFLO_GLOBO", "DUMMY");
-    ChangeInfo(f, kBalloon, "GLOBO_INFLADO", "DUMMY");
+    ChangeInfo(f, kRoom, kBalloon, "GLOBO_INFLADO", "DUMMY");
 }
 
 // The drugged corn goes into the filled balloon: the bait for the pirate's crow.
@@ -101,9 +95,9 @@ void BaitBalloon(Item* balloon) {
     decide->AddCondition("ELSE", "DUMMY");
     AddPanel(f, "MSJ_MAIZ_SIN_SOMNIFERO", "", kRoom, "MAIZ_SIN_SOMNIFERO");
     AddPanel(f, "MSJ_GLOBO_DESINFLADO", "", kRoom, "GLOBO_DESINFLADO");
-    f->AddTask("DUMMY", "DUMMY", "", Value(), "");
-    Inventory(f, "PIERDE_MAIZ", "DUMMY", "DROP", "MAIZ");
-    ChangeInfo(f, kBalloon, "GLOBO_MAIZ", "DUMMY");
+    Dummy(f, "DUMMY", "");
+    Lose(f, "MAIZ", "DUMMY");
+    ChangeInfo(f, kRoom, kBalloon, "GLOBO_MAIZ", "DUMMY");
     ChangeLook(f, kBalloon, "Maiz", "DUMMY");
     Flag(f, "ADD", "GLOBO_MAIZ", "DUMMY");
 }
@@ -111,31 +105,24 @@ void BaitBalloon(Item* balloon) {
 // On the carpet and into the bottle: the bottle is drawn over him while he shrinks into it.
 void IntoTheBottle(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_CUARTO_BOTELLA_ALFOMBRA");
-    f->AddTask("DUMMY", "DUMMY", "", Value(), "START");
+    Dummy(f, "DUMMY", "START");
     On(f->AddTask("LIBERA_BASE_ALFOMBRA", "ITEM", "FREE_BASE", Value(), "DUMMY"), kCarpet);
-    Task* walk = f->AddTask("CAMINAR", "WALK", "MOVIE", Value(), "DUMMY");
-    walk->MovieName = "mcGuiaAlfombra";
-    walk->Position = "RIGHT";
+    WalkTo(f, "CAMINAR", "DUMMY", "", "mcGuiaAlfombra", "RIGHT");
     On(f->AddTask("BLOQUEA_BASE_ALFOMBRA", "ITEM", "BLOCK_BASE", Value(), "CAMINAR"), kCarpet);
     On(f->AddTask("BOTELLA_SIEMPRE_ADELANTE", "ITEM", "ALWAYS_FORWARD", Value(true), "CAMINAR"), kBottle);
     On(f->AddTask("BOTELLA_AL_FRENTE", "ITEM", "BRING_FORWARD", Value(), "CAMINAR"), kBottle);
-    Task* enter = On(f->AddTask("GPLAY_ENTRA_BOTELLA", "ITEM", "GOTOANDPLAY", Value(), "CAMINAR"), "CURRENT_CHARACTER",
-                     "EntraBotella");
-    enter->CompletionMode = "WAIT";
+    Play(f, "GPLAY_ENTRA_BOTELLA", "CAMINAR", "CURRENT_CHARACTER", "EntraBotella");
     On(f->AddTask("BOTELLA_NO_SIEMPRE_ADELANTE", "ITEM", "ALWAYS_FORWARD", Value(false), "GPLAY_ENTRA_BOTELLA"),
        kBottle);
-    On(f->AddTask("OCULTA_PERSONAJE", "ITEM", "VISIBLE", Value(false), "GPLAY_ENTRA_BOTELLA"), "CURRENT_CHARACTER");
+    Visible(f, "OCULTA_PERSONAJE", "GPLAY_ENTRA_BOTELLA", "CURRENT_CHARACTER", false);
     Launch(f, "DELAY_CUARTO_PIRATA", "DELAY_CUARTO_PIRATA_INTRO", "OCULTA_PERSONAJE");
 }
 
 // Back from the ship: this scene's copy of him arrives invisible and fades in at the start point.
 void OutOfTheBottle(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_CUARTO_BOTELLA_REGRESA");
-    f->AddTask("DUMMY", "DUMMY", "", Value(), "START");
-    Task* change = f->AddTask("A_CUARTO_BOTELLA", "SCENE", "CHANGE", Value(kRoom), "DUMMY");
-    change->MovieName = "mcGuiaInicio";
-    change->Position = "FRONT";
-    change->FadeTransition = false;
+    Dummy(f, "DUMMY", "START");
+    ChangeScene(f, "A_CUARTO_BOTELLA", "DUMMY", kRoom, "mcGuiaInicio", "FRONT");
     Task* fade = On(f->AddTask("APARECE_PERSONAJE", "ITEM", "ALPHA", Value(100), "DUMMY"), "CURRENT_CHARACTER");
     fade->AlphaMode = "TWEEN";
     fade->AlphaFrom = 0;
@@ -144,19 +131,11 @@ void OutOfTheBottle(Item* delay) {
     Flag(f, "ADD", "ACTIVA_CHECKZONE_ALFOMBRA", "DUMMY");
 }
 
+// Leaving the room also switches the carpet's zone off.
 Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
-    Item* arrow = AddWorldItem(clip, id);
-    if (!arrow) return nullptr;
-    Friend* f = arrow->AddFriend("MOUSE");
-    f->AddTask("CAMINAR", "WALK", "TARGET", Value(), "START")->Position = facing;
-    Flag(f, "ADD", "DESACTIVA_CHECKZONE_ALFOMBRA", "CAMINAR");
+    Friend* f = flow::Arrow(clip, id, facing);
+    if (f) Flag(f, "ADD", "DESACTIVA_CHECKZONE_ALFOMBRA", "CAMINAR");
     return f;
-}
-
-Item* Still(const std::string& clip, const std::string& id) {
-    Item* item = AddWorldItem(clip, id);
-    if (item) item->RemoveMouseEvents();
-    return item;
 }
 
 }  // namespace
@@ -165,20 +144,20 @@ void SF_CuartoBotellaTasks::InitTasks() {
     Holders h = MakeHolders(kRoom);
     // A game begun here hands out nothing, and arriving needs nothing done.
     Friend* init = h.Init->AddFriend("INIT");
-    init->AddTask("DUMMY", "DUMMY", "", Value(), "START");
+    Dummy(init, "DUMMY", "START");
     Launch(init, kDelay, "DELAY_CUARTO_BOTELLA_INTRO", "DUMMY");
     h.Delay->AddFriend("DELAY_CUARTO_BOTELLA_INTRO")->AddTask("DUMMY", "DUMMY", "", Value(), "START");
     IntoTheBottle(h.Delay);
     OutOfTheBottle(h.Delay);
     // Nothing launches it; it is kept for the flag it drops.
     Friend* leave = h.Delay->AddFriend("DELAY_CUARTO_BOTELLA_SALE");
-    leave->AddTask("DUMMY", "DUMMY", "", Value(), "START");
+    Dummy(leave, "DUMMY", "START");
     Flag(leave, "DROP", "DESACTIVA_CHECKZONE_ALFOMBRA", "DUMMY");
 
     // A click on the companion himself starts nothing.
     if (Item* hero = AddWorldItem("mcLanko", "LANKO_CUARTO_BOTELLA")) hero->AddFriend("MOUSE");
-    Still("mcMesaBotella", kTable);
-    if (Item* bottle = Still("mcBotellaBarco", kBottle)) bottle->ItemTable = kTable;
+    NoClicks(AddWorldItem("mcMesaBotella", kTable));
+    if (Item* bottle = NoClicks(AddWorldItem("mcBotellaBarco", kBottle))) bottle->ItemTable = kTable;
     if (Item* pipe = AddWorldItem("mcTuboHydeInv", "TUBO_HYDE_INV")) PickUp(pipe, "LEFT", "EstiraManoPerfil");
     if (Item* hook = AddWorldItem("mcGancho", "GANCHO")) PickUp(hook, "BACK", "AgachaEspalda");
     if (Item* box = AddWorldItem("mcCajaFosforo", "CAJA_FOSFORO")) {
@@ -198,10 +177,8 @@ void SF_CuartoBotellaTasks::InitTasks() {
     }
 
     if (Friend* up = Arrow("mcFlechaArriba", "FLECHA_ARRIBA_CUARTO_BOTELLA", "BACK")) {
-        Task* t = up->AddTask("A_CUARTO_PREVIO_JINETE", "SCENE", "CHANGE", Value("CUARTO_PREVIO_JINETE"), "CAMINAR");
-        t->MovieName = "mcFlechaIzquierda.mcTarget";
-        t->Position = "RIGHT";
-        t->FadeTransition = false;
+        ChangeScene(up, "A_CUARTO_PREVIO_JINETE", "CAMINAR", "CUARTO_PREVIO_JINETE", "mcFlechaIzquierda.mcTarget",
+                    "RIGHT");
     }
     // The laboratory's entry flow changes the scene itself.
     if (Friend* right = Arrow("mcFlechaDerecha", "FLECHA_DERECHA_CUARTO_BOTELLA", "RIGHT"))

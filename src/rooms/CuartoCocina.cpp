@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Clip.h"
+#include "rooms/FlowTasks.h"
 #include "rooms/RoomFrame.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
@@ -16,6 +17,23 @@
 
 namespace wag::rooms {
 
+using flow::AddFlag;
+using flow::ChangeInfo;
+using flow::ChangeScene;
+using flow::Decide;
+using flow::Dummy;
+using flow::Face;
+using flow::Gain;
+using flow::Lose;
+using flow::Luncher;
+using flow::Move;
+using flow::On;
+using flow::Play;
+using flow::StopAt;
+using flow::Visible;
+using flow::WalkTo;
+using flow::WalkToTarget;
+
 namespace {
 
 const char* const kRoom = "CUARTO_COCINA";
@@ -23,49 +41,6 @@ const char* const kDelay = "DELAY_CUARTO_COCINA";
 const char* const kHero = "CURRENT_CHARACTER";
 const char* const kArrow = "FLECHA_IZQUIERDA_CUARTO_COCINA";
 const char* const kOnFire = "HAVE@PUSO_LENA;HAVE@PRENDIO_FOGATA";
-
-Task* On(Task* t, const std::string& item, const std::string& label = "") {
-    t->ItemName = item;
-    t->Label = label;
-    return t;
-}
-
-Task* Dummy(Friend* f, const std::string& id, const std::string& parent, int hold = 0) {
-    Task* t = f->AddTask(id, "DUMMY", "", Value(), parent);
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* Luncher(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "LUNCHER", "", Value(), parent);
-}
-
-Task* Play(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-           const std::string& label, int hold = 0) {
-    Task* t = On(f->AddTask(id, "ITEM", "GOTOANDPLAY", Value(), parent), item, label);
-    t->CompletionMode = "WAIT";
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* StopAt(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-             const std::string& label, int hold = 0) {
-    Task* t = On(f->AddTask(id, "ITEM", "GOTOANDSTOP", Value(), parent), item, label);
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on) {
-    return On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
-}
-
-Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const std::string& guide,
-             const std::string& facing) {
-    Task* t = f->AddTask(id, "WALK", "MOVIE", Value(), parent);
-    t->MovieName = guide;
-    t->Position = facing;
-    return t;
-}
 
 Task* WalkToItem(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
                  const std::string& facing) {
@@ -81,32 +56,8 @@ Task* Orient(Friend* f, const std::string& id, const std::string& parent, const 
     return t;
 }
 
-Task* Face(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
-           const std::string& face) {
-    return f->AddTask(id, "EXPRESSION", sub, Value(face), parent);
-}
-
-Task* Gain(Friend* f, const std::string& item, const std::string& parent) {
-    return On(f->AddTask("GANA_" + item, "INVENTORY", "ITEM", Value("ADD"), parent), item);
-}
-
-Task* Lose(Friend* f, const std::string& item, const std::string& parent) {
-    return On(f->AddTask("PIERDE_" + item, "INVENTORY", "ITEM", Value("DROP"), parent), item);
-}
-
-Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent) {
-    return f->AddTask("ADD_" + flag, "ACTION", "ADD", Value(flag), parent);
-}
-
 Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
     return f->AddTask("DROP_" + flag, "ACTION", "DROP", Value(flag), parent);
-}
-
-Task* Decide(Friend* f, const std::string& id, const std::string& parent,
-             const std::vector<std::pair<std::string, std::string>>& branches) {
-    Task* t = f->AddTask(id, "DECIDE", "", Value(), parent);
-    for (const auto& [condition, target] : branches) t->AddCondition(condition, target);
-    return t;
 }
 
 Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {
@@ -118,13 +69,6 @@ Task* Shout(Friend* f, const std::string& id, const std::string& key, const std:
     Task* t = AddPanel(f, id, parent, kRoom, key);
     t->ItemName = "MUNECO";
     t->Skippable = false;
-    return t;
-}
-
-Task* ChangeInfo(Friend* f, const std::string& item, const std::string& key, const std::string& parent) {
-    const std::vector<std::string>& texts = Texts(kRoom, key);
-    Task* t = On(f->AddTask("CAMBIA_INFO_" + item, "ITEM", "CHANGE_INFO", Value(texts[0]), parent), item);
-    for (size_t i = 1; i < texts.size(); ++i) t->AddMessage(texts[i]);
     return t;
 }
 
@@ -166,10 +110,7 @@ void LoseScreen(Friend* f, const std::string& parent, const std::string& label) 
 }
 
 Task* MoveToStart(Friend* f, const std::string& parent) {
-    Task* t = On(f->AddTask("MUEVE_LANKO_INICIO", "MOVE", "ITEM", Value(), parent), kHero);
-    t->TargetMovieName = "mcStart";
-    t->MoveMode = "DIRECT";
-    return t;
+    return Move(f, "MUEVE_LANKO_INICIO", parent, kHero, "mcStart");
 }
 
 Item* Still(const std::string& clip, const std::string& id, const std::string& key = "") {
@@ -180,19 +121,16 @@ Item* Still(const std::string& clip, const std::string& id, const std::string& k
 
 void Exit(Item* arrow) {
     Friend* f = arrow->AddFriend("MOUSE");
-    f->AddTask("CAMINAR", "WALK", "TARGET", Value(), "START")->Position = "LEFT";
-    Task* t = f->AddTask("A_CUARTO_MOMIA", "SCENE", "CHANGE", Value("CUARTO_MOMIA"), "CAMINAR");
-    t->MovieName = "mcFlechaDerecha.mcTarget";
-    t->Position = "LEFT";
-    t->FadeTransition = false;
+    WalkToTarget(f, "LEFT");
+    ChangeScene(f, "A_CUARTO_MOMIA", "CAMINAR", "CUARTO_MOMIA", "mcFlechaDerecha.mcTarget", "LEFT");
 }
 
 void TakeMatch(Item* match) {
     Friend* f = match->AddFriend("MOUSE");
-    f->AddTask("CAMINAR", "WALK", "TARGET", Value(), "START")->Position = "BACK";
+    WalkToTarget(f, "BACK");
     StopAt(f, "AGACHA_ESPALDA", "CAMINAR", kHero, "AgachaEspalda", 10);
     Gain(f, "FOSFORO", "AGACHA_ESPALDA");
-    ChangeInfo(f, "FOSFORO", "FOSFORO", "AGACHA_ESPALDA");
+    ChangeInfo(f, kRoom, "FOSFORO", "FOSFORO", "AGACHA_ESPALDA");
     Orient(f, "ORIENTA_BACK", "AGACHA_ESPALDA", "BACK");
 }
 
@@ -201,14 +139,14 @@ void FillBucket(Item* faucet) {
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_LLENO_BALDE", "DUMMY", {{"HAVE@LLENO_BALDE", "COMENTA_YA_LLENO"}, {"ELSE", "CAMINAR"}});
     Comment(f, "COMENTA_YA_LLENO", "BALDE_YA_LLENO");
-    WalkTo(f, "CAMINAR", "", "mcGuiaCano", "BACK");
+    WalkTo(f, "CAMINAR", "", "", "mcGuiaCano", "BACK");
     StopAt(f, "ESTIRA_MANO_ESPALDA", "CAMINAR", kHero, "EstiraManoEspalda", 10);
     Decide(f, "DECIDE_CERRO_CANERIA", "ESTIRA_MANO_ESPALDA",
            {{"HAVE@CERRO_CANERIA", "COMENTA_SIN_AGUA"}, {"ELSE", "LLENA"}});
     Comment(f, "COMENTA_SIN_AGUA", "BALDE_SIN_AGUA");
     Luncher(f, "LLENA", "");
     On(f->AddTask("CAMBIA_LOOK_BALDE", "ITEM", "CHANGE_LOOK", Value("Agua"), "LLENA"), "BALDE");
-    ChangeInfo(f, "BALDE", "BALDE_AGUA", "LLENA");
+    ChangeInfo(f, kRoom, "BALDE", "BALDE_AGUA", "LLENA");
     Task* water = f->AddTask("SONIDO_AGUA", "SOUND", "PLAY_ASYNC", Value(), "LLENA");
     water->SoundName = "agua_loud";
     water->Loops = 1;
@@ -219,7 +157,7 @@ void FillBucket(Item* faucet) {
 
 void TryValve(Item* valve) {
     Friend* f = valve->AddFriend("MOUSE");
-    WalkTo(f, "CAMINAR", "START", "mcGuiaCaneriaMano", "BACK");
+    WalkTo(f, "CAMINAR", "START", "", "mcGuiaCaneriaMano", "BACK");
     Orient(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
     StopAt(f, "ESTIRA_MANO_ESPALDA", "CAMINAR", kHero, "EstiraManoEspalda", 10);
     Comment(f, "COMENTA_DURA", "CANERIA_DURA", "ESTIRA_MANO_ESPALDA");
@@ -232,7 +170,7 @@ void TurnValve(Item* valve) {
     Decide(f, "DECIDE_FREE_FLOW_MUNECO", "DUMMY",
            {{"HAVE@FREE_FLOW_MUNECO", "COMENTA_NO_ES_TIEMPO"}, {"ELSE", "CAMINAR"}});
     Comment(f, "COMENTA_NO_ES_TIEMPO", "NO_ES_TIEMPO");
-    WalkTo(f, "CAMINAR", "", "mcGuiaCaneria", "BACK");
+    WalkTo(f, "CAMINAR", "", "", "mcGuiaCaneria", "BACK");
     Orient(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
     StopAt(f, "CIERRA_CANERIA_STOP", "CAMINAR", kHero, "CierraCaneria");
     Play(f, "CIERRA_CANERIA", "CIERRA_CANERIA_STOP", kHero, "CierraCaneria");
@@ -252,12 +190,12 @@ void Unscrew(Item* lock) {
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_QUITO_MANIJA", "DUMMY", {{"HAVE@QUITO_MANIJA", "COMENTA_YA_QUITO"}, {"ELSE", "CAMINAR"}});
     Comment(f, "COMENTA_YA_QUITO", "MANIJA_YA_QUITADA");
-    WalkTo(f, "CAMINAR", "", "mcGuiaDestornillador", "RIGHT");
+    WalkTo(f, "CAMINAR", "", "", "mcGuiaDestornillador", "RIGHT");
     StopAt(f, "ESTIRA_MANO_ESPALDA", "CAMINAR", kHero, "EstiraManoEspalda", 10);
     AddFlag(f, "QUITO_MANIJA", "ESTIRA_MANO_ESPALDA");
     Orient(f, "ORIENTA_BACK", "ADD_QUITO_MANIJA", "BACK");
     Visible(f, "OCULTA_AUX_CERRADURA", "ESTIRA_MANO_ESPALDA", "AUX_CERRADURA", false);
-    WalkTo(f, "CAMINAR_COMENTA", "ESTIRA_MANO_ESPALDA", "mcGuiaComentaManija", "RIGHT");
+    WalkTo(f, "CAMINAR_COMENTA", "ESTIRA_MANO_ESPALDA", "", "mcGuiaComentaManija", "RIGHT");
     Task* said = Comment(f, "COMENTA_MANIJA", "MANIJA_QUITADA", "CAMINAR_COMENTA");
     said->Skippable = false;
     said->DeltaY = -20;
@@ -306,7 +244,7 @@ void OpenFridge(Item* fridge) {
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_QUITO_MANIJA", "DUMMY", {{"HAVE@QUITO_MANIJA", "COMENTA_SIN_MANIJA"}, {"ELSE", "CAMINAR"}});
     Comment(f, "COMENTA_SIN_MANIJA", "FRIGIDER_SIN_MANIJA");
-    WalkTo(f, "CAMINAR", "", "mcGuiaFrigider", "RIGHT");
+    WalkTo(f, "CAMINAR", "", "", "mcGuiaFrigider", "RIGHT");
     Visible(f, "OCULTA_LANKO", "CAMINAR", kHero, false);
     StopAt(f, "FRIGIDER_GSTOP_LANKO_ABRE", "CAMINAR", "FRIGIDER", "LankoAbre", 15);
     Play(f, "FRIGIDER_GPLAY_LANKO_ABRE", "FRIGIDER_GSTOP_LANKO_ABRE", "FRIGIDER", "LankoAbre", 40);
@@ -323,7 +261,7 @@ void OpenFridge(Item* fridge) {
 // Opening the pantry brings the snowman out of the fridge; only a burning campfire scares him.
 void OpenPantry(Item* door) {
     Friend* f = door->AddFriend("MOUSE");
-    WalkTo(f, "CAMINAR", "START", "mcGuiaAlacena", "BACK");
+    WalkTo(f, "CAMINAR", "START", "", "mcGuiaAlacena", "BACK");
     Orient(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
     Play(f, "LANKO_GPLAY_ABRE_PUERTA_ALACENA", "CAMINAR", kHero, "AbrePuertaAlacena");
     Dummy(f, "DUMMY_3", "CAMINAR", 3);
@@ -486,7 +424,7 @@ void ThrowsHead(Item* delay) {
 
 void TakeHoney(Item* shelf) {
     Friend* f = shelf->AddFriend("MOUSE");
-    WalkTo(f, "CAMINAR", "START", "mcGuiaAlacena", "BACK");
+    WalkTo(f, "CAMINAR", "START", "", "mcGuiaAlacena", "BACK");
     StopAt(f, "AGARRA_ALACENA", "CAMINAR", kHero, "AgarraAlacena", 10);
     const std::string took = "AGARRA_ALACENA";
     Gain(f, "MIEL_INV_CALABAZA", took);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Clip.h"
+#include "rooms/FlowTasks.h"
 #include "rooms/RoomFrame.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
@@ -13,6 +14,19 @@
 
 namespace wag::rooms {
 
+using flow::Arrow;
+using flow::ChangeScene;
+using flow::Dummy;
+using flow::Gain;
+using flow::Lose;
+using flow::Move;
+using flow::NoClicks;
+using flow::On;
+using flow::Play;
+using flow::StopAt;
+using flow::Visible;
+using flow::WalkTo;
+
 namespace {
 
 const char* const kRoom = "CUARTO_CUADRO";
@@ -20,59 +34,30 @@ const char* const kWall = "PARED_GIRA_CUADRO2";
 const char* const kRightArrow = "FLECHA_DERECHA_CUARTO_CUADRO";
 const char* const kDoor = "PUERTA_CUADRO";
 
-Task* On(Task* t, const std::string& item, const std::string& label = "") {
-    t->ItemName = item;
-    t->Label = label;
-    return t;
-}
-
-Task* Inventory(Friend* f, const std::string& id, const std::string& parent, const std::string& action,
-                const std::string& item) {
-    return On(f->AddTask(id, "INVENTORY", "ITEM", Value(action), parent), item);
-}
-
 // The test start: the companion at his start guide with the three things of the pumpkin fight.
 void StartFlow(Item* init) {
     Friend* f = init->AddFriend("INIT");
-    f->AddTask("DUMMY", "DUMMY", "", Value(), "START");
-    Task* move = On(f->AddTask("MUEVE_LANKO_INICIO", "MOVE", "ITEM", Value(), "DUMMY"), "CURRENT_CHARACTER");
-    move->TargetMovieName = "mcGuiaInicioCuadro";
-    move->MoveMode = "DIRECT";
-    for (const char* item : {"CUERVO_INV", "MIEL_INV_CALABAZA", "SALVAVIDAS_INV_CALABAZA"})
-        Inventory(f, std::string("GANA_") + item, "DUMMY", "ADD", item);
+    Dummy(f, "DUMMY", "START");
+    Move(f, "MUEVE_LANKO_INICIO", "DUMMY", "CURRENT_CHARACTER", "mcGuiaInicioCuadro");
+    for (const char* item : {"CUERVO_INV", "MIEL_INV_CALABAZA", "SALVAVIDAS_INV_CALABAZA"}) Gain(f, item, "DUMMY");
 }
 
 // Straightening the painting turns the wall, which carries the companion off into the pumpkin
 // room; that room's entry flow places and shows him there.
 void StraightenPainting(Item* spot) {
     Friend* f = spot->AddFriend("MOUSE");
-    Task* walk = f->AddTask("CAMINAR", "WALK", "MOVIE", Value(), "START");
-    walk->MovieName = "mcGuiaMueveCuadro";
-    walk->Position = "BACK";
-    Task* straighten = On(f->AddTask("PARED_GIRA_CUADRO2_GPLAY_ACOMODA_CUADRO", "ITEM", "GOTOANDPLAY", Value(), "CAMINAR"),
-                          kWall, "AcomodaCuadro");
-    straighten->CompletionMode = "WAIT";
+    WalkTo(f, "CAMINAR", "START", "", "mcGuiaMueveCuadro", "BACK");
+    Play(f, "PARED_GIRA_CUADRO2_GPLAY_ACOMODA_CUADRO", "CAMINAR", kWall, "AcomodaCuadro");
     // The wall clip draws him at the painting while it plays.
-    On(f->AddTask("OCULTA_LANKO", "ITEM", "VISIBLE", Value(false), "CAMINAR"), "CURRENT_CHARACTER");
-    Task* turn = On(f->AddTask("PARED_GIRA_CUADRO2_GPLAY_GIRA", "ITEM", "GOTOANDPLAY", Value(),
-                               "PARED_GIRA_CUADRO2_GPLAY_ACOMODA_CUADRO"),
-                    kWall, "Gira");
-    turn->CompletionMode = "WAIT";
-    On(f->AddTask("PARED_GIRA_CUADRO2_GSTOP_PARED_NUEVA", "ITEM", "GOTOANDSTOP", Value(), "PARED_GIRA_CUADRO2_GPLAY_GIRA"),
-       kWall, "ParedNueva")
-        ->EndDelay = 25;
+    Visible(f, "OCULTA_LANKO", "CAMINAR", "CURRENT_CHARACTER", false);
+    Play(f, "PARED_GIRA_CUADRO2_GPLAY_GIRA", "PARED_GIRA_CUADRO2_GPLAY_ACOMODA_CUADRO", kWall, "Gira");
+    StopAt(f, "PARED_GIRA_CUADRO2_GSTOP_PARED_NUEVA", "PARED_GIRA_CUADRO2_GPLAY_GIRA", kWall, "ParedNueva", 25);
     const std::string turned = "ADD_MOVIO_CUADRO";
     f->AddTask(turned, "ACTION", "ADD", Value("MOVIO_CUADRO"), "PARED_GIRA_CUADRO2_GSTOP_PARED_NUEVA");
     // The dog's icon switched play back to him; on the pumpkin side both heroes are together.
-    Inventory(f, "PIERDE_WAGBERT_INV", turned, "DROP", "WAGBERT_INV");
+    Lose(f, "WAGBERT_INV", turned);
     Task* go = On(f->AddTask("DELAY_CUARTO_CALABAZA_INTRO", "DELAY", "", Value("0"), turned), "DELAY_CUARTO_CALABAZA");
     go->FriendToLunch = "DELAY_CUARTO_CALABAZA_INTRO";
-}
-
-Item* Still(const std::string& clip, const std::string& id) {
-    Item* item = Main::AddItem(clip, id, "W", std::string(""));
-    if (item) item->RemoveMouseEvents();
-    return item;
 }
 
 }  // namespace
@@ -86,16 +71,10 @@ void SF_CuartoCuadroTasks::InitTasks() {
     // A click on the companion himself starts nothing.
     if (Item* hero = AddWorldItem("mcLanko", "LANKO_CUARTO_CUADRO")) hero->AddFriend("MOUSE");
     if (Item* spot = Main::AddItem("mcAuxCuadro", "AUX_CUADRO", "W", std::string(""))) StraightenPainting(spot);
-    Still("mcParedGiraCuadro2", kWall);
-    Still("mcPuertaCuadro", kDoor);
-    if (Item* arrow = Main::AddItem("mcFlechaDerecha", kRightArrow, "W", std::string(""))) {
-        Friend* f = arrow->AddFriend("MOUSE");
-        f->AddTask("CAMINAR", "WALK", "TARGET", Value(), "START")->Position = "RIGHT";
-        Task* t = f->AddTask("A_CUARTO_POSTERIOR_HYDE", "SCENE", "CHANGE", Value("CUARTO_POSTERIOR_HYDE"), "CAMINAR");
-        t->MovieName = "mcFlechaDerecha.mcTarget";
-        t->Position = "LEFT";
-        t->FadeTransition = false;
-    }
+    NoClicks(AddWorldItem("mcParedGiraCuadro2", kWall));
+    NoClicks(AddWorldItem("mcPuertaCuadro", kDoor));
+    if (Friend* f = Arrow("mcFlechaDerecha", kRightArrow, "RIGHT"))
+        ChangeScene(f, "A_CUARTO_POSTERIOR_HYDE", "CAMINAR", "CUARTO_POSTERIOR_HYDE", "mcFlechaDerecha.mcTarget", "LEFT");
 
     // The room stays shut until the contest-winner room's scene opens it.
     if (Clip* room = Main::Root()->getChildByName("mcCuartoCuadro"))

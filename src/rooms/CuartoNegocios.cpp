@@ -1,9 +1,9 @@
 #include "rooms/CuartoNegocios.h"
 
 #include <string>
-#include <vector>
 
 #include "dialogue/DialogBlock.h"
+#include "rooms/FlowTasks.h"
 #include "rooms/RoomFrame.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
@@ -12,34 +12,27 @@
 
 namespace wag::rooms {
 
+using flow::Arrow;
+using flow::ChangeInfo;
+using flow::ChangeScene;
+using flow::Gain;
+using flow::Lose;
+using flow::On;
+using flow::Orient;
+using flow::StopAt;
+using flow::Talk;
+using flow::WalkToTarget;
+
 namespace {
 
 const char* const kRoom = "CUARTO_NEGOCIOS";
 const char* const kTrader = "NEGOCIOS";
 const char* const kAsked = "PIDIO_ANILLOS";
 
-Task* On(Task* t, const std::string& item, const std::string& label = "") {
-    t->ItemName = item;
-    t->Label = label;
-    return t;
-}
-
-Task* WalkToTarget(Friend* f, const std::string& id, const std::string& parent, const std::string& facing) {
+// The walk to the flow's target at the root of a menu flow, not after its start.
+Task* WalkToTargetFrom(Friend* f, const std::string& id, const std::string& parent, const std::string& facing) {
     Task* t = f->AddTask(id, "WALK", "TARGET", Value(), parent);
     t->Position = facing;
-    return t;
-}
-
-Task* Inventory(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-                const char* what, const char* kind = "INVENTORY") {
-    return On(f->AddTask(id, kind, "ITEM", Value(what), parent), item);
-}
-
-// Every conversation here must be read through: no quit button, no voices.
-Task* Talk(Friend* f, const std::string& id, const std::string& parent, const std::string& block) {
-    Task* t = f->AddTask(id, "TALK", "", Value(block), parent);
-    t->DialogNotSkippable = true;
-    t->PlayVoices = false;
     return t;
 }
 
@@ -55,7 +48,7 @@ Task* Decide(Friend* f, const std::string& id, const std::string& parent, const 
 void StartFlow(Item* init) {
     Friend* f = init->AddFriend("INIT");
     f->AddTask("DUMMY", "DUMMY", "", Value(), "START");
-    Inventory(f, "GANA_COFRE_PIRATA", "DUMMY", "COFRE_PIRATA", "ADD");
+    Gain(f, "COFRE_PIRATA", "DUMMY");
 }
 
 // A click offers the verbs; the mouth starts the first talk once, then only recalls his price.
@@ -69,7 +62,7 @@ void Verbs(Item* trader) {
     AddPanel(f, "AGARRAR", "", kRoom, "AGARRAR_NEGOCIOS");
     Decide(f, "DECIDE_PIDIO_ANILLOS", "", "QUIERE_ORO", "CAMINAR");
     AddPanel(f, "QUIERE_ORO", "", kRoom, "QUIERE_ORO");
-    WalkToTarget(f, "CAMINAR", "", "RIGHT");
+    WalkToTargetFrom(f, "CAMINAR", "", "RIGHT");
     Talk(f, "HABLAR_NEGOCIANTE", "CAMINAR", "CONVERSA_NEGOCIANTE_1");
 }
 
@@ -78,41 +71,28 @@ void Trade(Item* trader) {
     Friend* f = trader->AddFriend("COFRE_PIRATA");
     Decide(f, "DECIDE_PIDIO_ANILLOS", "START", "CAMINAR", "RECHAZA_COFRE");
     Talk(f, "RECHAZA_COFRE", "", "CONVERSA_NEGOCIANTE_12");
-    WalkToTarget(f, "CAMINAR", "", "RIGHT");
-    Inventory(f, "PIERDE_COFRE_PIRATA", "CAMINAR", "COFRE_PIRATA", "DROP");
+    WalkToTargetFrom(f, "CAMINAR", "", "RIGHT");
+    Lose(f, "COFRE_PIRATA", "CAMINAR");
     const std::string traded = "HABLAR_TRATO";
     Talk(f, traded, "PIERDE_COFRE_PIRATA", "CONVERSA_NEGOCIANTE_13");
-    On(f->AddTask("NEGOCIOS_GSTOP_ANILLOS", "ITEM", "GOTOANDSTOP", Value(), traded), kTrader, "Anillos");
+    StopAt(f, "NEGOCIOS_GSTOP_ANILLOS", traded, kTrader, "Anillos");
     f->AddTask("QUITA_EVENTOS_NEGOCIOS", "REMOVE_EVENTS", "", Value(kTrader), traded);
-    for (const char* tool : {"FOSFORO", "DESTORNILLADOR", "LLAVE_TUERCAS"})
-        Inventory(f, std::string("GANA_") + tool, traded, tool, "ADD");
+    for (const char* tool : {"FOSFORO", "DESTORNILLADOR", "LLAVE_TUERCAS"}) Gain(f, tool, traded);
 }
 
 // The stool is itself the carried thing; it gets its label once it is taken.
 void Stool(Item* stool) {
     Friend* f = stool->AddFriend("MOUSE");
-    WalkToTarget(f, "CAMINAR", "START", "RIGHT");
-    Task* reach = On(f->AddTask("ESTIRA_MANO", "ITEM", "GOTOANDSTOP", Value(), "CAMINAR"), "CURRENT_CHARACTER",
-                     "EstiraManoPerfil");
-    reach->EndDelay = 10;
-    reach->CompletionMode = "NO_WAIT";
-    Inventory(f, "GANA_BANCO", "ESTIRA_MANO", "BANCO", "ADD", "INV");
-    const std::vector<std::string>& texts = Texts(kRoom, "BANCO");
-    Task* info = On(f->AddTask("CAMBIA_INFO_BANCO", "ITEM", "CHANGE_INFO", Value(texts[0]), "ESTIRA_MANO"), "BANCO");
-    for (size_t i = 1; i < texts.size(); ++i) info->AddMessage(texts[i]);
-    f->AddTask("ORIENTA_RIGHT", "ORIENT", "", Value(std::string("RIGHT")), "ESTIRA_MANO");
+    WalkToTarget(f, "RIGHT");
+    StopAt(f, "ESTIRA_MANO", "CAMINAR", "CURRENT_CHARACTER", "EstiraManoPerfil", 10);
+    On(f->AddTask("GANA_BANCO", "INV", "ITEM", Value("ADD"), "ESTIRA_MANO"), "BANCO");
+    ChangeInfo(f, kRoom, "BANCO", "BANCO", "ESTIRA_MANO");
+    Orient(f, "ORIENTA_RIGHT", "ESTIRA_MANO", "RIGHT");
 }
 
 void Exit(const std::string& clip, const std::string& id, const std::string& facing, const std::string& scene,
           const std::string& at, const std::string& arrival) {
-    Item* arrow = AddWorldItem(clip, id);
-    if (!arrow) return;
-    Friend* f = arrow->AddFriend("MOUSE");
-    WalkToTarget(f, "CAMINAR", "START", facing);
-    Task* t = f->AddTask("A_" + scene, "SCENE", "CHANGE", Value(scene), "CAMINAR");
-    t->MovieName = at;
-    t->Position = arrival;
-    t->FadeTransition = false;
+    if (Friend* f = Arrow(clip, id, facing)) ChangeScene(f, "A_" + scene, "CAMINAR", scene, at, arrival);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Clip.h"
+#include "rooms/FlowTasks.h"
 #include "rooms/RoomFrame.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
@@ -16,6 +17,20 @@
 
 namespace wag::rooms {
 
+using flow::AddFlag;
+using flow::ChangeInfo;
+using flow::ChangeScene;
+using flow::Decide;
+using flow::Dummy;
+using flow::Gain;
+using flow::Lose;
+using flow::Luncher;
+using flow::Move;
+using flow::On;
+using flow::Play;
+using flow::StopAt;
+using flow::WalkTo;
+
 namespace {
 
 const char* const kRoom = "CUARTO_SOTANO";
@@ -23,35 +38,6 @@ const char* const kDelay = "DELAY_CUARTO_SOTANO";
 const char* const kBoy = "GRUMETE_CUARTO_SOTANO";
 const char* const kCannon = "CANON_SOTANO";
 const char* const kHero = "CURRENT_CHARACTER";
-
-Task* On(Task* t, const std::string& item, const std::string& label = "") {
-    t->ItemName = item;
-    t->Label = label;
-    return t;
-}
-
-Task* Dummy(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "DUMMY", "", Value(), parent);
-}
-
-Task* Luncher(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "LUNCHER", "", Value(), parent);
-}
-
-Task* Play(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-           const std::string& label, int hold = 0) {
-    Task* t = On(f->AddTask(id, "ITEM", "GOTOANDPLAY", Value(), parent), item, label);
-    t->CompletionMode = "WAIT";
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* StopAt(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-             const std::string& label, int hold = 0) {
-    Task* t = On(f->AddTask(id, "ITEM", "GOTOANDSTOP", Value(), parent), item, label);
-    t->EndDelay = hold;
-    return t;
-}
 
 Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on,
               int hold = 0) {
@@ -71,22 +57,6 @@ Task* Picture(Friend* f, const std::string& id, const std::string& parent, const
     return t;
 }
 
-Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const std::string& guide,
-             const std::string& facing) {
-    Task* t = f->AddTask(id, "WALK", "MOVIE", Value(), parent);
-    t->MovieName = guide;
-    t->Position = facing;
-    return t;
-}
-
-Task* Move(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-           const std::string& guide) {
-    Task* t = On(f->AddTask(id, "MOVE", "ITEM", Value(), parent), item);
-    t->TargetMovieName = guide;
-    t->MoveMode = "DIRECT";
-    return t;
-}
-
 Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
              const std::string& character = "", int hold = 0) {
     Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
@@ -103,44 +73,9 @@ Task* Face(Friend* f, const std::string& id, const std::string& parent, const st
     return t;
 }
 
-Task* Gain(Friend* f, const std::string& item, const std::string& parent) {
-    return On(f->AddTask("GANA_" + item, "INVENTORY", "ITEM", Value("ADD"), parent), item);
-}
-
-Task* Lose(Friend* f, const std::string& item, const std::string& parent) {
-    return On(f->AddTask("PIERDE_" + item, "INVENTORY", "ITEM", Value("DROP"), parent), item);
-}
-
-Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent) {
-    return f->AddTask("ADD_" + flag, "ACTION", "ADD", Value(flag), parent);
-}
-
-Task* Decide(Friend* f, const std::string& id, const std::string& parent,
-             const std::vector<std::pair<std::string, std::string>>& branches) {
-    Task* t = f->AddTask(id, "DECIDE", "", Value(), parent);
-    for (const auto& [condition, target] : branches) t->AddCondition(condition, target);
-    return t;
-}
-
 // A comment balloon launched only by a branch.
 Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {
     return AddPanel(f, id, parent, kRoom, key);
-}
-
-Task* ChangeInfo(Friend* f, const std::string& item, const std::string& key, const std::string& parent) {
-    const std::vector<std::string>& texts = Texts(kRoom, key);
-    Task* t = On(f->AddTask("CAMBIA_INFO_" + item, "ITEM", "CHANGE_INFO", Value(texts[0]), parent), item);
-    for (size_t i = 1; i < texts.size(); ++i) t->AddMessage(texts[i]);
-    return t;
-}
-
-Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, const std::string& scene,
-                  const std::string& guide, const std::string& facing) {
-    Task* t = f->AddTask(id, "SCENE", "CHANGE", Value(scene), parent);
-    t->MovieName = guide;
-    t->Position = facing;
-    t->FadeTransition = false;
-    return t;
 }
 
 Task* DelayTo(Friend* f, const std::string& holder, const std::string& flow, const std::string& parent) {
@@ -212,7 +147,7 @@ void LuredAway(Item* delay) {
 
 void UpTheStairs(Item* arrow) {
     Friend* f = arrow->AddFriend("MOUSE");
-    WalkTo(f, "CAMINAR", "START", "mcGuiaEscalera", "RIGHT");
+    WalkTo(f, "CAMINAR", "START", "", "mcGuiaEscalera", "RIGHT");
     ChangeScene(f, "A_CUARTO_PIRATA", "CAMINAR", "CUARTO_PIRATA", "mcGuiaSotano", "LEFT");
 }
 
@@ -223,7 +158,7 @@ void PickUp(Item* item, const std::string& key) {
     walk->Position = "LEFT";
     StopAt(f, "AGACHA_PERFIL", "CAMINAR", kHero, "AgachaPerfil", 10);
     Gain(f, item->ID, "AGACHA_PERFIL");
-    ChangeInfo(f, item->ID, key, "AGACHA_PERFIL");
+    ChangeInfo(f, kRoom, item->ID, key, "AGACHA_PERFIL");
     Orient(f, "ORIENTA_LEFT", "AGACHA_PERFIL", "LEFT");
 }
 
@@ -232,13 +167,13 @@ void TurnCannon(Item* cannon) {
     Friend* f = cannon->AddFriend("MOUSE");
     Decide(f, "DECIDE_GIRO_CANON", "START", {{"DONTHAVE@GIRO_CANON", "CAMINAR_MUEVE_CANON"}, {"ELSE", "COMENTA_EN_POSICION"}});
     Comment(f, "COMENTA_EN_POSICION", "CANON_EN_POSICION");
-    WalkTo(f, "CAMINAR_MUEVE_CANON", "", "mcGuiaMueveCanon", "LEFT");
+    WalkTo(f, "CAMINAR_MUEVE_CANON", "", "", "mcGuiaMueveCanon", "LEFT");
     Visible(f, "OCULTA_LANKO", "CAMINAR_MUEVE_CANON", kHero, false);
     Play(f, "CANON_GPLAY_GIRA", "CAMINAR_MUEVE_CANON", kCannon, "Gira");
     Visible(f, "MUESTRA_LANKO", "CANON_GPLAY_GIRA", kHero, true);
     StopAt(f, "CANON_GSTOP_GIRA2", "MUESTRA_LANKO", kCannon, "Gira2");
     AddFlag(f, "GIRO_CANON", "CANON_GSTOP_GIRA2");
-    WalkTo(f, "CAMINAR_METE_BOLICHE", "ADD_GIRO_CANON", "mcGuiaMeteBoliche", "RIGHT");
+    WalkTo(f, "CAMINAR_METE_BOLICHE", "ADD_GIRO_CANON", "", "mcGuiaMeteBoliche", "RIGHT");
     Comment(f, "COMENTA_SIN_BOLA", "CANON_SIN_BOLA", "CAMINAR_METE_BOLICHE")->Skippable = false;
 }
 
@@ -246,7 +181,7 @@ void LoadBall(Item* cannon) {
     Friend* f = cannon->AddFriend("BOLICHE");
     Decide(f, "DECIDE_GIRO_CANON_BOLICHE", "START", {{"DONTHAVE@GIRO_CANON", "COMENTA_NO_ALCANZA"}, {"ELSE", "CAMINAR_METE_BOLICHE"}});
     Comment(f, "COMENTA_NO_ALCANZA", "BOLA_NO_ALCANZA");
-    WalkTo(f, "CAMINAR_METE_BOLICHE", "", "mcGuiaMeteBoliche", "RIGHT");
+    WalkTo(f, "CAMINAR_METE_BOLICHE", "", "", "mcGuiaMeteBoliche", "RIGHT");
     Play(f, "LANKO_GPLAY_METE_BOLICHE", "CAMINAR_METE_BOLICHE", kHero, "MeteBoliche");
     Lose(f, "BOLICHE", "LANKO_GPLAY_METE_BOLICHE");
     Orient(f, "ORIENTA_RIGHT", "LANKO_GPLAY_METE_BOLICHE", "RIGHT");
@@ -255,7 +190,7 @@ void LoadBall(Item* cannon) {
 
 void SetFuse(Item* hole) {
     Friend* f = hole->AddFriend("MECHA");
-    WalkTo(f, "CAMINAR", "START", "mcGuiaFinalMueveCanon", "LEFT");
+    WalkTo(f, "CAMINAR", "START", "", "mcGuiaFinalMueveCanon", "LEFT");
     StopAt(f, "ESTIRA_MANO_PERFIL", "CAMINAR", kHero, "EstiraManoPerfil");
     AddFlag(f, "PUSO_MECHA_CANON_SOTANO", "ESTIRA_MANO_PERFIL");
     Orient(f, "ORIENTA_LEFT", "ESTIRA_MANO_PERFIL", "LEFT");
@@ -273,7 +208,7 @@ void Fire(Item* hole) {
             {"ELSE", "CAMINAR_LUPA"}});
     Comment(f, "COMENTA_NO_SABEN_BOLA", "NO_SABEN_BOLA");
     Comment(f, "COMENTA_SIN_BOLA", "CANON_SIN_BOLA");
-    WalkTo(f, "CAMINAR_LUPA", "", "mcGuiaLupa", "LEFT");
+    WalkTo(f, "CAMINAR_LUPA", "", "", "mcGuiaLupa", "LEFT");
     Orient(f, "ORIENTA_RIGHT", "CAMINAR_LUPA", "RIGHT");
     Play(f, "LANKO_GPLAY_LUPA", "CAMINAR_LUPA", kHero, "Lupa", 30);
     Play(f, "CANON_GPLAY_ENCIENDE", "LANKO_GPLAY_LUPA", kCannon, "Enciende");
@@ -295,7 +230,7 @@ void LightWood(Item* wood) {
     AddFlag(f, "PRENDIO_FOGATA", "ENCIENDE");
     On(f->AddTask("CAMBIA_LOOK_LENA", "ITEM", "CHANGE_LOOK", Value("Encendida"), "ENCIENDE"), "LENA");
     Lose(f, "FOSFORO", "ENCIENDE");
-    ChangeInfo(f, "LENA", "LENA_ENCENDIDA", "ENCIENDE");
+    ChangeInfo(f, kRoom, "LENA", "LENA_ENCENDIDA", "ENCIENDE");
 }
 
 // Pressed in the bar the sunglasses are put on, never dragged.

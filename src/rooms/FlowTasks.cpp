@@ -123,6 +123,21 @@ Friend* Arrow(const std::string& clip, const std::string& id, const std::string&
     return f;
 }
 
+Task* Luncher(Friend* f, const std::string& id, const std::string& parent) {
+    return f->AddTask(id, "LUNCHER", "", Value(), parent);
+}
+
+Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent) {
+    return f->AddTask("ADD_" + flag, "ACTION", "ADD", Value(flag), parent);
+}
+
+Task* Decide(Friend* f, const std::string& id, const std::string& parent,
+             const std::vector<std::pair<std::string, std::string>>& branches) {
+    Task* t = f->AddTask(id, "DECIDE", "", Value(), parent);
+    for (const auto& [condition, target] : branches) t->AddCondition(condition, target);
+    return t;
+}
+
 Item* NoClicks(Item* item) {
     if (item) item->RemoveMouseEvents();
     return item;

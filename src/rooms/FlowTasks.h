@@ -3,6 +3,8 @@
 // fields that kind needs. A room imports the ones it uses (`using flow::Play;`) and keeps its own
 // where its vocabulary differs.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace wag {
 
@@ -59,6 +61,14 @@ Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, c
 // An exit arrow: a world item `id` on `clip` whose click starts the walk to its target; answers the
 // click's flow for the room to go on with (null when the clip is missing).
 Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing);
+
+// A task that starts the branches pointing at it.
+Task* Luncher(Friend* f, const std::string& id, const std::string& parent);
+// "ADD_<flag>": the flag is set.
+Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent);
+// A choice among (condition, target) branches, tried in order.
+Task* Decide(Friend* f, const std::string& id, const std::string& parent,
+             const std::vector<std::pair<std::string, std::string>>& branches);
 
 // A thing of the room that never answers the pointer.
 Item* NoClicks(Item* item);
