@@ -203,12 +203,12 @@ std::string PlayDriver::pressItem(const std::string& id) {
     return press(item->Movie.get(), "the item " + id);
 }
 
-// A drop lands by drag areas, not by the pointer: a prop that takes no clicks (a trapdoor, a
-// hidden spot) still takes drops, so it is let go over at the centre of its drag area, where a
-// player lets go, whatever the pointer reaches there.
+// A drop lands by drag areas, not by the pointer: an item with a drag area (a prop that takes no
+// clicks, such as a trapdoor, included) is let go over at its centre, where a player lets go;
+// an item without one is let go over a point of it that the pointer reaches.
 std::string PlayDriver::dropOn(const std::string& id) {
     Item* item = SceneItem(id);
-    Clip* zone = item && item->Movie && !item->HasMouseEvents ? item->Movie->getChildByName("mcDrag") : nullptr;
+    Clip* zone = item && item->Movie ? item->Movie->getChildByName("mcDrag") : nullptr;
     if (!zone) return pressItem(id);
     if (!Shown(item->Movie.get())) return "the item " + id + " is hidden";
     Stage& stage = runner_.stage();

@@ -43,7 +43,7 @@ private:
     // Down and up at a point of the clip that the pointer reaches, then one step; "" or why not.
     std::string press(Clip* clip, const std::string& what);
     std::string pressItem(const std::string& id);
-    // Lets a dragged item go over a scene item: at its drag area when it takes no clicks.
+    // Lets a dragged item go over a scene item: at the centre of its drag area when it has one.
     std::string dropOn(const std::string& id);
     std::string pressBox(const std::string& id);
 

@@ -70,12 +70,7 @@ protected:
         return More("idle\n" + script);
     }
     // The ball is let go over the cannon's drop area, as a player drags it there.
-    std::string BallOnCannon() {
-        Clip* zone = Find("CANON_SOTANO")->Movie->getChildByName("mcDrag");
-        const Rect b = zone->getBounds(nullptr);
-        return More("bar BOLICHE\nclick " + std::to_string(int(b.x + b.width / 2)) + " " +
-                    std::to_string(int(b.y + b.height / 2)) + "\n");
-    }
+    std::string BallOnCannon() { return More("drop BOLICHE on CANON_SOTANO\n"); }
     static bool FuseShown() {
         Clip* graph = Find("CANON_SOTANO")->Movie->getChildByName("mcGraph");
         Clip* fuse = graph ? graph->getChildByName("mcMechaCanonSotano") : nullptr;
