@@ -1,24 +1,17 @@
 // The entrance hall's entry played through the program from a new game: the two heroes come in
 // through the doorway, the door slams behind the dog, the companion pulls at it in vain, they
 // talk it over and the skip button goes; and the skip button's short cut into the same hall.
-#include <unistd.h>
 #include <gtest/gtest.h>
 
-#include "TimelineFixture.h"
-#include "platform/Renderer.h"
-#include "tasks/Friend.h"
+#include "RoomIntroFixture.h"
 #include "world/Inventory.h"
 #include "world/Item.h"
 
 namespace wag::test {
 namespace {
 
-class EntranceHallTest : public TimelineTest {
+class EntranceHallTest : public RoomIntroTest {
 protected:
-    void NewGame(const std::string& lang = "") {
-        ToMenu(lang);
-        PlayFromMenu();
-    }
     static Clip* InHall(const std::string& name) {
         Clip* room = RootChild("mcCuartoHall");
         return room ? room->getChildByName(name) : nullptr;
@@ -28,25 +21,9 @@ protected:
         const Clip* g = InHall(guide);
         return c && g && c->x == g->x && c->y == g->y;
     }
-    static std::string FlowName() {
-        Friend* f = Engine::S().curFlowFriend;
-        return f ? f->Name : std::string();
-    }
-    static std::string PopUpText() {
-        Clip* p = RootChild("mcPopUp");
-        Clip* t = p ? p->getChildByName("txtPopUp") : nullptr;
-        return t && t->textField() && Shown(p) ? t->textField()->text : std::string();
-    }
     static std::string Face(const std::string& clip) {
         Clip* head = InHall(clip) ? InHall(clip)->getChildByName("mcCabeza") : nullptr;
         return head ? head->currentFrameLabel() : std::string("no head");
-    }
-    std::string Snapshot(const std::string& name) {
-        Renderer image(static_cast<int>(runner->stage().width()), static_cast<int>(runner->stage().height()));
-        image.render(runner->stage(), 0x101018);
-        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()) + ".png");
-        EXPECT_TRUE(image.writePng(png.string()));
-        return png.string();
     }
     bool InHallNow(int frames) {
         return Until([] { return Engine::S().curScene == Main::FindScene("CUARTO_HALL"); }, frames);

@@ -1,47 +1,24 @@
 // The house front played through the program from a new game: the cut-scene's steps in their
 // order and in the player's language, and the skip button that cuts it short at any moment.
-#include <unistd.h>
 #include <gtest/gtest.h>
 
-#include "TimelineFixture.h"
-#include "platform/Renderer.h"
-#include "tasks/Friend.h"
+#include "RoomIntroFixture.h"
 #include "world/Inventory.h"
 #include "world/Item.h"
 
 namespace wag::test {
 namespace {
 
-class HouseFrontTest : public TimelineTest {
+class HouseFrontTest : public RoomIntroTest {
 protected:
-    void NewGame(const std::string& lang = "") {
-        ToMenu(lang);
-        PlayFromMenu();
-    }
     static Clip* InRoom(const std::string& name) {
         Clip* room = RootChild("mcCuartoFachada");
         return room ? room->getChildByName(name) : nullptr;
-    }
-    static std::string FlowName() {
-        Friend* f = Engine::S().curFlowFriend;
-        return f ? f->Name : std::string();
-    }
-    static std::string PopUpText() {
-        Clip* p = RootChild("mcPopUp");
-        Clip* t = p ? p->getChildByName("txtPopUp") : nullptr;
-        return t && t->textField() && Shown(p) ? t->textField()->text : std::string();
     }
     static Clip* HouseGraph() { return InRoom("mcCasaWagbert")->getChildByName("mcGraph"); }
     static bool At(const Clip* c, const std::string& guide) {
         const Clip* g = InRoom(guide);
         return c && g && c->x == g->x && c->y == g->y;
-    }
-    std::string Snapshot(const std::string& name) {
-        Renderer image(static_cast<int>(runner->stage().width()), static_cast<int>(runner->stage().height()));
-        image.render(runner->stage(), 0x101018);
-        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()) + ".png");
-        EXPECT_TRUE(image.writePng(png.string()));
-        return png.string();
     }
 };
 
