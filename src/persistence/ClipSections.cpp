@@ -94,11 +94,13 @@ struct TreeWriter {
                 Serializer::AppendNumber(text, child.currentFrame());
                 text += child.visible ? "$1$" : "$0$";
                 Serializer::AppendNumber(text, child.alpha);
-                if (depth == 0)
-                    for (double n : {child.height(), child.rotation, child.scaleX, child.scaleY, child.width(), child.x, child.y}) {
+                if (depth == 0) {
+                    const Rect size = child.boundsInParent();
+                    for (double n : {size.height, child.rotation, child.scaleX, child.scaleY, size.width, child.x, child.y}) {
                         text += '$';
                         Serializer::AppendNumber(text, n);
                     }
+                }
             }
             text += CRLF;
             if (depth == 0) ++count;
@@ -174,8 +176,9 @@ std::optional<std::string> SaveSceneTree(Scene& scene) {
     if (!w.Collect(*clip, 0)) return std::nullopt;
     char count[8];
     std::snprintf(count, sizeof count, "%03d", w.count);
-    return count + w.text + "-1%" + (clip->visible ? "1" : "0") + "$" + Num(clip->alpha) + "$" + Num(clip->height()) + "$" +
-           Num(clip->scaleX) + "$" + Num(clip->scaleY) + "$" + Num(clip->width()) + "$" + Num(clip->x) + "$" + Num(clip->y);
+    const Rect size = clip->boundsInParent();
+    return count + w.text + "-1%" + (clip->visible ? "1" : "0") + "$" + Num(clip->alpha) + "$" + Num(size.height) + "$" +
+           Num(clip->scaleX) + "$" + Num(clip->scaleY) + "$" + Num(size.width) + "$" + Num(clip->x) + "$" + Num(clip->y);
 }
 
 bool LoadSceneTree(Scene& scene, const std::string& text, bool apply) {

@@ -127,8 +127,13 @@ void Settings::LoadSettings() {
 }
 
 bool Settings::SaveGameVersion() {
-    const Value version = Main::RootSetting("GameVersion");
-    return StorageFolders::SaveFile2(StorageFolders::S().SaveGamePath, "game_version.txt", version.toString());
+    const std::string version = Main::RootSetting("GameVersion").toString();
+    const std::string& folder = StorageFolders::S().SaveGamePath;
+    // The version changes only with a new build: a file that already holds it is left as it is,
+    // which spares every save a durable write of its own.
+    const FileRead stored = StorageFolders::ReadFile(folder, "game_version.txt");
+    if (stored.status == FileRead::Ok && stored.text == version) return true;
+    return StorageFolders::SaveFile2(folder, "game_version.txt", version);
 }
 
 void Settings::LoadGameVersion() {

@@ -240,8 +240,9 @@ Rect Clip::getBounds(const Clip* targetSpace) const {
     return boundsUnder(toTarget * concatenatedMatrix());
 }
 
-double Clip::width() const { return boundsUnder(localMatrix()).width; }
-double Clip::height() const { return boundsUnder(localMatrix()).height; }
+Rect Clip::boundsInParent() const { return boundsUnder(localMatrix()); }
+double Clip::width() const { return boundsInParent().width; }
+double Clip::height() const { return boundsInParent().height; }
 
 void Clip::setWidth(double w) {
     double local = boundsUnder(Matrix{}).width;

@@ -146,6 +146,7 @@ public:
     Rect getBounds(const Clip* targetSpace) const;
     double width() const;   // bounds width in the parent's space
     double height() const;
+    Rect boundsInParent() const;  // both at once: the subtree is walked once
     void setWidth(double w);  // rescales, keeping the sign of scaleX
     void setHeight(double h);
     Point localToGlobal(Point p) const;

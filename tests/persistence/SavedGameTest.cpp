@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -188,6 +189,8 @@ TEST_F(SavedGames, AnInterruptedSaveKeepsThePreviousOne) {
             ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
             const std::string before = *storage->read(kSlot);
 
+            // A version file of another build, so that this save writes both files.
+            ASSERT_TRUE(StorageFolders::SaveFile2(kGame, "game_version.txt", "9"));
             int writes = -1;
             storage->setFaultHook([&](Step s) {
                 if (s == Step::Open) ++writes;
@@ -208,6 +211,39 @@ TEST_F(SavedGames, AnInterruptedSaveKeepsThePreviousOne) {
             ExpectPlayed("ANTES", 100);
         }
     }
+}
+
+// The version file is written when it holds another version (or none, or a damaged one) and
+// left alone when it already holds this build's: the container is then the save's only write.
+TEST_F(SavedGames, TheVersionFileIsWrittenOnlyWhenItChanges) {
+    const std::string versionFile = StorageFolders::Join(kGame, "game_version.txt");
+    struct Case {
+        const char* what;
+        std::optional<std::string> stored;  // raw bytes; none: no file
+        int writes;
+    };
+    const Case cases[] = {
+        {"no version file", std::nullopt, 2},
+        {"this build's version", FileCodec::EncodeFile("10"), 1},
+        {"another build's version", FileCodec::EncodeFile("9"), 2},
+        {"a damaged version file", std::string("\x01\x02no stream"), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storage->setFaultHook(nullptr);
+        storage->remove(versionFile);
+        if (c.stored) ASSERT_TRUE(storage->write(versionFile, *c.stored));
+        int writes = 0;
+        storage->setFaultHook([&](Step s) {
+            if (s == Step::Open) ++writes;
+            return false;
+        });
+        Play("OTRA", 200);
+        ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+        EXPECT_EQ(writes, c.writes);
+        EXPECT_EQ(StorageFolders::LoadFile2(kGame, "game_version.txt"), "10");
+    }
+    storage->setFaultHook(nullptr);
 }
 
 // Damaged slot files read as no saved game: logged, kept aside byte for byte, and a new game
