@@ -131,19 +131,20 @@ TEST_F(RiderScriptTest, AGameBegunHereWalksInAndTheRiderShutsTheDoorOnTheCompani
 TEST_F(RiderScriptTest, TheBeltLaidInNightVisionBeatsTheRiderWhicheverTimeTheGogglesGoOn) {
     struct Case {
         const char* name;
-        std::string play;
+        std::string first, then;
+        bool wornFirst;  // the goggles are on after `first`
     } cases[] = {
-        {"goggles before the candle goes out",
-         std::string(kGoggles) + "expect label LUZ_VERDE Normal\n" + kDark +
-             "expect label LUZ_VERDE LuzVerde\nexpect label SIN_LUZ Normal\n"},
-        {"goggles in the dark",
-         std::string(kDark) + "wait 2\nexpect label SIN_LUZ SinLuz\nexpect label LUZ_VERDE Normal\n" + kGoggles +
-             "expect label SIN_LUZ Normal\nexpect label LUZ_VERDE LuzVerde\n"},
+        {"goggles before the candle goes out", std::string(kGoggles) + "expect label LUZ_VERDE Normal\n",
+         std::string(kDark) + "expect label LUZ_VERDE LuzVerde\nexpect label SIN_LUZ Normal\n", true},
+        {"goggles in the dark", std::string(kDark) + "wait 2\nexpect label SIN_LUZ SinLuz\nexpect label LUZ_VERDE Normal\n",
+         std::string(kGoggles) + "expect label SIN_LUZ Normal\nexpect label LUZ_VERDE LuzVerde\n", false},
     };
     for (const Language& l : kLanguages)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(l.name) + ": " + c.name);
-            ASSERT_EQ(Play(c.play, l.name), "");
+            ASSERT_EQ(Play(c.first, l.name), "");
+            EXPECT_EQ(GogglesShown(), c.wornFirst) << "the goggles show as soon as they are on";
+            ASSERT_EQ(More(c.then), "");
             EXPECT_TRUE(GogglesShown());
             ASSERT_EQ(More(std::string(kBelt) +
                            "expect flag PUSO_CINTURON_JINETE\n"
