@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "clips/CastLabels.h"
 #include "clips/CharacterClips.h"
@@ -40,6 +41,13 @@ struct Look {
     std::function<void(json& head)> headExtras;
     std::function<void(json& torso, View view)> torsoExtras;
     std::vector<std::string> headParts;  // flag-bound children of the head (hidden until refreshed)
+    // Things carried in the near hand: `symbol` from the first frame of label `from` to `toPart`
+    // of the segment of label `to` (the rider's candle, lit and then blown out).
+    struct Held {
+        std::string symbol, from, to;
+        double toPart = 1;
+    };
+    std::vector<Held> held;
 };
 
 struct FramePose {
@@ -78,6 +86,21 @@ struct Timeline {
 };
 
 void AddLabel(Timeline& tl, const std::string& name, int frame) { tl.labels.push_back({{"name", name}, {"frame", frame}}); }
+
+// The first frame of a label and the last of its segment (the frame before the next label); 0, 0
+// when the timeline has no such label.
+std::pair<int, int> Segment(const Timeline& tl, const std::string& name) {
+    int first = 0;
+    for (const auto& l : tl.labels)
+        if (l["name"] == name) first = l["frame"].get<int>();
+    if (first == 0) return {0, 0};
+    int last = tl.total;
+    for (const auto& l : tl.labels) {
+        const int f = l["frame"].get<int>();
+        if (f > first && f - 1 < last) last = f - 1;
+    }
+    return {first, last};
+}
 
 Timeline Layout(const clips::CharacterClipClass& cls, const clips::CastNeeds& needs, bool heroViews) {
     Timeline tl;
@@ -399,6 +422,20 @@ void CharacterSymbols(const Look& look, std::vector<json>& out) {
         f = last + 1;
     }
     if (!dog) children.push_back(KeyedPart("", k + "Brazo", tl, armNear, poses));
+    for (const Look::Held& h : look.held) {
+        const int first = Segment(tl, h.from).first;
+        const auto [toFirst, toLast] = Segment(tl, h.to);
+        if (first == 0 || toFirst == 0) continue;
+        const int last = toFirst + static_cast<int>(std::lround(h.toPart * (toLast - toFirst)));
+        json c = Child("", h.symbol);
+        c["frames"] = json::array({first, last});
+        json keys = json::array();
+        for (int q = first; q <= last; ++q) keys.push_back(Key(q, armNear(poses[static_cast<size_t>(q)])));
+        c["x"] = keys[0]["x"];
+        c["y"] = keys[0]["y"];
+        c["keys"] = std::move(keys);
+        children.push_back(std::move(c));
+    }
 
     // Helper parts: the engine hides or clears them when the item is made.
     json block = Child("mcBlock", "CastCaja", -width / 2, -height);
@@ -587,6 +624,7 @@ std::vector<Look> Looks() {
     rider.torsoExtras = [](json& torso, View) {
         torso["shapes"].push_back(Poly({{-14, -56}, {14, -56}, {18, -20}, {-18, -20}}, "#601818", "#301010", 1.5));
     };
+    rider.held = {{"JineteVela", "ConVela", "ApagaVela", 0.5}, {"JineteVelaApagada", "ApagaVela", "DejaVela", 0.6}};
     looks.push_back(rider);
 
     Look pumpkin;
@@ -631,6 +669,12 @@ void SharedSymbols(std::vector<json>& out) {
     out.push_back(glasses("WagbertLentes", 1));
     out.push_back(glasses("LankoLentes", 1));
     out.push_back(glasses("JineteLentes", 1.1));
+    // The rider's candle in his hand, at the end of his arm (whose origin is the shoulder).
+    const json candle = Rect(2, 6, 6, 20, "#f0e8d0", "#8a8070", 1);
+    out.push_back(Symbol("JineteVelaApagada", json::array({candle, Line(5, 6, 5, 2, "#202020", 1.5)})));
+    out.push_back(Symbol("JineteVela", json::array({candle, Ellipse(-3, -8, 16, 16, "#ffe080"),
+                                                    Poly({{5, -6}, {1, 5}, {9, 5}}, "#ffa020")})));
+    out.back()["shapes"][1]["fillAlpha"] = 0.4;
     out.push_back(Symbol("LankoMascara", json::array({Rect(-10, -8, 20, 10, "#e0d4a8", "#6a5a38", 1),
                                                       Ellipse(-6, -6, 4, 3, "#101010"), Ellipse(2, -6, 4, 3, "#101010")})));
     out.push_back(Symbol("CalabazaMiel", json::array({Poly({{-12, -14}, {12, -14}, {10, -6}, {6, -2}, {3, -8}, {-2, 0}, {-5, -8}, {-9, -3}}, "#e8b020")})));

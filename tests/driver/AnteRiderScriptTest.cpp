@@ -44,10 +44,10 @@ TEST_F(AnteRiderScriptTest, AGameBegunHereHandsOutTheCylinderAndLeavesTheFishbow
                    "expect character mcLanko\n"
                    "expect visible PESCERA\n"
                    "expect no-inventory PESCERA\n"
-                   "expect inventory CINTURON_JINETE_INV\n"),
+                   "expect inventory CINTURON_JINETE_INV\n"
+                   "expect inventory LENTES_JINETE\n"),
               "");
-    // The goggles belong to the rider's room, which has no script yet: the start goes on without them.
-    EXPECT_EQ(Carried(), (std::vector<std::string>{"CINTURON_JINETE_INV"}));
+    EXPECT_EQ(Carried(), (std::vector<std::string>{"CINTURON_JINETE_INV", "LENTES_JINETE"}));
     EXPECT_FALSE(Engine::S().GameOver);
     EXPECT_TRUE(Engine::S().Actions.empty()) << "the room sets no story flag";
     EXPECT_EQ(Find("PESCERA")->InfoText(), "") << "lying in the room the bowl has no label";
@@ -80,7 +80,7 @@ TEST_F(AnteRiderScriptTest, TheFishbowlIsTakenOnceWithACrouchAndLabelledWhenCarr
         EXPECT_EQ(More("idle\nexpect inventory PESCERA\nexpect hidden PESCERA\n"), "");
         EXPECT_EQ(lanko->currentLabel().rfind("Stand_Lateral", 0), 0u) << lanko->currentLabel();
         EXPECT_EQ(Find("PESCERA")->InfoText(), l.fishbowl);
-        EXPECT_EQ(Carried(), (std::vector<std::string>{"PESCERA", "CINTURON_JINETE_INV"}));
+        EXPECT_EQ(Carried(), (std::vector<std::string>{"PESCERA", "CINTURON_JINETE_INV", "LENTES_JINETE"}));
         // Taken once: afterwards the room holds only its exits.
         const std::string again = More("click PESCERA\n");
         EXPECT_NE(again.find("failed: the item PESCERA is hidden"), std::string::npos) << again;
@@ -92,25 +92,22 @@ TEST_F(AnteRiderScriptTest, TheFishbowlIsTakenOnceWithACrouchAndLabelledWhenCarr
 }
 
 // The businessman's, the bottle and the rider's rooms: the first two are entered by a plain change
-// of scene; the rider's room changes the scene in its own entry flow, which is not built yet and
-// is logged, leaving the companion here at the arrow.
+// of scene; the rider's room changes the scene in its own entry flow, queued by the arrow.
 TEST_F(AnteRiderScriptTest, TheArrowsLeadToTheThreeNeighbours) {
     struct Case {
         const char* arrow;
         const char* scene;
-        const char* missing;  // logged: a flow of a room not built yet
     } cases[] = {
-        {"FLECHA_ABAJO_CUARTO_PREVIO_JINETE", "CUARTO_NEGOCIOS", nullptr},
-        {"FLECHA_IZQUIERDA_CUARTO_PREVIO_JINETE", "CUARTO_BOTELLA", nullptr},
-        {"FLECHA_DERECHA_CUARTO_PREVIO_JINETE", "CUARTO_PREVIO_JINETE",
-         "FATAL ERROR .....No se encontró el item: DELAY_CUARTO_JINETE"},
+        {"FLECHA_ABAJO_CUARTO_PREVIO_JINETE", "CUARTO_NEGOCIOS"},
+        {"FLECHA_IZQUIERDA_CUARTO_PREVIO_JINETE", "CUARTO_BOTELLA"},
+        {"FLECHA_DERECHA_CUARTO_PREVIO_JINETE", "CUARTO_JINETE"},
     };
     for (const Language& l : kLanguages)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(l.name) + " " + c.arrow);
             ASSERT_EQ(Play(std::string("click ") + c.arrow + "\nidle\nexpect scene " + c.scene + "\n", l.name), "");
             EXPECT_FALSE(Engine::S().GameOver);
-            if (c.missing) { EXPECT_EQ(CountLoggedLines(c.missing), 1); }
+            EXPECT_EQ(CountLoggedLines("No se encontró el item"), 0);
             EXPECT_EQ(CountLoggedLines("No se encontró el Flujo"), 0);
         }
 }
