@@ -132,6 +132,13 @@ TEST_F(PirataScriptTest, TheSleepingCrowTheNestTheLureAndTheShotLetTheChestBeKep
                   "");
         EXPECT_FALSE(Zoomed());
 
+        // From the deck the nest lies behind the inventory bar: neither the crow nor what the nest
+        // holds can be taken without climbing.
+        for (const char* id : {"CUERVO", "AUX_BOLICHE"}) {
+            const std::string refused = More(std::string("click ") + id + "\n");
+            EXPECT_NE(refused.find("covered"), std::string::npos) << refused;
+        }
+        ASSERT_EQ(More("idle\nexpect no-inventory CUERVO_INV\nexpect visible CUERVO\n"), "");
         ASSERT_EQ(More("click FLECHA_MASTIL\nidle\nexpect visible FLECHA_BAJA_CANASTA\n"), "");
         EXPECT_TRUE(Zoomed());
         EXPECT_TRUE(AtGuide("LANKO_CUARTO_PIRATA", "mcGuiaLankoCanasta"));
