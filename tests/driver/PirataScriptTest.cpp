@@ -312,5 +312,30 @@ TEST_F(PirataScriptTest, TheFunnelAndTheKeyAreTakenAndTheFunnelJoinsTheAntidote)
     }
 }
 
+// The pirate answers the verbs only with the companion's comments, and his label is his name.
+TEST_F(PirataScriptTest, TheVerbsOnThePirateAreCommentsOfTheCompanion) {
+    struct Case {
+        const char* lang;
+        const char* verb;
+        const char* says;
+    } cases[] = {
+        {"English", "eye", "It's the ghost of Captain Tiburcio, the most feared pirate of the seven seas."},
+        {"English", "mouth", "I don't think it would be wise to talk to him."},
+        {"English", "hand", "No, thanks."},
+        {"Aleman", "eye", "Das ist der Geist von Kapitän Tiburcio"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.verb);
+        ASSERT_EQ(Play(std::string("verb PIRATA_CUARTO_PIRATA ") + c.verb + "\n", c.lang), "");
+        EXPECT_EQ(UntilPopUp(c.says), "");
+        const std::vector<std::string> flags = Engine::S().Actions;
+        ASSERT_EQ(More("idle\n"), "");
+        EXPECT_EQ(Engine::S().Actions, flags);
+        EXPECT_EQ(PirateLabel(), "Timon");
+        EXPECT_EQ(Find("PIRATA_CUARTO_PIRATA")->InfoText(),
+                  std::string(c.lang) == "English" ? "Captain Tiburcio" : "Kapitän Tiburcio");
+    }
+}
+
 }  // namespace
 }  // namespace wag::test
