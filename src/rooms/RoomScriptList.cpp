@@ -12,6 +12,7 @@
 #include "rooms/CuartoJinete.h"
 #include "rooms/CuartoMonje.h"
 #include "rooms/CuartoNegocios.h"
+#include "rooms/CuartoPirata.h"
 #include "rooms/CuartoPrevioJinete.h"
 #include "rooms/CuartoSotano.h"
 #include "rooms/CuartoZombie.h"
@@ -33,6 +34,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoCocinaTasks", &SF_CuartoCocinaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoNegociosTasks", &SF_CuartoNegociosTasks::InitTasks);
     RoomScripts::Register("SF_CuartoJineteTasks", &SF_CuartoJineteTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoPirataTasks", &SF_CuartoPirataTasks::InitTasks);
 }
 
 }  // namespace wag::rooms

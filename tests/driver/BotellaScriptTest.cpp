@@ -161,8 +161,8 @@ TEST_F(BotellaScriptTest, TheMatchIsStruckOnceAndTheMatchboxIsUsedUp) {
     }
 }
 
-// Into the bottle: the companion stands on the carpet, shrinks in and this copy of him is hidden;
-// the ship is not built yet, which the log says. Back from it he fades in at the start point.
+// Into the bottle: the companion stands on the carpet, shrinks in and this copy of him is hidden
+// while the ship's entry flow takes him on deck. Back from it he fades in at the start point.
 TEST_F(BotellaScriptTest, TheCarpetTakesTheCompanionIntoTheBottleAndTheWayBackFadesHimInAtTheStart) {
     for (const char* way : {"ALFOMBRA_BOTELLA", "FLECHA_ALFOMBRA"}) {
         SCOPED_TRACE(way);
@@ -179,16 +179,16 @@ TEST_F(BotellaScriptTest, TheCarpetTakesTheCompanionIntoTheBottleAndTheWayBackFa
         }
         EXPECT_TRUE(shrank);
         EXPECT_TRUE(bottleOver);
-        EXPECT_EQ(More("idle\nexpect hidden LANKO_CUARTO_BOTELLA\nexpect scene CUARTO_BOTELLA\n"), "");
+        // The ship's entry flow takes him on deck; this copy of him stays hidden.
+        EXPECT_EQ(More("idle\nexpect scene CUARTO_PIRATA\n"), "");
+        EXPECT_FALSE(hero->Movie->visible);
         EXPECT_FALSE(bottle->AlwaysForward);
-        EXPECT_EQ(CountLoggedLines("No se encontró el item: DELAY_CUARTO_PIRATA"), 1);
+        EXPECT_EQ(CountLoggedLines("No se encontró el item: DELAY_CUARTO_PIRATA"), 0);
         const Point carpet = At(Main::Root()->getChildByName("mcCuartoBotella")->getChildByName("mcGuiaAlfombra"));
         EXPECT_NEAR(At(hero->Movie.get()).x, carpet.x, 1);
         EXPECT_NEAR(At(hero->Movie.get()).y, carpet.y, 1);
 
-        // The ship's way back: it has faded him out there, so he comes back transparent. (The ship
-        // is not built yet: the way back runs here, where the change of scene to the same scene
-        // does not show him again; the ship's own test will see him shown.)
+        // The ship's way back: it has faded him out there, so he comes back transparent.
         hero->Movie->alpha = 0;
         FlowScheduler::InitTasks(FlowScheduler::FindFriend(Find("DELAY_CUARTO_BOTELLA"), "DELAY_CUARTO_BOTELLA_REGRESA"));
         bool midway = false;

@@ -119,8 +119,8 @@ TEST_F(SotanoScriptTest, TheCannonTurnedLoadedFusedAndLitHandsTheShotToTheRoomAb
                        "expect label CANON_SOTANO Enciende2\n"
                        "expect inventory LUPA\n"),
                   "");
-        // The pirate room has no script yet: its defeat flow is reported missing, not played.
-        EXPECT_GT(CountLoggedLines("DELAY_CUARTO_PIRATA"), 0);
+        // The shot plays the pirate room's defeat flow, which ends back down here.
+        EXPECT_EQ(More("expect flag DERROTO_PIRATA\nexpect scene CUARTO_SOTANO\n"), "");
         // After the pirate's defeat the magnifier does nothing at all.
         Engine::AddAction("DERROTO_PIRATA");
         std::vector<std::string> flags = Engine::S().Actions;
