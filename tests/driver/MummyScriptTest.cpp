@@ -153,6 +153,24 @@ TEST_F(MummyScriptTest, TheMaskAndTheLoadedVacuumBeatTheMummyAndLabelTheHelium) 
     }
 }
 
+// A continued game keeps the trap as it was set and, after the win, the mummy gone and the helium
+// labelled.
+TEST_F(MummyScriptTest, AContinuedGameKeepsTheTrapAndTheWin) {
+    ASSERT_EQ(Play(std::string(kSetTrap) + "save\nload\nexpect scene CUARTO_MOMIA\nexpect flag PUSO_BATERIA\n"
+                                            "expect visible ASPIRADORA_MOMIA\nexpect visible ASPIRADORA2\n"
+                                            "expect hidden AUX_ASPIRADORA\nexpect label ASPIRADORA_MOMIA ConBateria\n"
+                                            "expect hidden MOMIA_CUARTO_MOMIA\nexpect no-inventory BATERIA_MOMIA\n"),
+              "");
+    ASSERT_EQ(More(std::string(kTakeObject) + kMaskOn +
+                   "until-flag ACTIVO_TIEMPO_2 600\nidle\nclick ASPIRADORA_MOMIA\nuntil-flag DERROTO_MOMIA 3000\nidle\n"
+                   "save\nload\nexpect scene CUARTO_MOMIA\nexpect flag DERROTO_MOMIA\nexpect no-flag ACTIVO_TIEMPO_2\n"
+                   "expect hidden MOMIA_CUARTO_MOMIA\nexpect hidden ASPIRADORA_MOMIA\nexpect label SARCOFAGO_MOMIA SinMomia\n"
+                   "expect inventory HELIO\nexpect no-inventory MASCARA_MOMIA\n"),
+              "");
+    EXPECT_EQ(Find("HELIO")->InfoText(), "Helium");
+    EXPECT_EQ(More("wait 200\nexpect no-flag PIERDE_MOMIA_2\nexpect no-flag PIERDE_MOMIA_1\n"), "");
+}
+
 // Each way to lose shows its own page of the lose screen; the reset puts the object back in the
 // sarcophagus, takes the helium away and frees the companion, and keeps the trap as it was set.
 TEST_F(MummyScriptTest, EachLossShowsItsPageAndTheResetKeepsTheTrap) {
