@@ -292,7 +292,7 @@ json HeadSymbol(const Look& look) {
         const double ex = look.figure == Figure::Dog ? 4 * s : -5 * s, ey = -4 * s, my = 5 * s;
         for (int f = 1; f <= nFaces; ++f) {
             const std::string& face = faces[static_cast<size_t>(f - 1)];
-            const bool wide = face == "Asustado" || face == "Asombrado";
+            const bool wide = face == "Asustado" || face == "Asombrado" || face == "Arrochado2";
             for (double dx : {0.0, 7 * s}) {
                 if (wide)
                     shapes.push_back(OnFrames(Ellipse(ex + dx - 0.5 * s, ey - 1 * s, 5 * s, 5 * s, "#ffffff", ink, 1), f, f));
@@ -675,8 +675,12 @@ void SharedSymbols(std::vector<json>& out) {
     out.push_back(Symbol("JineteVela", json::array({candle, Ellipse(-3, -8, 16, 16, "#ffe080"),
                                                     Poly({{5, -6}, {1, 5}, {9, 5}}, "#ffa020")})));
     out.back()["shapes"][1]["fillAlpha"] = 0.4;
-    out.push_back(Symbol("LankoMascara", json::array({Rect(-10, -8, 20, 10, "#e0d4a8", "#6a5a38", 1),
-                                                      Ellipse(-6, -6, 4, 3, "#101010"), Ellipse(2, -6, 4, 3, "#101010")})));
+    // The black and gold jackal mask of Anubis, ears up, snout forward.
+    out.push_back(Symbol("LankoMascara", json::array({Poly({{-9, -8}, {-8, -22}, {-3, -10}}, "#1a1410", "#e4b434", 1),
+                                                      Poly({{3, -10}, {8, -22}, {9, -8}}, "#1a1410", "#e4b434", 1),
+                                                      Rect(-10, -10, 20, 14, "#1a1410", "#e4b434", 1),
+                                                      Poly({{9, -5}, {17, -1}, {9, 3}}, "#1a1410", "#e4b434", 1),
+                                                      Ellipse(-6, -6, 4, 3, "#e4b434"), Ellipse(2, -6, 4, 3, "#e4b434")})));
     out.push_back(Symbol("CalabazaMiel", json::array({Poly({{-12, -14}, {12, -14}, {10, -6}, {6, -2}, {3, -8}, {-2, 0}, {-5, -8}, {-9, -3}}, "#e8b020")})));
 }
 

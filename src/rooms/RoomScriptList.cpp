@@ -10,6 +10,7 @@
 #include "rooms/CuartoGanador.h"
 #include "rooms/CuartoHall.h"
 #include "rooms/CuartoJinete.h"
+#include "rooms/CuartoMomia.h"
 #include "rooms/CuartoMonje.h"
 #include "rooms/CuartoNegocios.h"
 #include "rooms/CuartoPirata.h"
@@ -35,6 +36,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoNegociosTasks", &SF_CuartoNegociosTasks::InitTasks);
     RoomScripts::Register("SF_CuartoJineteTasks", &SF_CuartoJineteTasks::InitTasks);
     RoomScripts::Register("SF_CuartoPirataTasks", &SF_CuartoPirataTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoMomiaTasks", &SF_CuartoMomiaTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
