@@ -269,7 +269,7 @@ json HeadSymbol(const Look& look) {
         const double ex = look.figure == Figure::Dog ? 4 * s : -5 * s, ey = -4 * s, my = 5 * s;
         for (int f = 1; f <= nFaces; ++f) {
             const std::string& face = faces[static_cast<size_t>(f - 1)];
-            const bool wide = face == "Asustado" || face == "Asombrado";
+            const bool wide = face == "Asustado" || face == "Asombrado" || face == "Arrochado2";
             for (double dx : {0.0, 7 * s}) {
                 if (wide)
                     shapes.push_back(OnFrames(Ellipse(ex + dx - 0.5 * s, ey - 1 * s, 5 * s, 5 * s, "#ffffff", ink, 1), f, f));
@@ -286,7 +286,14 @@ json HeadSymbol(const Look& look) {
             } else if (face == "Serio") {
                 shapes.push_back(OnFrames(Line(bx, by, bx + 10.5 * s, by, ink, 1.2), f, f));
             }
-            if (face == "Alegre" || face == "Malevolo")
+            if (face == "Arrochado2") {
+                // Flushed and cornered: red cheeks and a wavering mouth.
+                shapes.push_back(OnFrames(Ellipse(ex - 3 * s, my - 2 * s, 4 * s, 3 * s, "#e05050"), f, f));
+                shapes.push_back(OnFrames(Ellipse(ex + 9 * s, my - 2 * s, 4 * s, 3 * s, "#e05050"), f, f));
+                shapes.push_back(OnFrames(Line(-3 * s, my, -1 * s, my - 1.5 * s, ink, 1.2), f, f));
+                shapes.push_back(OnFrames(Line(-1 * s, my - 1.5 * s, 1.5 * s, my, ink, 1.2), f, f));
+                shapes.push_back(OnFrames(Line(1.5 * s, my, 4 * s, my - 1.5 * s, ink, 1.2), f, f));
+            } else if (face == "Alegre" || face == "Malevolo")
                 shapes.push_back(OnFrames(Poly({{-4 * s, my - 1}, {5 * s, my - 1}, {0.5 * s, my + 3 * s}}, "#801818"), f, f));
             else if (face == "Triste")
                 shapes.push_back(OnFrames(Poly({{-3 * s, my + 2 * s}, {4 * s, my + 2 * s}, {0.5 * s, my - 1 * s}}, "#801818"), f, f));

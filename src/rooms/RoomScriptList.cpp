@@ -9,6 +9,7 @@
 #include "rooms/CuartoFachada.h"
 #include "rooms/CuartoGanador.h"
 #include "rooms/CuartoHall.h"
+#include "rooms/CuartoHyde.h"
 #include "rooms/CuartoMonje.h"
 #include "rooms/CuartoNegocios.h"
 #include "rooms/CuartoPrevioJinete.h"
@@ -31,6 +32,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoSotanoTasks", &SF_CuartoSotanoTasks::InitTasks);
     RoomScripts::Register("SF_CuartoCocinaTasks", &SF_CuartoCocinaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoNegociosTasks", &SF_CuartoNegociosTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoHydeTasks", &SF_CuartoHydeTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
