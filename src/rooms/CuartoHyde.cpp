@@ -15,7 +15,6 @@
 
 namespace wag::rooms {
 
-using flow::AddFlag;
 using flow::ChangeInfo;
 using flow::ChangeScene;
 using flow::Decide;
