@@ -48,6 +48,8 @@ struct Look {
         double toPart = 1;
     };
     std::vector<Held> held;
+    // Animations in which the figure changes size (the doctor's boy and brute), by label.
+    std::vector<std::pair<std::string, double>> forms;
 };
 
 struct FramePose {
@@ -153,7 +155,7 @@ Timeline Layout(const clips::CharacterClipClass& cls, const clips::CastNeeds& ne
 
 // Where one part stands on a frame.
 struct Place {
-    double x = 0, y = 0, rotation = 0, scaleY = 1;
+    double x = 0, y = 0, rotation = 0, scaleY = 1, scaleX = 1;
 };
 
 struct RigPose {
@@ -218,16 +220,19 @@ RigPose Pose(const Look& look, const FramePose& p) {
     return r;
 }
 
-json Key(int frame, const Place& p) {
-    return {{"frame", frame}, {"x", R2(p.x)}, {"y", R2(p.y)}, {"rotation", R2(p.rotation)}, {"scaleY", R2(p.scaleY)}};
+// A figure that changes size keys its width on every frame, so that each frame sets its own.
+json Key(int frame, const Place& p, bool sized) {
+    json k = {{"frame", frame}, {"x", R2(p.x)}, {"y", R2(p.y)}, {"rotation", R2(p.rotation)}, {"scaleY", R2(p.scaleY)}};
+    if (sized) k["scaleX"] = R2(p.scaleX);
+    return k;
 }
 
 // A part on every frame of the timeline, keyed on each.
 json KeyedPart(const std::string& name, const std::string& symbol, const Timeline& tl,
-               const std::function<Place(const RigPose&)>& pick, const std::vector<RigPose>& poses) {
+               const std::function<Place(const RigPose&)>& pick, const std::vector<RigPose>& poses, bool sized) {
     json c = Child(name, symbol);
     json keys = json::array();
-    for (int f = 1; f <= tl.total; ++f) keys.push_back(Key(f, pick(poses[static_cast<size_t>(f)])));
+    for (int f = 1; f <= tl.total; ++f) keys.push_back(Key(f, pick(poses[static_cast<size_t>(f)]), sized));
     const Place& first = pick(poses[1]);
     c["x"] = R2(first.x);
     c["y"] = R2(first.y);
@@ -237,7 +242,7 @@ json KeyedPart(const std::string& name, const std::string& symbol, const Timelin
 
 // A part shown on the runs of frames that are in one view, keyed on each of them.
 void ViewRuns(json& children, const std::string& name, const std::string& symbol, View view, const Timeline& tl,
-              const std::function<Place(const RigPose&)>& pick, const std::vector<RigPose>& poses) {
+              const std::function<Place(const RigPose&)>& pick, const std::vector<RigPose>& poses, bool sized) {
     for (int f = 1; f <= tl.total;) {
         if (tl.poses[static_cast<size_t>(f)].view != view) {
             ++f;
@@ -254,6 +259,10 @@ void ViewRuns(json& children, const std::string& name, const std::string& symbol
         for (int k = f; k <= last; ++k) {
             const Place& p = pick(poses[static_cast<size_t>(k)]);
             keys.push_back({{"frame", k}, {"x", R2(p.x)}, {"y", R2(p.y)}});
+            if (sized) {
+                keys.back()["scaleX"] = R2(p.scaleX);
+                keys.back()["scaleY"] = R2(p.scaleY);
+            }
         }
         c["keys"] = std::move(keys);
         children.push_back(std::move(c));
@@ -309,7 +318,14 @@ json HeadSymbol(const Look& look) {
             } else if (face == "Serio") {
                 shapes.push_back(OnFrames(Line(bx, by, bx + 10.5 * s, by, ink, 1.2), f, f));
             }
-            if (face == "Alegre" || face == "Malevolo")
+            if (face == "Arrochado2") {
+                // Flushed and cornered: red cheeks and a wavering mouth.
+                shapes.push_back(OnFrames(Ellipse(ex - 3 * s, my - 2 * s, 4 * s, 3 * s, "#e05050"), f, f));
+                shapes.push_back(OnFrames(Ellipse(ex + 9 * s, my - 2 * s, 4 * s, 3 * s, "#e05050"), f, f));
+                shapes.push_back(OnFrames(Line(-3 * s, my, -1 * s, my - 1.5 * s, ink, 1.2), f, f));
+                shapes.push_back(OnFrames(Line(-1 * s, my - 1.5 * s, 1.5 * s, my, ink, 1.2), f, f));
+                shapes.push_back(OnFrames(Line(1.5 * s, my, 4 * s, my - 1.5 * s, ink, 1.2), f, f));
+            } else if (face == "Alegre" || face == "Malevolo")
                 shapes.push_back(OnFrames(Poly({{-4 * s, my - 1}, {5 * s, my - 1}, {0.5 * s, my + 3 * s}}, "#801818"), f, f));
             else if (face == "Triste")
                 shapes.push_back(OnFrames(Poly({{-3 * s, my + 2 * s}, {4 * s, my + 2 * s}, {0.5 * s, my - 1 * s}}, "#801818"), f, f));
@@ -334,6 +350,28 @@ json HeadSymbol(const Look& look) {
     return head;
 }
 
+// Scales the rig about the feet on the frames of the look's forms: a label's frames run up to the
+// next label.
+void Resize(const Look& look, const Timeline& tl, std::vector<RigPose>& poses) {
+    std::vector<std::pair<int, std::string>> starts;
+    for (const json& l : tl.labels) starts.emplace_back(l["frame"].get<int>(), l["name"].get<std::string>());
+    std::sort(starts.begin(), starts.end());
+    for (size_t i = 0; i < starts.size(); ++i)
+        for (const auto& [label, factor] : look.forms) {
+            if (starts[i].second != label) continue;
+            const int last = i + 1 < starts.size() ? starts[i + 1].first - 1 : tl.total;
+            for (int f = starts[i].first; f <= last; ++f) {
+                RigPose& r = poses[static_cast<size_t>(f)];
+                for (Place* p : {&r.legFar, &r.legNear, &r.armFar, &r.armNear, &r.head, &r.torso, &r.tail}) {
+                    p->x *= factor;
+                    p->y *= factor;
+                    p->scaleX *= factor;
+                    p->scaleY *= factor;
+                }
+            }
+        }
+}
+
 void CharacterSymbols(const Look& look, std::vector<json>& out) {
     const clips::CharacterClipClass* cls = clips::FindCharacterClipClass(look.className);
     const clips::CastNeeds* needs = clips::FindCastNeeds(look.className);
@@ -341,6 +379,8 @@ void CharacterSymbols(const Look& look, std::vector<json>& out) {
     const Timeline tl = Layout(*cls, *needs, look.heroViews);
     std::vector<RigPose> poses(static_cast<size_t>(tl.total) + 1);
     for (int f = 1; f <= tl.total; ++f) poses[static_cast<size_t>(f)] = Pose(look, tl.poses[static_cast<size_t>(f)]);
+    const bool sized = !look.forms.empty();
+    if (sized) Resize(look, tl, poses);
     const double s = look.scale;
     const std::string& k = look.key;
     const bool dog = look.figure == Figure::Dog;
@@ -389,17 +429,17 @@ void CharacterSymbols(const Look& look, std::vector<json>& out) {
     const auto tail = [](const RigPose& r) { return r.tail; };
     // Depth order: far limbs, torso, near limbs, head, near arm (the dog's near front leg).
     if (dog) {
-        children.push_back(KeyedPart("", k + "Cola", tl, tail, poses));
-        children.push_back(KeyedPart("", k + "PiernaAtras", tl, legFar, poses));
-        children.push_back(KeyedPart("", k + "PiernaAtras", tl, armFar, poses));
+        children.push_back(KeyedPart("", k + "Cola", tl, tail, poses, sized));
+        children.push_back(KeyedPart("", k + "PiernaAtras", tl, legFar, poses, sized));
+        children.push_back(KeyedPart("", k + "PiernaAtras", tl, armFar, poses, sized));
     } else {
-        children.push_back(KeyedPart("", k + "Pierna", tl, legFar, poses));
-        children.push_back(KeyedPart("", k + "Brazo", tl, armFar, poses));
+        children.push_back(KeyedPart("", k + "Pierna", tl, legFar, poses, sized));
+        children.push_back(KeyedPart("", k + "Brazo", tl, armFar, poses, sized));
     }
-    for (View v : {View::Front, View::Lateral, View::Back}) ViewRuns(children, "", k + "Cuerpo" + ViewName(v), v, tl, torso, poses);
-    children.push_back(KeyedPart("", k + "Pierna", tl, legNear, poses));
-    if (dog) children.push_back(KeyedPart("", k + "Pierna", tl, armNear, poses));
-    children.push_back(KeyedPart("mcCabeza", k + "Cabeza", tl, head, poses));
+    for (View v : {View::Front, View::Lateral, View::Back}) ViewRuns(children, "", k + "Cuerpo" + ViewName(v), v, tl, torso, poses, sized);
+    children.push_back(KeyedPart("", k + "Pierna", tl, legNear, poses, sized));
+    if (dog) children.push_back(KeyedPart("", k + "Pierna", tl, armNear, poses, sized));
+    children.push_back(KeyedPart("mcCabeza", k + "Cabeza", tl, head, poses, sized));
     // The back of the head covers the face while the figure turns its back.
     for (int f = 1; f <= tl.total;) {
         if (!poses[static_cast<size_t>(f)].headCover) {
@@ -421,7 +461,7 @@ void CharacterSymbols(const Look& look, std::vector<json>& out) {
         }
         f = last + 1;
     }
-    if (!dog) children.push_back(KeyedPart("", k + "Brazo", tl, armNear, poses));
+    if (!dog) children.push_back(KeyedPart("", k + "Brazo", tl, armNear, poses, sized));
     for (const Look::Held& h : look.held) {
         const int first = Segment(tl, h.from).first;
         const auto [toFirst, toLast] = Segment(tl, h.to);
@@ -589,6 +629,9 @@ std::vector<Look> Looks() {
     hyde.shirt = "#5a2a6a";
     hyde.pants = "#302838";
     hyde.hair = "#181818";
+    // The boy he turns into with the antidote, the brute without it.
+    hyde.forms = {{"ConvierteNino", 0.6}, {"NinoMira", 0.6}, {"NinoCorre", 0.6},
+                  {"ConvierteTrok", 1.5}, {"Golpea1", 1.5}, {"Golpea2", 1.5}};
     hyde.torsoExtras = [](json& torso, View v) {
         if (v != View::Lateral) torso["shapes"].push_back(Poly({{-16, -56}, {16, -56}, {20, -48}, {-20, -48}}, "#5a2a6a", "#241a10", 1.5));
     };

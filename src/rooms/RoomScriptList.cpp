@@ -9,6 +9,7 @@
 #include "rooms/CuartoFachada.h"
 #include "rooms/CuartoGanador.h"
 #include "rooms/CuartoHall.h"
+#include "rooms/CuartoHyde.h"
 #include "rooms/CuartoJinete.h"
 #include "rooms/CuartoMomia.h"
 #include "rooms/CuartoMonje.h"
@@ -37,6 +38,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoJineteTasks", &SF_CuartoJineteTasks::InitTasks);
     RoomScripts::Register("SF_CuartoPirataTasks", &SF_CuartoPirataTasks::InitTasks);
     RoomScripts::Register("SF_CuartoMomiaTasks", &SF_CuartoMomiaTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoHydeTasks", &SF_CuartoHydeTasks::InitTasks);
 }
 
 }  // namespace wag::rooms

@@ -211,6 +211,27 @@ TEST_F(CharacterClipsTest, OtherCharacterPictures) {
     std::cout << "others: " << Snapshot("cast_others") << '\n';
 }
 
+// The doctor changes size as he changes form: a boy at the antidote's labels, a brute at the
+// potion's, drawn from the same feet; every other animation keeps his own size.
+TEST_F(CharacterClipsTest, TheDoctorShrinksIntoTheBoyAndGrowsIntoTheBrute) {
+    struct Case {
+        const char* label;
+        double factor;
+    } cases[] = {{"ConvierteNino", 0.6}, {"NinoMira", 0.6}, {"NinoCorre", 0.6}, {"ConvierteTrok", 1.5},
+                 {"Golpea1", 1.5},       {"Golpea2", 1.5},  {"TomaPocima", 1},  {"AgarraAntidoto", 1}};
+    Clip* doctor = Place("mcHyde_503", "mcHyde", 320, 300);
+    doctor->gotoAndStop(LabelFrame(*doctor, "Stand_Front"));
+    const double standing = doctor->getChildByName("mcCabeza")->y;
+    ASSERT_LT(standing, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(doctor->gotoAndStop(LabelFrame(*doctor, c.label)));
+        Clip* head = doctor->getChildByName("mcCabeza");
+        EXPECT_NEAR(head->scaleX, c.factor, 0.01);
+        EXPECT_NEAR(head->y / standing, c.factor, 0.25 * c.factor);
+    }
+}
+
 TEST(CastDocument, TheCommittedDocumentsAreTheGeneratorsOutput) {
     std::vector<std::string> args = {"cast", "--check"};
     std::vector<char*> argv;

@@ -205,20 +205,20 @@ TEST_F(BotellaScriptTest, TheCarpetTakesTheCompanionIntoTheBottleAndTheWayBackFa
     }
 }
 
-// Up to the ante-room by a change of scene; right, the laboratory's entry flow, which is not built
-// yet and is logged. Either way the carpet's check zone is marked off.
+// Up to the ante-room by a change of scene; right, the laboratory's entry flow, which changes the
+// scene itself (with the doctor beaten it does nothing more). Either way the carpet's check zone
+// is marked off.
 TEST_F(BotellaScriptTest, TheExitsLeadUpToTheAnteRoomAndRightToTheLaboratory) {
     ASSERT_EQ(Play("click FLECHA_ARRIBA_CUARTO_BOTELLA\nidle\n"
                    "expect scene CUARTO_PREVIO_JINETE\n"
                    "expect flag DESACTIVA_CHECKZONE_ALFOMBRA\n"),
               "");
-    ASSERT_EQ(Play("click FLECHA_DERECHA_CUARTO_BOTELLA\nidle\n"
-                   "expect scene CUARTO_BOTELLA\nexpect flag DESACTIVA_CHECKZONE_ALFOMBRA\n"),
+    ASSERT_EQ(NewGame(), "");
+    Engine::AddActions("DERROTO_HYDE");
+    EXPECT_EQ(More("click FLECHA_DERECHA_CUARTO_BOTELLA\nidle\n"
+                   "expect scene CUARTO_HYDE\nexpect character mcLanko\nexpect flag DESACTIVA_CHECKZONE_ALFOMBRA\n"),
               "");
-    EXPECT_EQ(CountLoggedLines("No se encontró el item: DELAY_CUARTO_HYDE"), 1);
     EXPECT_FALSE(Engine::S().GameOver);
-    Clip* target = Find("FLECHA_DERECHA_CUARTO_BOTELLA")->Movie->getChildByName("mcTarget");
-    EXPECT_NEAR(At(Engine::S().curScene->CurCharacterItem->Movie.get()).x, At(target).x, 1);
 }
 
 }  // namespace

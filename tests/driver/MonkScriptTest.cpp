@@ -19,15 +19,9 @@ protected:
         StartIn("mcWagbert", "CUARTO_MONJE");
         afterNewGame = "idle\n";
     }
-    // The hologram comes from the laboratory, whose script is not built yet, so no player can
-    // carry it here: its drop on its spot is started the way the bar starts it.
+    // The hologram, the laboratory's item that the room's start hands out, dropped on its spot.
     std::string ThrowHologram() {
-        if (std::string e = More("idle\n"); !e.empty()) return e;
-        Item* spot = Find("AUX_HOLOGRAMA");
-        Friend* flow = FlowScheduler::FindFriend(spot, "HOLOGRAMA_INV");
-        if (!flow) return "no hologram flow on its spot";
-        FlowScheduler::InitTasks(flow, "", spot);
-        return More("until-flag ACTIVO_TIEMPO_1 400\n");
+        return More("idle\ndrop HOLOGRAMA_INV on AUX_HOLOGRAMA\nuntil-flag ACTIVO_TIEMPO_1 400\n");
     }
 };
 
@@ -201,10 +195,10 @@ TEST_F(MonkScriptTest, ACountdownThatRunsOutLosesByHowFarThePlanGot) {
                        "expect no-flag ACTIVO_TIEMPO_1\nexpect no-flag ACTIVO_TIEMPO_2\nexpect no-flag PUSO_HOLOGRAMA\n"
                        "expect visible AUX_HOLOGRAMA\nexpect hidden HOLOGRAMA\nexpect visible WAGBERT_CUARTO_MONJE\n"),
                   "");
-        // The winner, once set down, is back at his post; the hologram is given back (its item
-        // belongs to the laboratory, not built yet: logged, not fatal).
+        // The winner, once set down, is back at his post; the hologram (the laboratory's item) is
+        // given back to the bar.
         if (c.winner) { EXPECT_EQ(More("expect flag PUSO_GANADOR\nexpect visible GANADOR_CUARTO_MONJE\n"), ""); }
-        EXPECT_GE(CountLoggedLines("No se encontró el item: HOLOGRAMA_INV"), 1);
+        EXPECT_EQ(More("expect inventory HOLOGRAMA_INV\n"), "");
         EXPECT_FALSE(Engine::S().GameOver);
     }
 }
