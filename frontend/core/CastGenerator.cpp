@@ -470,7 +470,7 @@ void CharacterSymbols(const Look& look, std::vector<json>& out) {
         json c = Child("", h.symbol);
         c["frames"] = json::array({first, last});
         json keys = json::array();
-        for (int q = first; q <= last; ++q) keys.push_back(Key(q, armNear(poses[static_cast<size_t>(q)])));
+        for (int q = first; q <= last; ++q) keys.push_back(Key(q, armNear(poses[static_cast<size_t>(q)]), sized));
         c["x"] = keys[0]["x"];
         c["y"] = keys[0]["y"];
         c["keys"] = std::move(keys);
