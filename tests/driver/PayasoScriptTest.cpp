@@ -230,6 +230,15 @@ TEST_F(PayasoScriptTest, EachWrongMixEndsOnItsLoseScreenAndTheRoomIsPutBack) {
     }
 }
 
+// Put on while the dog answers the clown, the sunglasses come too late for his face, which the
+// spell has already fixed, but in time for the order: the clown sees through them.
+TEST_F(PayasoScriptTest, SunglassesPutOnDuringTheAnswerStillCountAtTheOrder) {
+    ASSERT_EQ(Play(kPickUp), "");
+    ASSERT_EQ(UntilFreePopUp("Yes, master", 1500), "");
+    EXPECT_EQ(Find("WAGBERT_CUARTO_PAYASO")->LockedExpresion, "Asombrado");
+    ASSERT_EQ(More(std::string(kGlasses) + "until-flag PAYASO_PIERDE_GOLPE 3000\nwait 60\nexpect lose PayasoGolpe\n"), "");
+}
+
 TEST_F(PayasoScriptTest, WithoutTheSunglassesTheDogEntersTheCannonWithoutBeingClicked) {
     ASSERT_EQ(Play(std::string(kPickUp) + "until-flag ORDENO_ENTRAR_CANON 3000\nexpect visible AUX_CANON\n"), "");
     // The order's balloon runs its full time; then he climbs in all the same.
