@@ -14,6 +14,7 @@
 #include "rooms/CuartoMomia.h"
 #include "rooms/CuartoMonje.h"
 #include "rooms/CuartoNegocios.h"
+#include "rooms/CuartoPayaso.h"
 #include "rooms/CuartoPirata.h"
 #include "rooms/CuartoPrevioJinete.h"
 #include "rooms/CuartoSotano.h"
@@ -39,6 +40,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoPirataTasks", &SF_CuartoPirataTasks::InitTasks);
     RoomScripts::Register("SF_CuartoMomiaTasks", &SF_CuartoMomiaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoHydeTasks", &SF_CuartoHydeTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoPayasoTasks", &SF_CuartoPayasoTasks::InitTasks);
 }
 
 }  // namespace wag::rooms

@@ -151,15 +151,12 @@ TEST_F(GanadorScriptTest, AnyOtherEntryLeavesTheDoorShutAndTheKeypadUsable) {
 TEST_F(GanadorScriptTest, TheDrawnCodeOpensTheDoorForGoodAndUsesUpThePaper) {
     for (const Language& l : kLanguages) {
         SCOPED_TRACE(l.name);
-        const std::string missingPaper = "ERROR  No se encontró el item: PAPEL_PAYASO !!!!!";
-        ASSERT_EQ(Play("idle\n", l.name), "");
-        const int logged = CountLoggedLines(missingPaper);
+        ASSERT_EQ(Play("idle\nexpect inventory PAPEL_PAYASO\n", l.name), "");
         ASSERT_EQ(More("click TECLADO_GANADOR\nkeypad-code Main.Root.mcCuartoGanador.mcSolucionGanador2\n"), "");
         EXPECT_EQ(UntilPopUp(l.opened), "");
         EXPECT_EQ(More(std::string("idle\n") + kDoorOpen), "");
-        // The paper comes from the clown room, which is not built: its drop is logged and play
-        // goes on.
-        EXPECT_EQ(CountLoggedLines(missingPaper), logged + 1);
+        // The clown room's paper, which showed the code, is used up.
+        EXPECT_EQ(More("expect no-inventory PAPEL_PAYASO\n"), "");
         // The keypad no longer answers.
         const std::string again = More("click TECLADO_GANADOR\nidle\n");
         EXPECT_EQ(More("expect visible FLECHA_DERECHA_CUARTO_GANADOR\n"), "");
