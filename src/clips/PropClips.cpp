@@ -89,6 +89,7 @@ const std::vector<PropClipClass>& PropClipClasses() {
         {"mcCuervo_Graph_658", {44, 74, 123}},
         {"mcFogata_Graph_945", {18}},
         {"mcFondoHyde_Graph_498", {}},
+        {"mcFondoPosteriorHyde_Graph", {}},
         {"mcFrascoHyde_Graph_519", {34}},
         {"mcFrigider_Graph_897", {18, 25, 32, 44, 48, 53, 65, 99, 113, 139, 148}},
         {"mcGloboBarco_Graph_681", {28, 54}},

@@ -11,6 +11,7 @@
 #include "rooms/CuartoHall.h"
 #include "rooms/CuartoMonje.h"
 #include "rooms/CuartoNegocios.h"
+#include "rooms/CuartoPosteriorHyde.h"
 #include "rooms/CuartoPrevioJinete.h"
 #include "rooms/CuartoSotano.h"
 #include "rooms/CuartoZombie.h"
@@ -31,6 +32,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoSotanoTasks", &SF_CuartoSotanoTasks::InitTasks);
     RoomScripts::Register("SF_CuartoCocinaTasks", &SF_CuartoCocinaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoNegociosTasks", &SF_CuartoNegociosTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoPosteriorHydeTasks", &SF_CuartoPosteriorHydeTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
