@@ -143,5 +143,108 @@ TEST_F(PosteriorHydeScriptTest, ThePipeWaitsForTheHoleAndTheAntidoteForThePipeAn
     }
 }
 
+// The rod and the corn lie unlabelled; taken, each has its label, and in the inventory the rod
+// takes the mermaid picture (a new look) and the corn the sleeping drug (the same look), each
+// leaving the flag another room asks for.
+TEST_F(PosteriorHydeScriptTest, TheRodAndTheCornAreTakenAndTakeThePictureAndTheDrugInTheInventory) {
+    struct Language {
+        const char* name;
+        const char* rod;
+        const char* corn;
+        const char* rodWithPicture;
+        const char* drugged;
+    } languages[] = {
+        {"English", "A fishing rod", "Corn", "A fishing rod with a picture of a mermaid", "Corn with tranquilizer"},
+        {"Aleman", "Eine Angelrute", "Mais", "Eine Angelrute mit dem Bild einer Meerjungfrau", "Mais mit Schlafmittel"},
+    };
+    for (const Language& l : languages) {
+        SCOPED_TRACE(l.name);
+        ASSERT_EQ(Play("", l.name), "");
+        EXPECT_EQ(Find("CANA")->InfoText(), "");
+        EXPECT_EQ(Find("MAIZ")->InfoText(), "");
+        for (const char* id : {"CANA", "MAIZ"}) {
+            SCOPED_TRACE(id);
+            Clip* hero = Hero()->Movie.get();
+            ASSERT_EQ(More(std::string("click ") + id + "\n"), "");
+            bool crouched = false;
+            for (int k = 0; k < 600 && Engine::S().curFlowFriend; ++k) {
+                crouched = crouched || hero->currentLabel() == "AgachaPerfil";
+                runner->step();
+            }
+            EXPECT_TRUE(crouched);
+            EXPECT_EQ(More(std::string("idle\nexpect inventory ") + id + "\nexpect hidden " + id + "\n"), "");
+            EXPECT_EQ(Facing(Hero()), "RIGHT");
+        }
+        EXPECT_EQ(Find("CANA")->InfoText(), l.rod);
+        EXPECT_EQ(Find("MAIZ")->InfoText(), l.corn);
+
+        for (const char* id : {"SIRENITA", "SOMNIFERO"}) Inventario::AddItem(Find(id));
+        EXPECT_EQ(More("combine SIRENITA on CANA\nidle\ncombine SOMNIFERO on MAIZ\nidle\n"
+                       "expect no-inventory SIRENITA\nexpect no-inventory SOMNIFERO\n"
+                       "expect flag CANA_SIRENITA\nexpect flag MAIZ_SOMNIFERO\n"
+                       "expect label CANA Cuadro\n"
+                       "expect inventory CANA\nexpect inventory MAIZ\n"),
+                  "");
+        EXPECT_EQ(Find("CANA")->InfoText(), l.rodWithPicture);
+        EXPECT_EQ(Find("MAIZ")->InfoText(), l.drugged);
+    }
+    EXPECT_EQ(CountLoggedLines("Sin texto"), 0);
+}
+
+// The picture and the drug only ever combine in the inventory: run on the rod and the corn still
+// lying here, their flows have no start of their own, which is logged, and nothing changes.
+TEST_F(PosteriorHydeScriptTest, ThePictureAndTheDrugStartNothingOnTheThingsLyingInTheRoom) {
+    ASSERT_EQ(Play(""), "");
+    for (auto [target, flow] : {std::pair{"CANA", "SIRENITA"}, {"MAIZ", "SOMNIFERO"}}) {
+        SCOPED_TRACE(target);
+        Friend* f = FlowScheduler::FindFriend(Find(target), flow);
+        ASSERT_NE(f, nullptr);
+        FlowScheduler::InitTasks(f, "", Find(target));
+        EXPECT_EQ(More("idle\n"), "");
+        EXPECT_EQ(CountLoggedLines(std::string("NO SE HA DEFINIDO NINGUNA TAREA <START> PARA EL FLUJO: ") + flow), 1);
+    }
+    EXPECT_EQ(More("expect no-flag CANA_SIRENITA\nexpect no-flag MAIZ_SOMNIFERO\nexpect label CANA Normal\n"
+                   "expect visible CANA\nexpect visible MAIZ\n"),
+              "");
+    EXPECT_EQ(Find("CANA")->InfoText(), "");
+}
+
+// A continued game finds the hole, the pipe and the things taken as the game left them.
+TEST_F(PosteriorHydeScriptTest, AContinuedGameKeepsTheHoleThePipeAndTheThingsTaken) {
+    // No stand-ins: the continued game is built by a fresh program, which has none.
+    ASSERT_EQ(NewGame(), "");
+    ASSERT_EQ(More("drop TALADRO_INV on AUX_POSTERIOR_HYDE\nidle\ndrop TUBO_HYDE_INV on AUX_POSTERIOR_HYDE\nidle\n"
+                   "click CANA\nidle\n"),
+              "");
+    EXPECT_EQ(More("save\nload\nexpect scene CUARTO_POSTERIOR_HYDE\nexpect character mcLanko\n"
+                   "expect flag HIZO_HUECO\nexpect flag PUSO_TUBO_HYDE\nexpect visible TUBO_POSTERIOR_HYDE\n"
+                   "expect visible AUX_POSTERIOR_HYDE\nexpect inventory CANA\nexpect hidden CANA\n"
+                   "expect no-inventory TALADRO_INV\nexpect no-inventory TUBO_HYDE_INV\n"),
+              "");
+    EXPECT_EQ(Find("CANA")->InfoText(), "A fishing rod");
+}
+
+// Up to the mummy room; the way right stays hidden until the contest-winner room shows it and
+// opens the door, and then leads to the painting room, arriving at its right arrow.
+TEST_F(PosteriorHydeScriptTest, TheExitsLeadUpToTheMummyRoomAndOnceOpenedRightToThePaintingRoom) {
+    for (const char* lang : kLanguages) {
+        SCOPED_TRACE(lang);
+        ASSERT_EQ(Play("click FLECHA_ARRIBA_CUARTO_POSTERIOR_HYDE\nidle\nexpect scene CUARTO_MOMIA\n", lang), "");
+        // The mummy room's own copy of the companion stands at its down arrow, once it has one.
+        if (Item* there = Engine::S().curScene->CurCharacterItem) EXPECT_EQ(Facing(there), "BACK");
+
+        ASSERT_EQ(Play("expect hidden FLECHA_DERECHA_CUARTO_POSTERIOR_HYDE\nexpect label PUERTA_POSTERIOR_HYDE Cerrada\n", lang), "");
+        EXPECT_NE(More("click FLECHA_DERECHA_CUARTO_POSTERIOR_HYDE\n"), "");
+        // What the contest-winner room's hand-over does to this room.
+        Find("FLECHA_DERECHA_CUARTO_POSTERIOR_HYDE")->Movie->visible = true;
+        Find("PUERTA_POSTERIOR_HYDE")->Movie->getChildByName("mcGraph")->gotoAndStop("Abierta");
+        ASSERT_EQ(More("click FLECHA_DERECHA_CUARTO_POSTERIOR_HYDE\nidle\nexpect scene CUARTO_CUADRO\n"), "");
+        Item* there = Engine::S().curScene->CurCharacterItem;
+        Clip* arrow = Main::Root()->getChildByName("mcCuartoCuadro")->getChildByName("mcFlechaDerecha");
+        EXPECT_NEAR(At(there->Movie.get()).x, At(arrow->getChildByName("mcTarget")).x, 1);
+        EXPECT_EQ(Facing(there), "LEFT");
+    }
+}
+
 }  // namespace
 }  // namespace wag::test
