@@ -113,6 +113,7 @@ const std::vector<PropClipClass>& PropClipClasses() {
         {"mcPuertaCalabaza_Graph_248", {27, 54}},
         {"mcPuertaJinete_Graph_408", {7, 15}},
         {"mcPuertaMonje_Graph_459", {9, 16, 33}, R::StopAlways},
+        {"mcPuertaPosteriorHyde_Graph", {}},
         {"mcPuertaPrincipal2_Graph_982", {10, 49}},
         {"mcPuerta2_Graph", {}},
         {"mcPuertaGanadorDerecha_Graph", {8}, R::StopEvenLoading},

@@ -96,7 +96,17 @@ TEST_F(PosteriorHydeScriptTest, TheDrillThePipeAndTheAntidoteGoThroughTheWallInt
         Engine::AddActions("JUNTO_EMBUDO");
         EXPECT_TRUE(LooksIntoTheLab("drop ANTIDOTO_INV on AUX_POSTERIOR_HYDE\n"));
         ExpectBackHere();
-        EXPECT_EQ(More("expect flag ECHO_ANTIDOTO\nexpect no-inventory ANTIDOTO_INV\nexpect hidden AUX_POSTERIOR_HYDE\n"), "");
+        EXPECT_EQ(More("expect flag ECHO_ANTIDOTO\nexpect no-inventory ANTIDOTO_INV\nexpect hidden AUX_POSTERIOR_HYDE\n"
+                       "expect label PUERTA_POSTERIOR_HYDE Cerrada\nexpect hidden FLECHA_DERECHA_CUARTO_POSTERIOR_HYDE\n"),
+                  "");
+        EXPECT_EQ(wall->currentLabel(), "ConAgujero");
+        // Both rest: the wall keeps its hole and the door stays shut frame after frame.
+        Clip* door = Find("PUERTA_POSTERIOR_HYDE")->Movie->getChildByName("mcGraph");
+        for (int k = 0; k < 3; ++k) {
+            runner->step();
+            EXPECT_EQ(wall->currentLabel(), "ConAgujero");
+            EXPECT_EQ(door->currentLabel(), "Cerrada");
+        }
         EXPECT_EQ(PopUpText(), "");
         // The laboratory's side: its pipe end shown and its flask filled where it is built; where
         // it is not, the missing parts are logged and play goes on.
@@ -231,7 +241,9 @@ TEST_F(PosteriorHydeScriptTest, TheExitsLeadUpToTheMummyRoomAndOnceOpenedRightTo
         SCOPED_TRACE(lang);
         ASSERT_EQ(Play("click FLECHA_ARRIBA_CUARTO_POSTERIOR_HYDE\nidle\nexpect scene CUARTO_MOMIA\n", lang), "");
         // The mummy room's own copy of the companion stands at its down arrow, once it has one.
-        if (Item* there = Engine::S().curScene->CurCharacterItem) EXPECT_EQ(Facing(there), "BACK");
+        if (Item* there = Engine::S().curScene->CurCharacterItem) {
+            EXPECT_EQ(Facing(there), "BACK");
+        }
 
         ASSERT_EQ(Play("expect hidden FLECHA_DERECHA_CUARTO_POSTERIOR_HYDE\nexpect label PUERTA_POSTERIOR_HYDE Cerrada\n", lang), "");
         EXPECT_NE(More("click FLECHA_DERECHA_CUARTO_POSTERIOR_HYDE\n"), "");
