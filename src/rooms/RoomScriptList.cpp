@@ -16,6 +16,7 @@
 #include "rooms/CuartoNegocios.h"
 #include "rooms/CuartoPayaso.h"
 #include "rooms/CuartoPirata.h"
+#include "rooms/CuartoPosteriorHyde.h"
 #include "rooms/CuartoPrevioJinete.h"
 #include "rooms/CuartoSotano.h"
 #include "rooms/CuartoZombie.h"
@@ -41,6 +42,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoMomiaTasks", &SF_CuartoMomiaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoHydeTasks", &SF_CuartoHydeTasks::InitTasks);
     RoomScripts::Register("SF_CuartoPayasoTasks", &SF_CuartoPayasoTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoPosteriorHydeTasks", &SF_CuartoPosteriorHydeTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
