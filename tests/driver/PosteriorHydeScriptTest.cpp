@@ -108,14 +108,19 @@ TEST_F(PosteriorHydeScriptTest, TheDrillThePipeAndTheAntidoteGoThroughTheWallInt
             EXPECT_EQ(door->currentLabel(), "Cerrada");
         }
         EXPECT_EQ(PopUpText(), "");
-        // The laboratory's side: its pipe end shown and its flask filled where it is built; where
-        // it is not, the missing parts are logged and play goes on.
-        if (Find("TUBO_HYDE")) {
-            EXPECT_EQ(More("expect visible TUBO_HYDE\nexpect label TUBO_HYDE Normal\nexpect label FRASCO_HYDE Lleno\n"), "");
-        } else {
-            EXPECT_GE(CountLoggedLines("No se encontró el Item:TUBO_HYDE"), 1);
-            EXPECT_GE(CountLoggedLines("No se encontró el Item:FRASCO_HYDE"), 1);
-        }
+        // The laboratory's side, seen from here: its pipe end shown and its flask filled.
+        auto look = [](Item* i) {
+            Clip* graph = i->Movie->getChildByName("mcGraph");
+            return (graph ? graph : i->Movie.get())->currentLabel();
+        };
+        Item* pipe = Find("TUBO_HYDE");
+        Item* flask = Find("FRASCO_HYDE");
+        ASSERT_NE(pipe, nullptr);
+        ASSERT_NE(flask, nullptr);
+        EXPECT_TRUE(pipe->Movie->visible);
+        EXPECT_EQ(look(pipe), "Normal");
+        EXPECT_EQ(look(flask), "Lleno");
+        EXPECT_EQ(CountLoggedLines("No se encontró el Item:"), 0);
         EXPECT_FALSE(Engine::S().GameOver);
     }
 }
