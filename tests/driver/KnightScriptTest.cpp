@@ -156,6 +156,8 @@ TEST_F(KnightScriptTest, WaterUnderTheArmourAndTheGluedDomeBeatTheGhostAndTheChe
         Engine::AddAction("PUSO_PEGAMENTO_CUPULA");
         ASSERT_EQ(More(std::string("drop LLAVE_COFRE on COFRE\n")), "");
         ASSERT_EQ(UntilFreePopUp(l.speech), "");
+        // Speaking, the armour keeps the ghost it has just taken in.
+        EXPECT_EQ(More("expect label CABALLERO EntraFantasma\n"), "");
         ASSERT_EQ(More(kDome), "");
         ASSERT_EQ(UntilPopUp(l.won), "");
         EXPECT_TRUE(PartShown("mcCupula"));
