@@ -192,6 +192,28 @@ TEST_F(KnightScriptTest, WaterUnderTheArmourAndTheGluedDomeBeatTheGhostAndTheChe
     }
 }
 
+// The speech over, the armour already trying to walk off its wet floor: the inventory still
+// answers, and the glued dome still wins.
+TEST_F(KnightScriptTest, TheGluedDomeStillWinsWhileTheArmourTriesToWalkAfterItsSpeech) {
+    ASSERT_EQ(Play(kPour), "");
+    Engine::AddAction("PUSO_PEGAMENTO_CUPULA");
+    ASSERT_EQ(More("drop LLAVE_COFRE on COFRE\n"), "");
+    ASSERT_EQ(UntilFreePopUp("take my place"), "");
+    Clip* graph = Find("CABALLERO")->Movie->getChildByName("mcGraph");
+    int steps = 0;
+    while (graph->currentLabel() != "IntentaMover" && steps++ < 1500) runner->step();
+    ASSERT_EQ(graph->currentLabel(), "IntentaMover");
+    EXPECT_FALSE(Engine::HaveAction("INTENTO_MOVER_CABALLERO"));
+    EXPECT_EQ(More(std::string(kDome) +
+                   "until-flag DERROTO_CABALLERO 4000\n"
+                   "idle\n"
+                   "expect flag INTENTO_MOVER_CABALLERO\n"
+                   "expect no-flag PIERDE_OJO\n"
+                   "expect no-flag PERDIO_CABALLERO\n"
+                   "expect visible AUX_MASCARA\n"),
+              "");
+}
+
 // Every other way the speech ends: the cause's lose screen, then the room put back. What was
 // done before the chest was opened stays done, a pour during the speech is undone.
 TEST_F(KnightScriptTest, EveryOtherEndingShowsItsLoseScreenAndPutsTheRoomBack) {
