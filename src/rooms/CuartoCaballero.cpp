@@ -1,6 +1,7 @@
 #include "rooms/CuartoCaballero.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/Clip.h"
 #include "rooms/FlowTasks.h"
