@@ -3,6 +3,7 @@
 #include "engine/RoomScripts.h"
 #include "rooms/CuartoBano.h"
 #include "rooms/CuartoBotella.h"
+#include "rooms/CuartoCaballero.h"
 #include "rooms/CuartoCocina.h"
 #include "rooms/CuartoCuadro.h"
 #include "rooms/CuartoDummy.h"
@@ -43,6 +44,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoHydeTasks", &SF_CuartoHydeTasks::InitTasks);
     RoomScripts::Register("SF_CuartoPayasoTasks", &SF_CuartoPayasoTasks::InitTasks);
     RoomScripts::Register("SF_CuartoPosteriorHydeTasks", &SF_CuartoPosteriorHydeTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoCaballeroTasks", &SF_CuartoCaballeroTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
