@@ -3,6 +3,7 @@
 #include "engine/RoomScripts.h"
 #include "rooms/CuartoBano.h"
 #include "rooms/CuartoBotella.h"
+#include "rooms/CuartoCalabaza.h"
 #include "rooms/CuartoCocina.h"
 #include "rooms/CuartoCuadro.h"
 #include "rooms/CuartoDummy.h"
@@ -31,6 +32,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoSotanoTasks", &SF_CuartoSotanoTasks::InitTasks);
     RoomScripts::Register("SF_CuartoCocinaTasks", &SF_CuartoCocinaTasks::InitTasks);
     RoomScripts::Register("SF_CuartoNegociosTasks", &SF_CuartoNegociosTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoCalabazaTasks", &SF_CuartoCalabazaTasks::InitTasks);
 }
 
 }  // namespace wag::rooms
