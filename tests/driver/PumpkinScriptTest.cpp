@@ -289,5 +289,47 @@ TEST_F(PumpkinScriptTest, TheLeftArrowLeadsBackToTheContestWinnersRoom) {
     }
 }
 
+// The contest-winner room's right door plays its scene here with this room's things: the dog is
+// shut in beside the painting, which shows him its painted pumpkin, before play passes on.
+class ShutInTest : public RoomGameTest {
+protected:
+    void SetUp() override {
+        editTables = [](ContentTables& t) {
+            for (CharacterRow& c : t.Characters) {
+                c.StartCharacter = c.Clip == "mcWagbert";
+                if (c.StartCharacter) c.StartScene = "CUARTO_GANADOR";
+                if (c.Clip == "mcLanko") c.StartScene = "CUARTO_BOTELLA";
+            }
+        };
+    }
+};
+
+TEST_F(ShutInTest, TheWinnerRoomsDoorShutsTheDogInHereBesideThePainting) {
+    ASSERT_EQ(Play("click TECLADO_GANADOR\nkeypad-code Main.Root.mcCuartoGanador.mcSolucionGanador2\nidle\n"
+                   "click FLECHA_DERECHA_CUARTO_GANADOR\n"),
+              "");
+    bool here = false;
+    std::string wall, door;
+    Point dog{};
+    for (int k = 0; k < 3000; ++k) {
+        const bool inRoom = Engine::S().curScene && Engine::S().curScene->Name == "CUARTO_CALABAZA";
+        if (here && !inRoom) break;
+        if (inRoom) {
+            here = true;
+            wall = Find("PARED_GIRA_CUADRO")->Graph()->currentLabel();
+            door = Find("PUERTA_CALABAZA")->Graph()->currentLabel();
+            dog = At(Find("WAGBERT_CUARTO_CALABAZA")->Movie.get());
+        }
+        runner->step();
+    }
+    ASSERT_TRUE(here);
+    EXPECT_EQ(wall, "Wagbert");
+    EXPECT_EQ(door, "Cierra") << "the door was shut behind him";
+    const Point guide = At(Main::Root()->getChildByName("mcCuartoCalabaza")->getChildByName("mcGuiaWagbertCamina1"));
+    EXPECT_NEAR(dog.x, guide.x, 1);
+    EXPECT_NEAR(dog.y, guide.y, 1);
+    EXPECT_EQ(More("idle\nexpect scene CUARTO_BOTELLA\nexpect character mcLanko\n"), "");
+}
+
 }  // namespace
 }  // namespace wag::test
