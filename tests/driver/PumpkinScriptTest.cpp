@@ -221,6 +221,27 @@ TEST_F(PumpkinScriptTest, ALostFightStartsOverWhenThePaintingIsStraightenedAgain
     ASSERT_EQ(More(DropOnPumpkin(kBuoy) + "expect flag ACTIVO_TIEMPO_2\n"), "");
 }
 
+// A game saved in the middle of the fight goes on at the same stage, with the same things carried,
+// and can still be won.
+TEST_F(PumpkinScriptTest, AGameSavedMidFightContinuesAtItsStageAndCanBeWon) {
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(l.name);
+        ASSERT_EQ(Play(DropOnPumpkin(kBuoy) + "save\nload\n", l.name), "");
+        ASSERT_EQ(More("expect scene CUARTO_CALABAZA\nexpect character mcLanko\nexpect flag ACTIVO_TIEMPO_2\n"
+                       "expect flag PUSO_SALVAVIDAS_CALABAZA\nexpect no-inventory SALVAVIDAS_INV_CALABAZA\n"
+                       "expect inventory MIEL_INV_CALABAZA\nexpect inventory CUERVO_INV\n"),
+                  "");
+        EXPECT_EQ(PumpkinLabel(), "ConSalvadidas");
+        EXPECT_TRUE(Engine::S().WalkBlocked) << "still only drags from the bar";
+        EXPECT_NE(TimerText(), "") << "the second countdown runs on";
+        ASSERT_EQ(More(DropOnPumpkin(kHoney) + "expect flag ACTIVO_TIEMPO_3\n" + "drop " + kCrow + " on " + kPumpkin +
+                       "\n"),
+                  "");
+        for (int k = 0; k < 6000 && !Engine::S().GameOver; ++k) runner->step();
+        EXPECT_EQ(More("wait 5\nexpect won\n"), "");
+    }
+}
+
 // Four counts of 26 game steps: the display counts down and the stage is lost at zero, not before;
 // a right move disarms the countdown at once.
 TEST_F(PumpkinScriptTest, ACountdownFiresAfterFourCountsAndARightMoveDisarmsIt) {
