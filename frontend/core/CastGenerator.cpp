@@ -269,7 +269,7 @@ json HeadSymbol(const Look& look) {
         const double ex = look.figure == Figure::Dog ? 4 * s : -5 * s, ey = -4 * s, my = 5 * s;
         for (int f = 1; f <= nFaces; ++f) {
             const std::string& face = faces[static_cast<size_t>(f - 1)];
-            const bool wide = face == "Asustado" || face == "Asombrado";
+            const bool wide = face == "Asustado" || face == "Asombrado" || face == "Arrochado2";
             for (double dx : {0.0, 7 * s}) {
                 if (wide)
                     shapes.push_back(OnFrames(Ellipse(ex + dx - 0.5 * s, ey - 1 * s, 5 * s, 5 * s, "#ffffff", ink, 1), f, f));
@@ -294,6 +294,8 @@ json HeadSymbol(const Look& look) {
                 shapes.push_back(OnFrames(Ellipse(-2 * s, my - 1, 4 * s, 4 * s, "#300808"), f, f));
             else if (face == "Asombrado")
                 shapes.push_back(OnFrames(Ellipse(-1 * s, my - 0.5, 2.5 * s, 2.5 * s, "#300808"), f, f));
+            else if (face == "Arrochado2")  // cornered: clenched teeth
+                shapes.push_back(OnFrames(Rect(-3.5 * s, my - 1.5 * s, 8 * s, 3 * s, "#ffffff", ink, 1), f, f));
             else
                 shapes.push_back(OnFrames(Line(-3 * s, my, 4 * s, my, ink, 1.5), f, f));
         }

@@ -9,7 +9,8 @@ const std::vector<std::string>& WalkAndStandLabels() {
 }
 
 const std::vector<std::string>& HeadExpressions() {
-    static const std::vector<std::string> faces = {"Normal", "Alegre", "Asustado", "Triste", "Asombrado", "Serio", "Malevolo"};
+    static const std::vector<std::string> faces = {"Normal", "Alegre", "Asustado", "Triste", "Asombrado", "Serio", "Malevolo",
+                                                   "Arrochado2"};
     return faces;
 }
 

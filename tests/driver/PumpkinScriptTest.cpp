@@ -92,6 +92,9 @@ TEST_F(PumpkinScriptTest, TheArrivalBringsTheHeroesTogetherAndThePumpkinOutOfThe
     EXPECT_AT(Where("WAGBERT_CUARTO_CALABAZA"), Guide("mcGuiaWagbertCamina1"), 1);
     EXPECT_AT(Where("LANKO_CUARTO_CALABAZA"), Guide("mcGuiaLankoCamina1"), 2);
     EXPECT_AT(Where(kPumpkin), Guide("mcGuiaSaleCalabaza"), 1);
+    // Their faces as the pumpkin came out: the companion cornered, the dog frightened.
+    EXPECT_EQ(Find("LANKO_CUARTO_CALABAZA")->Movie->getChildByName("mcCabeza")->currentLabel(), "Arrochado2");
+    EXPECT_EQ(Find("WAGBERT_CUARTO_CALABAZA")->Movie->getChildByName("mcCabeza")->currentLabel(), "Asustado");
     // The dog's record came along: both heroes are drawn in this room.
     EXPECT_TRUE(Find("WAGBERT_CUARTO_CALABAZA")->Movie->visible);
     // The first countdown runs from four; only drags from the bar reach the room.
