@@ -4,6 +4,7 @@
 #include "rooms/CuartoBano.h"
 #include "rooms/CuartoBotella.h"
 #include "rooms/CuartoCaballero.h"
+#include "rooms/CuartoCalabaza.h"
 #include "rooms/CuartoCocina.h"
 #include "rooms/CuartoCuadro.h"
 #include "rooms/CuartoDummy.h"
@@ -45,6 +46,7 @@ void RegisterRoomScripts() {
     RoomScripts::Register("SF_CuartoPayasoTasks", &SF_CuartoPayasoTasks::InitTasks);
     RoomScripts::Register("SF_CuartoPosteriorHydeTasks", &SF_CuartoPosteriorHydeTasks::InitTasks);
     RoomScripts::Register("SF_CuartoCaballeroTasks", &SF_CuartoCaballeroTasks::InitTasks);
+    RoomScripts::Register("SF_CuartoCalabazaTasks", &SF_CuartoCalabazaTasks::InitTasks);
 }
 
 }  // namespace wag::rooms

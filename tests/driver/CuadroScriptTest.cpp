@@ -99,16 +99,16 @@ TEST_F(CuadroScriptTest, StraighteningThePaintingTurnsTheWallAndQueuesThePumpkin
             EXPECT_NE(std::find(wall.begin(), wall.end(), "AcomodaCuadro"), wall.end());
             EXPECT_NE(std::find(wall.begin(), wall.end(), "Gira"), wall.end());
             EXPECT_TRUE(heroHiddenWhileStraightening);
-            EXPECT_EQ(More("idle\nexpect flag MOVIO_CUADRO\nexpect no-inventory WAGBERT_INV\n"
-                           "expect label PARED_GIRA_CUADRO2 ParedNueva\n"),
-                      "");
+            EXPECT_EQ(More("idle\nexpect flag MOVIO_CUADRO\nexpect no-inventory WAGBERT_INV\n"), "");
+            EXPECT_EQ(Wall()->currentLabel(), "ParedNueva");
             EXPECT_FALSE(hero->visible) << "the pumpkin room's entry shows him there";
             // He walked to the painting first.
             const Point at = At(hero), guide = At(Guide("mcGuiaMueveCuadro"));
             EXPECT_NEAR(at.x, guide.x, 2);
             EXPECT_NEAR(at.y, guide.y, 2);
-            // The pumpkin room is not built: its entry flow is missing, which the log says.
-            EXPECT_EQ(CountLoggedLines("No se encontró el item: DELAY_CUARTO_CALABAZA"), 1);
+            // The pumpkin room's entry has carried him there.
+            EXPECT_EQ(More("expect scene CUARTO_CALABAZA\nexpect character mcLanko\n"), "");
+            EXPECT_TRUE(Find("LANKO_CUARTO_CALABAZA")->Movie->visible);
             EXPECT_FALSE(Engine::S().GameOver);
         }
 }
@@ -117,9 +117,8 @@ TEST_F(CuadroScriptTest, StraighteningThePaintingTurnsTheWallAndQueuesThePumpkin
 TEST_F(CuadroScriptTest, TheTurnEndsAlsoWithoutTheDogsIconInTheBar) {
     ASSERT_EQ(Play("idle\n"), "");
     Open("Aparece");
-    ASSERT_EQ(More("expect no-inventory WAGBERT_INV\nclick AUX_CUADRO\nidle\nexpect flag MOVIO_CUADRO\n"
-                   "expect label PARED_GIRA_CUADRO2 ParedNueva\n"),
-              "");
+    ASSERT_EQ(More("expect no-inventory WAGBERT_INV\nclick AUX_CUADRO\nidle\nexpect flag MOVIO_CUADRO\n"), "");
+    EXPECT_EQ(Wall()->currentLabel(), "ParedNueva");
     EXPECT_FALSE(Engine::S().GameOver);
 }
 
@@ -129,12 +128,13 @@ TEST_F(CuadroScriptTest, AContinuedGameKeepsTheTurnedWallAndTheOpenRoom) {
         SCOPED_TRACE(lang);
         ASSERT_EQ(Play("idle\n", lang), "");
         Open("Aparece");
+        // The turn carries him on into the pumpkin room, where the game is saved.
         ASSERT_EQ(More("click AUX_CUADRO\nidle\nsave\nload\n"
-                       "expect scene CUARTO_CUADRO\n"
-                       "expect flag MOVIO_CUADRO\n"
-                       "expect label PARED_GIRA_CUADRO2 ParedNueva\n"
-                       "expect visible FLECHA_DERECHA_CUARTO_CUADRO\n"),
+                       "expect scene CUARTO_CALABAZA\n"
+                       "expect flag MOVIO_CUADRO\n"),
                   "");
+        EXPECT_EQ(Wall()->currentLabel(), "ParedNueva");
+        EXPECT_TRUE(Find("FLECHA_DERECHA_CUARTO_CUADRO")->Movie->visible);
     }
 }
 

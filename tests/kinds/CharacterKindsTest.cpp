@@ -235,5 +235,23 @@ TEST_F(CharacterKinds, ALockedFaceOutlivesPlainExpressionsUntilReleased) {
     (void)headMonk;
 }
 
+// A face aimed at a clip by name shows on that character of this room, not on the controlled one.
+TEST_F(CharacterKinds, AFaceNamedByItsClipShowsOnThatCharacterNotOnTheControlledOne) {
+    Clip* lanko = Head(*lankoHall);
+    Clip* wagbert = Head(*wagHall);
+    const std::string before = wagbert->currentLabel();
+    int n = 0;
+    for (const char* sub : {"", "LOCK"}) {
+        SCOPED_TRACE(std::string("sub-kind ") + sub);
+        const std::string face = *sub ? "Triste" : "Asustado";
+        Task* t = flow->AddTask("EXPR_CLIP" + std::to_string(n++), "EXPRESSION", sub, face, "");
+        t->CharacterMovieName = "mcLanko";
+        Prepare();
+        t->Perform();
+        EXPECT_EQ(lanko->currentLabel(), face);
+        EXPECT_EQ(wagbert->currentLabel(), before);
+    }
+}
+
 }  // namespace
 }  // namespace wag

@@ -185,7 +185,17 @@ void PerformExpression(Task& t, bool) {
         }
         t.Expresion = "Normal";
     }
-    ApplyExpression(t);
+    // The face is shown on the named clip: the task's own character when that is the clip, else
+    // this scene's copy of it, else its first one.
+    Item* target = nullptr;
+    if (t.ItemCharacter && t.ItemCharacter->Movie && t.ItemCharacter->Movie->name == t.CharacterMovieName) {
+        target = t.ItemCharacter;
+    } else {
+        const Scene* scene = Engine::S().curScene;
+        for (Item* item : copies)
+            if (!target || (scene && item->Movie->parent() == scene->Movie.get())) target = item;
+    }
+    ApplyExpression(t, std::nullopt, false, target);
     t.Finish();
 }
 
