@@ -5,7 +5,12 @@
 // losses; this one guards that the rooms fit together into one game.
 #include "DriverFixture.h"
 
+#include <sstream>
 #include <string>
+
+#include "fixtures/LogLines.h"
+#include "shell/DebugLog.h"
+#include "shell/Main.h"
 
 namespace wag::test {
 namespace {
@@ -157,6 +162,7 @@ const char* const kRider =
     "expect flag JUNTO_EMBUDO\n"
     "expect no-inventory EMBUDO_INV\n"
     "expect inventory ANTIDOTO_INV\n"
+    "expect label ANTIDOTO_INV ConEmbudo\n"
     "click FLECHA_IZQUIERDA_CUARTO_JINETE\n"
     "idle\n"
     "expect scene CUARTO_PREVIO_JINETE\n";
@@ -496,6 +502,7 @@ const char* const kShip =
     "click CUERVO\n"
     "idle\n"
     "expect hidden CUERVO\n"
+    "expect inventory CUERVO_INV\n"
     "click AUX_BOLICHE\n"
     "idle\n"
     "expect inventory BOLICHE\n"
@@ -606,6 +613,7 @@ const char* const kPirateAndKitchen =
     "idle\n"
     "expect flag PRENDIO_FOSFORO\n"
     "expect no-inventory CAJA_FOSFORO\n"
+    "expect label FOSFORO Prendido\n"
     "click FLECHA_DERECHA_CUARTO_NEGOCIOS\n"
     "idle\n"
     "click FLECHA_DERECHA_CUARTO_MOMIA\n"
@@ -666,17 +674,87 @@ const char* const kToThePainting =
     "idle\n"
     "expect flag MOVIO_CUADRO\n";
 
-// Still to be played on from here once the final pumpkin room joins the game: the crow taken in
-// the crow's nest, and the fight with the lifebuoy, the honey and the crow to the end.
+// The fight with the lifebuoy, the honey and the crow: the pumpkin is beaten and the game won.
+const char* const kPumpkin =
+    "expect scene CUARTO_CALABAZA\n"
+    "expect character mcLanko\n"
+    "expect flag ACTIVO_TIEMPO_1\n"
+    "expect visible CALABAZA_CUARTO_CALABAZA\n"
+    "expect visible WAGBERT_CUARTO_CALABAZA\n"
+    "drop SALVAVIDAS_INV_CALABAZA on CALABAZA_CUARTO_CALABAZA\n"
+    "idle\n"
+    "expect flag PUSO_SALVAVIDAS_CALABAZA\n"
+    "expect flag ACTIVO_TIEMPO_2\n"
+    "drop MIEL_INV_CALABAZA on CALABAZA_CUARTO_CALABAZA\n"
+    "idle\n"
+    "expect flag TIRO_MIEL_CALABAZA\n"
+    "expect flag ACTIVO_TIEMPO_3\n"
+    "drop CUERVO_INV on CALABAZA_CUARTO_CALABAZA\n"
+    "until-flag DERROTO_CALABAZA 3000\n"
+    // An ended game counts as at rest.
+    "idle\n"
+    "expect won\n";
 
-class WholeGameRouteTest : public DriverTest {};
+struct Stage {
+    const char* name;
+    const char* script;
+};
+const Stage kStages[] = {
+    {"corridor", kCorridor},
+    {"the companion's first round", kShipWingFirstRound},
+    {"bathroom", kBathroom},
+    {"rider's room", kRider},
+    {"room behind the laboratory", kBehindTheLab},
+    {"laboratory", kLaboratory},
+    {"winner and monk rooms", kWinnerAndMonk},
+    {"zombie garden", kZombie},
+    {"knight-armour room", kKnight},
+    {"continued game", kContinued},
+    {"mummy room", kMummy},
+    {"ship and hold", kShip},
+    {"clown room", kClown},
+    {"pirate and kitchen", kPirateAndKitchen},
+    {"to the painting", kToThePainting},
+    {"pumpkin room", kPumpkin},
+};
 
+class WholeGameRouteTest : public DriverTest {
+protected:
+    // Plays the script a line at a time, so that what each action logged is still held when it
+    // ends, and gathers the logged lines that name something the game does not have: an item,
+    // a flow or a clip's label that one room asks of another and the other lacks.
+    std::string PlayLines(const std::string& script, std::string& missing) {
+        std::istringstream in(script);
+        for (std::string line; std::getline(in, line);) {
+            // A fresh program (a loaded game) starts with the log off.
+            Main::S().LogEnabled = true;
+            Main::S().SaveLog = true;
+            DebugLog::S().StartupLog.clear();
+            DebugLog::S().GameLog.clear();
+            if (std::string e = More(line + "\n"); !e.empty()) return e;
+            for (const std::string& l : LoggedLines())
+                for (const char* sign : kMissing)
+                    if (l.find(sign) != std::string::npos) missing += line + ": " + l + "\n";
+        }
+        return "";
+    }
+    static constexpr const char* kMissing[] = {"FATAL ERROR", "CRITICAL ERROR", "No se encontr", "no tiene definido el label",
+                                               "NO EXISTE EL MOVIE"};
+};
+
+// Names are the same in every language, so the one route wins in each; the second language's new
+// game starts over the first one's ended game, as a player's would.
 TEST_F(WholeGameRouteTest, ANewGamePlaysThroughBothWingsToTheEnd) {
-    const std::string route = std::string("lang English\n") + kCorridor + kShipWingFirstRound + kBathroom + kRider +
-                              kBehindTheLab + kLaboratory + kWinnerAndMonk + kZombie + kKnight + kContinued + kMummy +
-                              kShip + kClown + kPirateAndKitchen + kToThePainting;
-    ScriptRun r = Run(route, "game");
-    EXPECT_EQ(r.code, 0) << r.err;
+    for (const char* lang : {"English", "Frances"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_EQ(Run(std::string("lang ") + lang + "\n", "game").code, 0);
+        for (const Stage& st : kStages) {
+            SCOPED_TRACE(st.name);
+            std::string missing;
+            ASSERT_EQ(PlayLines(st.script, missing), "");
+            EXPECT_EQ(missing, "");
+        }
+    }
 }
 
 }  // namespace
