@@ -78,11 +78,14 @@ void Item::SetupClip() {
 
     if (graph && Tipo != "T") {
         fields.WaitingTask = e.NullTask;
-        ClipFieldsOf(*graph).WaitingTask = e.NullTask;
         StopAtLabelIfAny(*c, "Escenary");
-        StopAtLabelIfAny(*graph, curGraphFrame);
+        // The stop can put another look in place of the one found above: take the one now shown.
+        if ((graph = c->getChildByName("mcGraph"))) {
+            ClipFieldsOf(*graph).WaitingTask = e.NullTask;
+            StopAtLabelIfAny(*graph, curGraphFrame);
+            ClipFieldsOf(*graph).Animating = false;
+        }
         fields.Animating = false;
-        ClipFieldsOf(*graph).Animating = false;
         HideHelperMovies();
     }
     if (Clip* g = Graph()) ClipFieldsOf(*g).Parent = this;

@@ -102,6 +102,41 @@ TEST_F(Registries, AnItemIsRegisteredUpperCasedWithItsClipPrepared) {
     EXPECT_EQ(E().nItems(), 2);
 }
 
+// An item whose scenery frame shows another look than its first frame: the look prepared is
+// the one shown once the clip stands at "Escenary", not the one that frame took away.
+TEST_F(Registries, AnItemsLookIsPreparedAfterItsClipStopsAtTheScenery) {
+    Scene* hall = MakeScene("CUARTO_HALL");
+    static SymbolLibrary lib;
+    for (const char* look : {"MiraAntes", "MiraEscena"}) {
+        SymbolDef def;
+        def.name = look;
+        def.totalFrames = 2;
+        def.labels = {{"Normal", 2}};
+        lib.add(def);
+    }
+    SymbolDef prop;
+    prop.name = "Cofre";
+    prop.totalFrames = 2;
+    prop.labels = {{"Escenary", 2}};
+    ChildPlacement before{"mcGraph", "MiraAntes"};
+    ChildPlacement scenery{"mcGraph", "MiraEscena"};
+    scenery.firstFrame = scenery.lastFrame = 2;
+    prop.children = {before, scenery};
+    hall->Movie.get()->addChild(Clip::fromSymbol(lib.add(prop), "mcCofre"));
+
+    Item* item = Main::AddItem("mcCofre", "COFRE", "W", "");
+    ASSERT_NE(item, nullptr);
+    Clip* chest = item->Movie.get();
+    EXPECT_EQ(chest->currentLabel(), "Escenary");
+    Clip* look = chest->getChildByName("mcGraph");
+    ASSERT_NE(look, nullptr);
+    ASSERT_NE(look->symbol(), nullptr);
+    EXPECT_EQ(look->symbol()->name, "MiraEscena");
+    EXPECT_EQ(look->currentLabel(), "Normal");
+    EXPECT_EQ(ClipFieldsOf(*look).WaitingTask, E().NullTask);
+    EXPECT_EQ(item->Graph(), look);
+}
+
 TEST_F(Registries, AMissingClipIsFatalOnlyForWorldItemsAndTheItemStillExists) {
     MakeScene("CUARTO_HALL");
     Item* w = Main::AddItem("mcNada", "NADA", "W");
