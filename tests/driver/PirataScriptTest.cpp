@@ -241,9 +241,9 @@ TEST_F(PirataScriptTest, UsesMadeTooEarlyAreRefusedOrIgnored) {
         const std::vector<std::string> flags = Engine::S().Actions;
         const std::vector<std::string> carried = Carried();
         ASSERT_EQ(More(std::string(c.use) + "\n"), "");
-        if (*c.says) EXPECT_EQ(UntilPopUp(c.says), "");
+        if (*c.says) { EXPECT_EQ(UntilPopUp(c.says), ""); }
         ASSERT_EQ(More("idle\nexpect scene CUARTO_PIRATA\nexpect hidden GLOBO_BARCO\nexpect visible EMBUDO_INV\n"), "");
-        if (!*c.says) EXPECT_EQ(PopUpText(), "");
+        if (!*c.says) { EXPECT_EQ(PopUpText(), ""); }
         EXPECT_EQ(Engine::S().Actions, flags);
         EXPECT_EQ(Carried(), carried);
     }
