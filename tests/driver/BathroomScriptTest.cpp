@@ -27,19 +27,6 @@ protected:
         // The log from the start, so that the start's own lines are kept.
         StartIn("mcWagbert", "CUARTO_BAÑO", true);
     }
-    // A new game in the bathroom, then the script. The fish bowl, the glasses and the drill are
-    // made by rooms whose scripts are not built yet: items of the same IDs stand in for them, and
-    // the bowl is handed out as the bathroom's start hands it out.
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        if (std::string e = NewGame(lang); !e.empty()) return e;
-        for (const char* id : {"PESCERA", "LENTES_JINETE", "TALADRO_INV"}) StandIn(id);
-        // What the loader does once every room has made its items: find them by ID and link
-        // the tub's flow for the bowl to the bowl.
-        Engine::BuildItemIndex();
-        Find("TINA_BANO")->LinkFriends();
-        Inventario::AddItem(Find("PESCERA"));
-        return More(script);
-    }
     static Clip* RoomClip(const char* name) {
         Clip* room = Main::Root()->getChildByName("mcCuartoBaño");
         return room ? room->getChildByName(name) : nullptr;
@@ -89,6 +76,9 @@ TEST_F(BathroomScriptTest, AGameBegunHereHasTheFishBowlAndEverythingInPlace) {
                    "expect visible FLECHA_IZQUIERDA_CUARTO_BAÑO\n"
                    "expect visible FLECHA_ABAJO_CUARTO_BAÑO\n"),
               "");
+    // The bowl is the one the ante-room of the rider made, handed out by the start itself.
+    EXPECT_EQ(Find("PESCERA")->Movie->name, "mcPescera");
+    EXPECT_EQ(CountLoggedLines("No se encontró el item"), 0);
     ASSERT_NE(RoomClip("mcWater"), nullptr);
     EXPECT_TRUE(RoomClip("mcWater")->visible);
     // The dog must reach every place the room sends him to, and the corridor and the garden
@@ -125,6 +115,9 @@ TEST_F(BathroomScriptTest, TheDrillLiesOutOfReachUntilTheLidIsUpAndIsTakenWithTh
     EXPECT_TRUE(RoomClip("mcWater")->visible);
     EXPECT_EQ(More(kTakeDrill), "");
     EXPECT_FALSE(RoomClip("mcWater")->visible);
+    // The drill taken is the one the back room of the doctor's house made.
+    EXPECT_EQ(Find("TALADRO_INV")->Movie->name, "mcTaladroInv");
+    EXPECT_EQ(CountLoggedLines("No se encontró el item"), 0);
 }
 
 // The ghost attacks every time the glasses are taken while he is there; the lose screen puts the
@@ -201,7 +194,7 @@ TEST_F(BathroomScriptTest, ThePiranhasBeatTheGhostForGoodAndTheGlassesAreThenKep
 }
 
 // The toilet emptied and the glasses lost again, continued in a fresh program: the room is
-// restored as it was left, the water gone with the drill. No stand-ins here, as in a player's game.
+// restored as it was left, the water gone with the drill.
 TEST_F(BathroomScriptTest, AContinuedGameFindsTheToiletAsItWasLeft) {
     ScriptRun r = Run(std::string("lang Spanish\nnew-game\n") + kLiftLid +
                           "click AUX_INODORO\n"

@@ -5,6 +5,8 @@
 #include "RoomGameFixture.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -24,7 +26,8 @@ const char* const kLanguages[] = {"English", "Aleman"};
 class CuadroScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        StartIn("mcLanko", "CUARTO_CUADRO");
+        // The log from the start, so that the start's own lines are kept.
+        StartIn("mcLanko", "CUARTO_CUADRO", true);
     }
     static Clip* Wall() { return Find("PARED_GIRA_CUADRO2")->Movie->getChildByName("mcGraph"); }
     static Clip* Guide(const char* name) { return Main::Root()->getChildByName("mcCuartoCuadro")->getChildByName(name); }
@@ -52,10 +55,15 @@ TEST_F(CuadroScriptTest, AGameBegunHereFindsTheRoomShutAndTheCompanionWithThePum
                    "expect visible PUERTA_CUADRO\n"
                    "expect no-flag MOVIO_CUADRO\n"),
               "");
-    // The three things of the pumpkin fight are carried once the rooms that define them exist;
-    // until then the start only logs them missing and play goes on.
-    for (const char* item : {"CUERVO_INV", "MIEL_INV_CALABAZA", "SALVAVIDAS_INV_CALABAZA"})
-        if (Item* i = Find(item)) { EXPECT_TRUE(i->InInventory) << item; }
+    // The start hands out the three things of the pumpkin fight, each made by its own room: the
+    // crow by the pumpkin room, the honey by the kitchen, the lifebuoy by the basement.
+    for (auto [item, room] : {std::pair{"CUERVO_INV", "mcCuartoCalabaza"}, {"MIEL_INV_CALABAZA", "mcCuartoCocina"},
+                              {"SALVAVIDAS_INV_CALABAZA", "mcCuartoSotano"}}) {
+        EXPECT_EQ(More(std::string("expect inventory ") + item + "\n"), "") << item;
+        ASSERT_NE(Find(item), nullptr) << item;
+        EXPECT_EQ(Find(item)->Movie->parent(), Main::Root()->getChildByName(room)) << item;
+    }
+    EXPECT_EQ(CountLoggedLines("No se encontró el item"), 0);
     const Point hero = At(Engine::S().curScene->CurCharacterItem->Movie.get());
     const Point start = At(Guide("mcGuiaInicioCuadro"));
     EXPECT_NEAR(hero.x, start.x, 1);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clips/CodeClips.h"
@@ -212,8 +213,9 @@ TEST_F(GanadorScriptTest, TheLeftAndTheDownArrowLeadToTheKnightArmourAndTheClown
 }
 
 // Through the open door the dog walks (no jump to the arrow), passes the pumpkin room and the
-// painting room, and play goes over to the companion in his wing. Those rooms are not built:
-// their items are logged missing and the sequence still ends with the companion in charge.
+// painting room, and play goes over to the companion in his wing. On the way the pumpkin room's
+// door shuts behind him, the painting room's wall turns and its door opens, and the way on from
+// it and from the room behind the laboratory is open for the companion.
 class HandOverTest : public GanadorScriptTest {
 protected:
     void SetUp() override {
@@ -252,6 +254,21 @@ TEST_F(HandOverTest, TheWayThroughTheDoorPassesTwoRoomsAndHandsPlayToTheCompanio
                   "");
         EXPECT_EQ(scenes, (std::vector<std::string>{"CUARTO_GANADOR", "CUARTO_CALABAZA", "CUARTO_CUADRO", "CUARTO_BOTELLA"}));
         EXPECT_EQ(Engine::GetDynamicVar("FAMILIA_ESCENA").value_or(""), "LANKO");
+        // What the two rooms on the way are left showing: the pumpkin room's door shut, the
+        // painting room's wall turned and its door open, the ways on shown.
+        const std::pair<const char*, const char*> doors[] = {{"PUERTA_CALABAZA", "Cierra"},
+                                                             {"PARED_GIRA_CUADRO2", "Aparece"},
+                                                             {"PUERTA_CUADRO", "Abierta"},
+                                                             {"PUERTA_POSTERIOR_HYDE", "Abierta"}};
+        for (const auto& [id, label] : doors) {
+            Clip* graph = Find(id)->Movie->getChildByName("mcGraph");
+            ASSERT_NE(graph, nullptr) << id;
+            EXPECT_EQ(graph->currentLabel(), label) << id;
+        }
+        for (const char* id : {"AUX_CUADRO", "FLECHA_DERECHA_CUARTO_CUADRO", "FLECHA_DERECHA_CUARTO_POSTERIOR_HYDE"})
+            EXPECT_TRUE(Find(id)->Movie->visible) << id;
+        EXPECT_EQ(CountLoggedLines("No se encontró el item"), 0);
+        EXPECT_EQ(CountLoggedLines("NO EXISTE EL MOVIE"), 0);
         EXPECT_FALSE(Engine::S().GameOver);
     }
 }

@@ -6,9 +6,11 @@
 #include "RoomGameFixture.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
+#include "fixtures/LogLines.h"
 #include "platform/Clip.h"
 #include "platform/Graphics.h"
 #include "platform/Symbol.h"
@@ -25,18 +27,6 @@ protected:
     void SetUp() override {
         // The log from the start, so that the start's own lines are kept.
         StartIn("mcLanko", "CUARTO_COCINA", true);
-    }
-    // A new game in the kitchen, then the script. The hook, the firewood and the matchbox are
-    // made by rooms whose scripts are not built yet: items of the same IDs stand in for them and
-    // are handed out as the kitchen's start hands them out.
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        if (std::string e = NewGame(lang); !e.empty()) return e;
-        for (const char* id : {"GANCHO", "LENA", "CAJA_FOSFORO"}) StandIn(id);
-        Engine::BuildItemIndex();
-        for (const char* id : {"AUX_FOGATA", "AUX_PUERTA_FRIGIDER"}) Find(id)->LinkFriends();
-        for (const char* id : {"GANCHO", "LENA", "CAJA_FOSFORO"})
-            if (!Find(id)->InInventory) Inventario::AddItem(Find(id));
-        return More(script);
     }
     static Clip* RoomClip(const char* name) {
         Clip* room = Main::Root()->getChildByName("mcCuartoCocina");
@@ -112,6 +102,9 @@ TEST_F(KitchenScriptTest, AGameBegunHereCarriesTheToolsAndFindsTheKitchenAtRest)
                    "expect inventory LLAVE_TUERCAS\n"
                    "expect inventory DESTORNILLADOR\n"
                    "expect inventory FOSFORO\n"
+                   "expect inventory GANCHO\n"
+                   "expect inventory LENA\n"
+                   "expect inventory CAJA_FOSFORO\n"
                    "expect hidden MUNECO\n"
                    "expect hidden FOGATA\n"
                    "expect hidden AUX_ALACENA\n"
@@ -120,6 +113,12 @@ TEST_F(KitchenScriptTest, AGameBegunHereCarriesTheToolsAndFindsTheKitchenAtRest)
                    "expect visible FLECHA_IZQUIERDA_CUARTO_COCINA\n"),
               "");
     EXPECT_TRUE(HandleShown());
+    // The hook, the firewood and the matchbox are the bottle room's and the basement's own items,
+    // carried with the clips those rooms made for them.
+    const std::pair<const char*, const char*> made[] = {
+        {"GANCHO", "mcGancho"}, {"LENA", "mcLena"}, {"CAJA_FOSFORO", "mcCajaFosforo"}};
+    for (const auto& [id, clip] : made) EXPECT_EQ(Find(id)->Movie->name, clip) << id;
+    EXPECT_EQ(CountLoggedLines("No se encontró el item"), 0);
     for (const char* guide : {"mcStart", "mcGuiaCano", "mcGuiaCaneriaMano", "mcGuiaCaneria", "mcGuiaDestornillador",
                               "mcGuiaComentaManija", "mcGuiaFrigider", "mcGuiaAlacena"}) {
         Clip* g = RoomClip(guide);

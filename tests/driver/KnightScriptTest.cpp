@@ -7,9 +7,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
+#include "fixtures/LogLines.h"
 #include "platform/Clip.h"
 #include "platform/Graphics.h"
 #include "platform/TextField.h"
@@ -21,9 +23,10 @@
 namespace wag::test {
 namespace {
 
-// What the room's start hands out but rooms without scripts yet make: the pirate ship's key,
-// the laboratory's dome and the mummy room's mask.
-const char* const kMadeElsewhere[] = {"LLAVE_COFRE", "CUPULA", "MASCARA_MOMIA"};
+// What the room's start hands out or the chest gives that other rooms make, with the clips they
+// made for them: the pirate ship's key, the laboratory's dome and the mummy room's mask.
+const std::pair<const char*, const char*> kMadeElsewhere[] = {
+    {"LLAVE_COFRE", "mcLlaveCofre"}, {"CUPULA", "mcCupula"}, {"MASCARA_MOMIA", "mcMascaraMomia"}};
 
 class KnightScriptTest : public RoomGameTest {
 protected:
@@ -31,15 +34,6 @@ protected:
         StartIn("mcWagbert", "CUARTO_CABALLERO", true);
         afterNewGame = "idle\n";
         popUpSteps = 2500;
-    }
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        if (std::string e = NewGame(lang); !e.empty()) return e;
-        for (const char* id : kMadeElsewhere) StandIn(id);
-        Engine::BuildItemIndex();
-        for (const char* id : {"COFRE", "CABALLERO"}) Find(id)->LinkFriends();
-        for (const char* id : {"LLAVE_COFRE", "CUPULA"})
-            if (!Find(id)->InInventory) Inventario::AddItem(Find(id));
-        return More(script);
     }
     static Clip* RoomClip(const char* name) {
         Clip* room = Main::Root()->getChildByName("mcCuartoCaballero");
@@ -122,6 +116,8 @@ TEST_F(KnightScriptTest, AGameBegunHereCarriesTheKeyTheFullBucketAndTheDomeAndFi
         EXPECT_FALSE(PartShown(part)) << part;
     EXPECT_EQ(Find("CABALLERO")->InfoText(), "An armor");
     EXPECT_EQ(Find("BATERIA_MOMIA")->InfoText(), "");
+    for (const auto& [id, clip] : kMadeElsewhere) EXPECT_EQ(Find(id)->Movie->name, clip) << id;
+    EXPECT_EQ(CountLoggedLines("No se encontró el item"), 0);
     for (const char* guide : {"mcGuiaStart", "mcGuiaCofre", "mcGuiaMascara"}) {
         Clip* g = RoomClip(guide);
         ASSERT_NE(g, nullptr) << guide;

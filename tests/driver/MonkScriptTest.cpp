@@ -32,6 +32,7 @@ TEST_F(MonkScriptTest, AGameBegunHereGivesTheAnvilAndTheWinnerAndGuardsThePit) {
                        "expect character mcWagbert\n"
                        "expect inventory YUNQUE\n"
                        "expect inventory GANADOR_INV\n"
+                       "expect inventory HOLOGRAMA_INV\n"
                        "expect visible MONJE\n"
                        "expect visible OBJETO_MONJE\n"
                        "expect hidden GANADOR_CUARTO_MONJE\n"
@@ -42,6 +43,8 @@ TEST_F(MonkScriptTest, AGameBegunHereGivesTheAnvilAndTheWinnerAndGuardsThePit) {
                   "");
         // The winner's name reads the same in every language.
         EXPECT_EQ(Find("GANADOR_INV")->InfoText(), "Telmo Ardiel Vancura");
+        // The hologram is the laboratory's, on the clip that room made for it.
+        EXPECT_EQ(Find("HOLOGRAMA_INV")->Movie->parent(), Main::Root()->getChildByName("mcCuartoHyde"));
         EXPECT_EQ(CountLoggedLines("NO EXISTE EL MOVIE"), 0);
         EXPECT_EQ(CountLoggedLines("Sin texto"), 0);
     }

@@ -7,10 +7,8 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/RoomScripts.h"
 #include "fixtures/LogLines.h"
 #include "platform/Clip.h"
-#include "platform/Symbol.h"
 #include "platform/TextField.h"
 #include "shell/Main.h"
 #include "world/Item.h"
@@ -18,22 +16,6 @@
 
 namespace wag::test {
 namespace {
-
-// Until the knight-armour room and the pirate ship have scripts of their own, these stand in for
-// them: each puts the thing it owns into its scene, drawn like the corridor's stone, unlabelled
-// and deaf to the pointer, as those rooms make them.
-void CarriedThing(const char* scene, const char* sceneClip, const char* clip, const char* id) {
-    Main::curScene() = Main::FindScene(scene);
-    Clip* room = Main::Root()->getChildByName(sceneClip);
-    const SymbolDef* look = room && room->symbol() ? room->symbol()->library->find("Piedra") : nullptr;
-    if (!look) return;
-    ClipPtr thing = Clip::fromSymbol(*look, clip);
-    thing->visible = false;
-    room->addChild(thing);
-    if (Item* item = Main::AddItem(clip, id, "W", std::string())) item->RemoveMouseEvents();
-}
-void StandInCaballero() { CarriedThing("CUARTO_CABALLERO", "mcCuartoCaballero", "mcBateriaMomia", "BATERIA_MOMIA"); }
-void StandInPirata() { CarriedThing("CUARTO_PIRATA", "mcCuartoPirata", "mcHelio", "HELIO"); }
 
 struct Language {
     const char* name;
@@ -61,9 +43,6 @@ const char* const kMaskOn = "bar MASCARA_MOMIA\nwait 2\nexpect flag PUSO_MASCARA
 class MummyScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        if (!RoomScripts::Find("SF_CuartoCaballeroTasks"))
-            RoomScripts::Register("SF_CuartoCaballeroTasks", &StandInCaballero);
-        if (!RoomScripts::Find("SF_CuartoPirataTasks")) RoomScripts::Register("SF_CuartoPirataTasks", &StandInPirata);
         StartIn("mcLanko", "CUARTO_MOMIA");
         afterNewGame = "idle\n";
     }
@@ -99,6 +78,10 @@ TEST_F(MummyScriptTest, AGameBegunHereCarriesTheTrapAndTheMaskAndTheMummySleeps)
         EXPECT_EQ(Find("MASCARA_MOMIA")->InfoText(), l.mask);
         EXPECT_EQ(Find("HELIO")->InfoText(), "");
         EXPECT_FALSE(Display()->visible);
+        // The battery is the knight-armour room's and the helium the pirate ship's, each on the
+        // clip its room made for it.
+        EXPECT_EQ(Find("BATERIA_MOMIA")->Movie->parent(), Main::Root()->getChildByName("mcCuartoCaballero"));
+        EXPECT_EQ(Find("HELIO")->Movie->parent(), Main::Root()->getChildByName("mcCuartoPirata"));
         EXPECT_EQ(CountLoggedLines("NO EXISTE EL MOVIE"), 0);
         EXPECT_EQ(CountLoggedLines("Sin texto"), 0);
     }

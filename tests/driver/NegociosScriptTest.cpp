@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/RoomScripts.h"
 #include "fixtures/LogLines.h"
 #include "platform/Clip.h"
 #include "platform/TextField.h"
@@ -17,26 +16,6 @@
 
 namespace wag::test {
 namespace {
-
-// Until the pirate ship and the kitchen have scripts of their own, these stand in for them: each
-// puts the things it owns into its scene, drawn like the stool, so that the trade can move them.
-void CarriedThing(const char* scene, const char* sceneClip, const char* clip, const char* id) {
-    Main::curScene() = Main::FindScene(scene);
-    Clip* room = Main::Root()->getChildByName(sceneClip);
-    Clip* here = Main::Root()->getChildByName("mcCuartoNegocios");
-    Clip* stool = here ? here->getChildByName("mcBanco") : nullptr;
-    if (!room || !stool || !stool->symbol()) return;
-    ClipPtr thing = Clip::fromSymbol(*stool->symbol(), clip);
-    thing->visible = false;
-    room->addChild(thing);
-    if (Item* item = Main::AddItem(clip, id, "W", id)) item->RemoveMouseEvents();
-}
-void StandInPirata() { CarriedThing("CUARTO_PIRATA", "mcCuartoPirata", "mcCofrePirata", "COFRE_PIRATA"); }
-void StandInCocina() {
-    CarriedThing("CUARTO_COCINA", "mcCuartoCocina", "mcFosforo", "FOSFORO");
-    CarriedThing("CUARTO_COCINA", "mcCuartoCocina", "mcDestornillador", "DESTORNILLADOR");
-    CarriedThing("CUARTO_COCINA", "mcCuartoCocina", "mcLlaveTuercas", "LLAVE_TUERCAS");
-}
 
 struct Language {
     const char* name;
@@ -56,9 +35,8 @@ const char* const kTools[] = {"FOSFORO", "DESTORNILLADOR", "LLAVE_TUERCAS"};
 class NegociosScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        if (!RoomScripts::Find("SF_CuartoPirataTasks")) RoomScripts::Register("SF_CuartoPirataTasks", &StandInPirata);
-        if (!RoomScripts::Find("SF_CuartoCocinaTasks")) RoomScripts::Register("SF_CuartoCocinaTasks", &StandInCocina);
-        StartIn("mcLanko", "CUARTO_NEGOCIOS");
+        // The log from the start, so that the start's own lines are kept.
+        StartIn("mcLanko", "CUARTO_NEGOCIOS", true);
     }
     // Steps until no main flow runs, noting whether the balloon ever held `part`.
     bool SaidBeforeIdle(const std::string& part, int steps = 4000) {
@@ -82,6 +60,12 @@ TEST_F(NegociosScriptTest, AGameBegunHereCarriesTheChestAndTheRoomIsUntouched) {
                    "expect no-flag PIDIO_ANILLOS\n"),
               "");
     for (const char* tool : kTools) EXPECT_EQ(More(std::string("expect no-inventory ") + tool + "\n"), "") << tool;
+    // The chest is the one the pirate ship made, with its clip in the ship's room.
+    ASSERT_NE(Find("COFRE_PIRATA"), nullptr);
+    Clip* chest = Find("COFRE_PIRATA")->Movie.get();
+    EXPECT_EQ(chest->name, "mcCofrePirata");
+    EXPECT_EQ(chest->parent(), Main::Root()->getChildByName("mcCuartoPirata"));
+    EXPECT_EQ(CountLoggedLines("No se encontró el item"), 0);
     EXPECT_EQ(CountLoggedLines("NO EXISTE EL MOVIE"), 0);
     EXPECT_EQ(CountLoggedLines("Sin texto"), 0);
 }
@@ -112,7 +96,12 @@ TEST_F(NegociosScriptTest, TheChestBuysTheToolsOnlyAfterHeHasToldHisPrice) {
 
         ASSERT_EQ(More("drop COFRE_PIRATA on NEGOCIOS\n"), "");
         EXPECT_EQ(More("idle\nexpect no-inventory COFRE_PIRATA\nexpect label NEGOCIOS Anillos\n"), "");
-        for (const char* tool : kTools) EXPECT_EQ(More(std::string("expect inventory ") + tool + "\n"), "") << tool;
+        // The tools are the kitchen's own, with their clips in its room.
+        for (const char* tool : kTools) {
+            EXPECT_EQ(More(std::string("expect inventory ") + tool + "\n"), "") << tool;
+            ASSERT_NE(Find(tool), nullptr) << tool;
+            EXPECT_EQ(Find(tool)->Movie->parent(), Main::Root()->getChildByName("mcCuartoCocina")) << tool;
+        }
         // He no longer takes the pointer: a press on him reaches the room behind, and opens no menu.
         const std::string pressed = More("click NEGOCIOS\n");
         EXPECT_NE(pressed.find("the item NEGOCIOS is covered"), std::string::npos) << pressed;

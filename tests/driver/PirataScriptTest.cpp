@@ -1,6 +1,6 @@
 // The pirate ship played by item name through the program, in a game begun there: the game's
 // tables make the companion the start character on deck, so a new game runs the ship's own start,
-// which hands out what the other rooms would have given and sets no flag. The crow put to sleep
+// which hands out what the other rooms give and sets no flag. The crow put to sleep
 // by the balloon, the nest emptied, the cabin boy lured away by the rod, the pirate blown away by
 // the basement's cannon and his chest kept; the two lose cases, the refusals, the exits and the
 // funnel and key for other rooms.
@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/FlowScheduler.h"
-#include "engine/RoomScripts.h"
 #include "fixtures/LogLines.h"
 #include "platform/Clip.h"
 #include "shell/Main.h"
@@ -25,27 +25,12 @@
 namespace wag::test {
 namespace {
 
-// Until the rooms that hand these out have scripts of their own, each stand-in puts the things
-// into its scene, drawn like the ship's key.
-void CarriedThings(const char* scene, const char* sceneClip, std::vector<const char*> ids) {
-    Main::curScene() = Main::FindScene(scene);
-    Clip* room = Main::Root()->getChildByName(sceneClip);
-    Clip* ship = Main::Root()->getChildByName("mcCuartoPirata");
-    Clip* key = ship ? ship->getChildByName("mcLlaveCofre") : nullptr;
-    if (!room || !key || !key->symbol()) return;
-    for (const char* id : ids) {
-        const std::string clip = std::string("mcStandIn") + id;
-        ClipPtr thing = Clip::fromSymbol(*key->symbol(), clip);
-        thing->visible = false;
-        room->addChild(thing);
-        if (Item* item = Main::AddItem(clip, id, "W", id)) item->RemoveMouseEvents();
-    }
-}
-void StandInPosterior() { CarriedThings("CUARTO_POSTERIOR_HYDE", "mcCuartoPosteriorHyde", {"CANA", "MAIZ"}); }
-void StandInJinete() { CarriedThings("CUARTO_JINETE", "mcCuartoJinete", {"SIRENITA", "ANTIDOTO_INV"}); }
-void StandInHyde() { CarriedThings("CUARTO_HYDE", "mcCuartoHyde", {"SOMNIFERO"}); }
-void StandInPayaso() { CarriedThings("CUARTO_PAYASO", "mcCuartoPayaso", {"LUPA"}); }
-void StandInCalabaza() { CarriedThings("CUARTO_CALABAZA", "mcCuartoCalabaza", {"CUERVO_INV"}); }
+// The things the ship's start and its puzzle use that other rooms make, with the room clip that
+// holds each one's clip.
+const std::pair<const char*, const char*> kMadeElsewhere[] = {
+    {"CANA", "mcCuartoPosteriorHyde"}, {"MAIZ", "mcCuartoPosteriorHyde"}, {"SIRENITA", "mcCuartoJinete"},
+    {"ANTIDOTO_INV", "mcCuartoJinete"}, {"SOMNIFERO", "mcCuartoHyde"},    {"LUPA", "mcCuartoPayaso"},
+    {"CUERVO_INV", "mcCuartoCalabaza"}};
 
 struct Language {
     const char* name;
@@ -66,12 +51,6 @@ const Language kLanguages[] = {
 class PirataScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        const std::pair<const char*, void (*)()> standIns[] = {
-            {"SF_CuartoPosteriorHydeTasks", &StandInPosterior}, {"SF_CuartoJineteTasks", &StandInJinete},
-            {"SF_CuartoHydeTasks", &StandInHyde},               {"SF_CuartoPayasoTasks", &StandInPayaso},
-            {"SF_CuartoCalabazaTasks", &StandInCalabaza}};
-        for (const auto& [name, build] : standIns)
-            if (!RoomScripts::Find(name)) RoomScripts::Register(name, build);
         StartIn("mcLanko", "CUARTO_PIRATA");
         afterNewGame = "idle\n";
         popUpSteps = 1500;
@@ -115,6 +94,10 @@ TEST_F(PirataScriptTest, TheSleepingCrowTheNestTheLureAndTheShotLetTheChestBeKep
                   "");
         for (const char* id : {"MAIZ", "GLOBO_PIRATA", "HELIO", "CANA", "SOMNIFERO", "SIRENITA", "BOLICHE", "LUPA", "MECHA"})
             EXPECT_EQ(More(std::string("expect inventory ") + id + "\n"), "") << id;
+        for (const auto& [id, room] : kMadeElsewhere) {
+            ASSERT_NE(Find(id), nullptr) << id;
+            EXPECT_EQ(Find(id)->Movie->parent(), Main::Root()->getChildByName(room)) << id;
+        }
         EXPECT_EQ(Engine::S().Actions, std::vector<std::string>{"ACTIVA_CHECKZONE_ALFOMBRA_BARCO"});
         EXPECT_TRUE(AtGuide("LANKO_CUARTO_PIRATA", "mcGuiaInicio"));
         EXPECT_TRUE(AtGuide("PIRATA_CUARTO_PIRATA", "mcGuiaTimon"));
@@ -258,9 +241,9 @@ TEST_F(PirataScriptTest, UsesMadeTooEarlyAreRefusedOrIgnored) {
         const std::vector<std::string> flags = Engine::S().Actions;
         const std::vector<std::string> carried = Carried();
         ASSERT_EQ(More(std::string(c.use) + "\n"), "");
-        if (*c.says) EXPECT_EQ(UntilPopUp(c.says), "");
+        if (*c.says) { EXPECT_EQ(UntilPopUp(c.says), ""); }
         ASSERT_EQ(More("idle\nexpect scene CUARTO_PIRATA\nexpect hidden GLOBO_BARCO\nexpect visible EMBUDO_INV\n"), "");
-        if (!*c.says) EXPECT_EQ(PopUpText(), "");
+        if (!*c.says) { EXPECT_EQ(PopUpText(), ""); }
         EXPECT_EQ(Engine::S().Actions, flags);
         EXPECT_EQ(Carried(), carried);
     }

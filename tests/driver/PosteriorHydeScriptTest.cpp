@@ -5,6 +5,7 @@
 #include "RoomGameFixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ClipFields.h"
@@ -26,18 +27,6 @@ class PosteriorHydeScriptTest : public RoomGameTest {
 protected:
     void SetUp() override { StartIn("mcLanko", "CUARTO_POSTERIOR_HYDE"); }
 
-    // A new game here, then the script. The antidote, the mermaid picture and the sleeping drug
-    // come from rooms whose scripts may not be built: items of the same IDs stand in for them,
-    // carried as the start or those rooms hand them out.
-    std::string Play(const std::string& script, const std::string& lang = "English") {
-        if (std::string e = NewGame(lang); !e.empty()) return e;
-        for (const char* id : {"ANTIDOTO_INV", "SIRENITA", "SOMNIFERO"}) StandIn(id);
-        // What the loader does once every room has made its items.
-        Engine::BuildItemIndex();
-        for (const char* id : {"AUX_POSTERIOR_HYDE", "CANA", "MAIZ"}) Find(id)->LinkFriends();
-        if (!Find("ANTIDOTO_INV")->InInventory) Inventario::AddItem(Find("ANTIDOTO_INV"));
-        return More(script);
-    }
     static Clip* RoomClip(const char* name) {
         Clip* room = Main::Root()->getChildByName("mcCuartoPosteriorHyde");
         return room ? room->getChildByName(name) : nullptr;
@@ -78,6 +67,8 @@ TEST_F(PosteriorHydeScriptTest, TheDrillThePipeAndTheAntidoteGoThroughTheWallInt
                        "expect inventory TALADRO_INV\nexpect inventory TUBO_HYDE_INV\nexpect inventory ANTIDOTO_INV\n",
                        lang),
                   "");
+        // The antidote the start hands out is the one the rider's room made.
+        EXPECT_EQ(Find("ANTIDOTO_INV")->Movie->name, "mcAntidotoInv");
         Clip* wall = RoomClip("mcFondoPosteriorHyde");
         EXPECT_EQ(wall->currentLabel(), "Normal");
         EXPECT_TRUE(RoomClip("mcEquisTubo")->visible);
@@ -193,7 +184,11 @@ TEST_F(PosteriorHydeScriptTest, TheRodAndTheCornAreTakenAndTakeThePictureAndTheD
         EXPECT_EQ(Find("CANA")->InfoText(), l.rod);
         EXPECT_EQ(Find("MAIZ")->InfoText(), l.corn);
 
-        for (const char* id : {"SIRENITA", "SOMNIFERO"}) Inventario::AddItem(Find(id));
+        // The picture and the drug as the rider's room and the laboratory hand them out.
+        for (auto [id, clip] : {std::pair{"SIRENITA", "mcSirenita"}, {"SOMNIFERO", "mcSomnifero"}}) {
+            EXPECT_EQ(Find(id)->Movie->name, clip);
+            Inventario::AddItem(Find(id));
+        }
         EXPECT_EQ(More("combine SIRENITA on CANA\nidle\ncombine SOMNIFERO on MAIZ\nidle\n"
                        "expect no-inventory SIRENITA\nexpect no-inventory SOMNIFERO\n"
                        "expect flag CANA_SIRENITA\nexpect flag MAIZ_SOMNIFERO\n"
@@ -226,7 +221,6 @@ TEST_F(PosteriorHydeScriptTest, ThePictureAndTheDrugStartNothingOnTheThingsLying
 
 // A continued game finds the hole, the pipe and the things taken as the game left them.
 TEST_F(PosteriorHydeScriptTest, AContinuedGameKeepsTheHoleThePipeAndTheThingsTaken) {
-    // No stand-ins: the continued game is built by a fresh program, which has none.
     ASSERT_EQ(NewGame(), "");
     ASSERT_EQ(More("drop TALADRO_INV on AUX_POSTERIOR_HYDE\nidle\ndrop TUBO_HYDE_INV on AUX_POSTERIOR_HYDE\nidle\n"
                    "click CANA\nidle\n"),

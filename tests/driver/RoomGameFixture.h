@@ -69,17 +69,6 @@ protected:
         return "the balloon never said \"" + part + "\"; last: \"" + PopUpText() + "\"";
     }
     std::string UntilPopUp(const std::string& part) { return UntilPopUp(part, popUpSteps); }
-    // A stand-in for an item made by a room whose script is not built yet: a carried thing that
-    // looks like the corridor's stone, with its scene and inventory frames.
-    static void StandIn(const std::string& id) {
-        if (Find(id)) return;
-        Clip* room = Engine::S().curScene->Movie.get();
-        const SymbolDef* look = room->symbol()->library->find("Piedra");
-        ASSERT_NE(look, nullptr);
-        Clip* clip = room->addChild(Clip::fromSymbol(*look, "mcStandIn" + id));
-        clip->visible = false;
-        Engine::AddItem(clip, id, "W", "");
-    }
     static Point At(Clip* c) { return c->localToGlobal({0, 0}); }
 
     std::string afterNewGame;  // lines played right after the new game ("idle\n" to let it settle)

@@ -10,7 +10,6 @@
 
 #include "engine/Engine.h"
 #include "engine/FlowScheduler.h"
-#include "engine/RoomScripts.h"
 #include "fixtures/LogLines.h"
 #include "platform/Clip.h"
 #include "platform/TextField.h"
@@ -22,22 +21,6 @@
 
 namespace wag::test {
 namespace {
-
-// Until the clown room and the kitchen have scripts of their own, these stand in for them: each
-// puts the thing it hands out into its scene, drawn like the basement's fuse.
-void CarriedThing(const char* scene, const char* sceneClip, const char* clip, const char* id) {
-    Main::curScene() = Main::FindScene(scene);
-    Clip* room = Main::Root()->getChildByName(sceneClip);
-    Clip* basement = Main::Root()->getChildByName("mcCuartoSotano");
-    Clip* fuse = basement ? basement->getChildByName("mcMecha") : nullptr;
-    if (!room || !fuse || !fuse->symbol()) return;
-    ClipPtr thing = Clip::fromSymbol(*fuse->symbol(), clip);
-    thing->visible = false;
-    room->addChild(thing);
-    if (Item* item = Main::AddItem(clip, id, "W", id)) item->RemoveMouseEvents();
-}
-void StandInPayaso() { CarriedThing("CUARTO_PAYASO", "mcCuartoPayaso", "mcLupa", "LUPA"); }
-void StandInCocina() { CarriedThing("CUARTO_COCINA", "mcCuartoCocina", "mcFosforo", "FOSFORO"); }
 
 struct Language {
     const char* name;
@@ -58,8 +41,6 @@ const Language kLanguages[] = {
 class SotanoScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        if (!RoomScripts::Find("SF_CuartoPayasoTasks")) RoomScripts::Register("SF_CuartoPayasoTasks", &StandInPayaso);
-        if (!RoomScripts::Find("SF_CuartoCocinaTasks")) RoomScripts::Register("SF_CuartoCocinaTasks", &StandInCocina);
         StartIn("mcLanko", "CUARTO_SOTANO");
         afterNewGame = "idle\n";
         popUpSteps = 1500;
@@ -92,6 +73,10 @@ TEST_F(SotanoScriptTest, TheCannonTurnedLoadedFusedAndLitHandsTheShotToTheRoomAb
                        l.name),
                   "");
         EXPECT_FALSE(FuseShown());
+        // The magnifier is the clown room's and the match the kitchen's, each on the clip its room
+        // made for it.
+        EXPECT_EQ(Find("LUPA")->Movie->parent(), Main::Root()->getChildByName("mcCuartoPayaso"));
+        EXPECT_EQ(Find("FOSFORO")->Movie->parent(), Main::Root()->getChildByName("mcCuartoCocina"));
         // Every item of the room stands on its clip of the document.
         for (const char* id : {"LANKO_CUARTO_SOTANO", "GRUMETE_CUARTO_SOTANO", "MECHA", "ESCALERA_SOTANO",
                                "FLECHA_SUBE_ESCALERA_SOTANO", "CANON_SOTANO", "AUX_MECHA", "SALVAVIDAS_INV_CALABAZA",

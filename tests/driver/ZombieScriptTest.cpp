@@ -6,11 +6,11 @@
 #include "RoomGameFixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/FlowScheduler.h"
-#include "engine/RoomScripts.h"
 #include "platform/Clip.h"
 #include "platform/TextField.h"
 #include "shell/Main.h"
@@ -22,26 +22,6 @@
 
 namespace wag::test {
 namespace {
-
-// Until the businessman's room and the laboratory have scripts of their own, these stand in for
-// them: each puts the thing it hands out into its scene, drawn like the bowling ball, so that the
-// garden's start can give it.
-void CarriedThing(const char* scene, const char* sceneClip, const char* clip, const char* id) {
-    Main::curScene() = Main::FindScene(scene);
-    Clip* room = Main::Root()->getChildByName(sceneClip);
-    Clip* garden = Main::Root()->getChildByName("mcCuartoZombie");
-    Clip* ball = garden ? garden->getChildByName("mcBoliche") : nullptr;
-    if (!room || !ball || !ball->symbol()) return;
-    ClipPtr thing = Clip::fromSymbol(*ball->symbol(), clip);
-    thing->visible = false;
-    room->addChild(thing);
-    if (Item* item = Main::AddItem(clip, id, "W", id)) item->RemoveMouseEvents();
-}
-void StandInNegocios() { CarriedThing("CUARTO_NEGOCIOS", "mcCuartoNegocios", "mcBanco", "BANCO"); }
-void StandInHyde() {
-    CarriedThing("CUARTO_HYDE", "mcCuartoHyde", "mcCuerdaZombie", "CUERDA_ZOMBIE");
-    CarriedThing("CUARTO_HYDE", "mcCuartoHyde", "mcYunque", "YUNQUE");
-}
 
 struct Language {
     const char* name;
@@ -99,8 +79,6 @@ const char* const kIntoTheZone = "click 540 290\n";
 class ZombieScriptTest : public RoomGameTest {
 protected:
     void SetUp() override {
-        if (!RoomScripts::Find("SF_CuartoNegociosTasks")) RoomScripts::Register("SF_CuartoNegociosTasks", &StandInNegocios);
-        if (!RoomScripts::Find("SF_CuartoHydeTasks")) RoomScripts::Register("SF_CuartoHydeTasks", &StandInHyde);
         StartIn("mcWagbert", "CUARTO_ZOMBIE");
         afterNewGame = "idle\n";
         popUpSteps = 1500;
@@ -143,6 +121,12 @@ TEST_F(ZombieScriptTest, TheStartGivesWhatTheOtherRoomsGiveAndLeavesTheZoneUnarm
     for (const char* item : {"SEMILLA", "BANCO", "CUERDA_ZOMBIE", "BALDE", "CERBATANA", "PIEDRA", "YUNQUE"})
         EXPECT_EQ(More(std::string("expect inventory ") + item + "\n"), "");
     EXPECT_EQ(Find("BALDE")->InfoText(), "A bucket with water");
+    // The stool is the businessman's, the rope and the anvil the laboratory's: each keeps the clip
+    // its room made for it.
+    for (auto [id, room] : {std::pair{"BANCO", "mcCuartoNegocios"}, {"CUERDA_ZOMBIE", "mcCuartoHyde"}, {"YUNQUE", "mcCuartoHyde"}}) {
+        ASSERT_NE(Find(id), nullptr) << id;
+        EXPECT_EQ(Find(id)->Movie->parent(), Main::Root()->getChildByName(room)) << id;
+    }
     EXPECT_FALSE(Engine::HaveAction("CARGO_CERBATANA")) << "the stone is handed out beside the blowgun, not in it";
     // Every item of the garden stands on its clip.
     for (const char* id : {"WAGBERT_CUARTO_ZOMBIE", "ZOMBIE_CUARTO_ZOMBIE", "SOGA_ARBOL", "TUMBA_ZOMBIE", "BANCA_ZOMBIE",
