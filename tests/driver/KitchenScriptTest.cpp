@@ -234,6 +234,40 @@ TEST_F(KitchenScriptTest, DuringThePanicTheWrenchIsRefusedButTheScrewdriverOnThe
               "");
 }
 
+// The snowman's shouts leave his look alone: the frightened and the dry-faucet poses stay on while
+// his balloon shows, instead of his graph falling back to its first frame.
+TEST_F(KitchenScriptTest, TheSnowmanShoutsInThePoseHeStrikes) {
+    ASSERT_EQ(Play(std::string(kWaterOff) + kLayWood), "");
+    Engine::AddAction("PRENDIO_FOSFORO");
+    ASSERT_EQ(More(std::string(kLightFire) + kOpenPantry), "");
+    Clip* snowman = RoomClip("mcMuneco");
+    ASSERT_NE(snowman, nullptr);
+    Clip* graph = snowman->getChildByName("mcGraph");
+    ASSERT_NE(graph, nullptr);
+    const auto freeBalloon = [] {
+        Clip* p = Main::Root()->getChildByName("mcPopUp2");
+        Clip* t = p && p->visible ? p->getChildByName("txtPopUp") : nullptr;
+        return t && t->textField() ? t->textField()->text : std::string();
+    };
+    const std::pair<const char*, const char*> shouts[] = {{"FIRE!!!", "Asustado"}, {"No water?!", "NoAgua"}};
+    for (const auto& [text, pose] : shouts) {
+        SCOPED_TRACE(text);
+        int n = 0;
+        while (freeBalloon().find(text) == std::string::npos && n++ < 3000) runner->step();
+        ASSERT_NE(freeBalloon().find(text), std::string::npos) << "last: " << freeBalloon();
+        // A few steps into the line, and again near its end.
+        for (int k = 0; k < 3; ++k) runner->step();
+        EXPECT_EQ(graph->currentFrameLabel(), pose);
+        while (freeBalloon().find(text) != std::string::npos && n++ < 3000) {
+            EXPECT_EQ(graph->currentFrameLabel(), pose);
+            if (graph->currentFrameLabel() != pose) break;
+            runner->step();
+        }
+    }
+    // With the door left open he gets back in, and the panic ends in the thrown head as before.
+    EXPECT_EQ(More(kHeadThrown), "");
+}
+
 TEST_F(KitchenScriptTest, AfterTheWaterPutsOutTheFireTheOpenDoorCanBeSlammedBeforeTheNextTry) {
     ASSERT_EQ(Play(kLayWood), "");
     Engine::AddAction("PRENDIO_FOSFORO");
