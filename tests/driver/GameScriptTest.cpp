@@ -3,6 +3,7 @@
 #include "DriverFixture.h"
 
 #include <set>
+#include <string>
 
 #include "clips/CodeClips.h"
 #include "dialogue/GameEnd.h"
@@ -11,6 +12,7 @@
 #include "shell/Main.h"
 #include "tasks/Friend.h"
 #include "tasks/Task.h"
+#include "world/ClipUtil.h"
 #include "world/Item.h"
 #include "world/Scene.h"
 
@@ -128,6 +130,37 @@ TEST_F(GameScriptTest, WonHoldsOncePlayReachesTheEnding) {
     Engine::S().EndLabel = END_LABEL;
     GameEnd::FinishGame();
     EXPECT_EQ(More("idle\nexpect won\n"), "") << "an ended game counts as rest";
+}
+
+// A balloon or a conversation handed to a thing of a room puts a face on its head, or on its graph
+// when it has none. A graph that carries that face as a frame would jump there in the middle of
+// the room's play, so every such speaker of the game either has a head or lacks the face.
+TEST_F(GameScriptTest, NoSpeakerOfTheGameHasItsGraphSentToAFace) {
+    ASSERT_EQ(Run("new-game\n", "game").code, 0);
+    std::set<std::string> checked;
+    const auto check = [&](const std::string& speaker, const std::string& face, const std::string& where) {
+        if (speaker.empty() || speaker == "CHARACTER" || speaker == "CURRENT_CHARACTER") return;
+        Item* item = Engine::FindItem(Value(speaker), true);
+        ASSERT_NE(item, nullptr) << speaker << " (" << where << ")";
+        Clip* clip = item->Movie.get();
+        ASSERT_NE(clip, nullptr) << speaker << " (" << where << ")";
+        checked.insert(speaker);
+        if (clip->getChildByName("mcCabeza")) return;
+        Clip* graph = clip->getChildByName("mcGraph");
+        ASSERT_NE(graph, nullptr) << speaker << " (" << where << ")";
+        EXPECT_FALSE(HasLabel(*graph, face)) << speaker << " (" << where << ") would jump to \"" << face << "\"";
+    };
+    for (Task* t : Engine::S().Tasks) {
+        if (t->Type != "PANEL" && t->Type != "TALK") continue;
+        if (t->SubType.rfind("CANCEL", 0) == 0) continue;
+        const std::string speaker = !t->CharacterName.empty() ? t->CharacterName : t->ItemName;
+        Item* item = speaker.empty() ? nullptr : Engine::FindItem(Value(speaker), true);
+        const std::string face = !t->Expresion.empty() ? t->Expresion : item ? item->NormalExpresion : "Normal";
+        check(speaker, face, t->ID);
+    }
+    // (A conversation line leaves a thing's graph alone: it puts faces on characters' heads only.)
+    // The clown, the armour and the snowman speak among others.
+    for (const char* id : {"PAYASO", "CABALLERO", "MUNECO"}) EXPECT_EQ(checked.count(id), 1u) << id;
 }
 
 }  // namespace
