@@ -26,7 +26,7 @@ using namespace docjson;
 
 enum class Figure { Dog, Human };
 enum class View { Front, Lateral, Back };
-enum class Motion { Walk, Rest, Reach, Crouch, Throw, Hop, Turn };
+enum class Motion { Walk, Rest, Reach, Crouch, Kneel, Throw, Hop, Turn };
 
 struct Look {
     std::string key;        // prefix of the part symbols
@@ -48,6 +48,15 @@ struct Look {
         double toPart = 1;
     };
     std::vector<Held> held;
+    // Things worn over the body, keyed with the torso: `symbol` on the first `part` of each label.
+    struct Worn {
+        std::string symbol;
+        std::vector<std::pair<std::string, double>> labels;
+    };
+    std::vector<Worn> worn;
+    // Labels at which the figure shrinks away behind a pumpkin that grows in its place and stays
+    // to the label's last frame.
+    std::vector<std::string> intoPumpkin;
     // Animations in which the figure changes size (the doctor's boy and brute), by label.
     std::vector<std::pair<std::string, double>> forms;
 };
@@ -70,11 +79,12 @@ View ViewOf(const std::string& label, bool hero) {
 Motion MotionOf(const std::string& label) {
     static const std::vector<std::pair<const char*, Motion>> words = {
         {"Agacha", Motion::Crouch}, {"Baja", Motion::Crouch}, {"Mete", Motion::Crouch}, {"Sentado", Motion::Crouch},
-        {"Arrodilla", Motion::Crouch}, {"Cae", Motion::Crouch}, {"Atrapa", Motion::Crouch}, {"Pierde", Motion::Crouch},
+        {"Arrodilla", Motion::Kneel}, {"Cae", Motion::Crouch}, {"Atrapa", Motion::Crouch}, {"Pierde", Motion::Crouch},
         {"Salta", Motion::Hop}, {"Sube", Motion::Hop}, {"Subido", Motion::Hop}, {"Trepa", Motion::Hop},
         {"Empina", Motion::Hop}, {"Sale", Motion::Hop}, {"Empujado", Motion::Hop}, {"Alegra", Motion::Hop},
         {"Lanza", Motion::Throw}, {"Tira", Motion::Throw}, {"Dispara", Motion::Throw}, {"Golpe", Motion::Throw},
         {"Ataca", Motion::Throw}, {"Echa", Motion::Throw}, {"Voltea", Motion::Turn}, {"Gira", Motion::Turn},
+        {"ConvierteWagbert", Motion::Throw}, {"ConvierteLanko", Motion::Throw}, {"Calabaza", Motion::Turn},
         {"Convierte", Motion::Turn}, {"Sorprende", Motion::Turn}, {"SePara", Motion::Hop}};
     for (auto [word, motion] : words)
         if (label.find(word) != std::string::npos) return motion;
@@ -170,6 +180,9 @@ RigPose Pose(const Look& look, const FramePose& p) {
     const double e = p.motion == Motion::Walk || p.motion == Motion::Rest ? 0 : std::sin(kPi * p.t);
     double dx = p.travel * p.t, dy = p.motion == Motion::Walk ? -1.5 * std::abs(walk) : 0;
     if (p.motion == Motion::Crouch) dy = 9 * e * s;
+    // A kneel goes down and stays down: its last frame is the pose the figure holds.
+    const double down = p.motion == Motion::Kneel ? std::sin(0.5 * kPi * std::min(1.0, p.t / 0.6)) : 0;
+    if (p.motion == Motion::Kneel) dy = 15 * down * s;
     if (p.motion == Motion::Hop) dy = -14 * e * s;
     double reach = 0;
     if (p.motion == Motion::Reach) reach = -140 * e;
@@ -203,7 +216,7 @@ RigPose Pose(const Look& look, const FramePose& p) {
     const double legScale = (len - std::max(0.0, dy)) / len;
     const double forward = look.armsForward ? -80 : 0;
     r.torso = {dx, dy};
-    r.head = {dx, -66 * s + dy, p.motion == Motion::Turn ? 20 * e : 0};
+    r.head = {dx, -66 * s + dy, p.motion == Motion::Turn ? 20 * e : 18 * down};
     if (side) {
         r.legFar = {dx, hip + dy, -28 * walk, legScale};
         r.legNear = {dx, hip + dy, 28 * walk, legScale};
@@ -214,8 +227,9 @@ RigPose Pose(const Look& look, const FramePose& p) {
         const double mirror = p.view == View::Back ? -1 : 1;
         r.legFar = {dx - 6 * s * mirror, hip + dy - liftF, 0, legScale - liftF / len};
         r.legNear = {dx + 6 * s * mirror, hip + dy - liftN, 0, legScale - liftN / len};
-        r.armFar = {dx - 14 * s * mirror, shoulder + dy, 10 + 12 * walk + (look.armsForward ? 25 : 0)};
-        r.armNear = {dx + 14 * s * mirror, shoulder + dy, -10 - 12 * walk - (look.armsForward ? 25 : 0) + reach * mirror};
+        // Kneeling, the arms go up in a V, in worship.
+        r.armFar = {dx - 14 * s * mirror, shoulder + dy, 10 + 12 * walk + (look.armsForward ? 25 : 0) + 120 * down};
+        r.armNear = {dx + 14 * s * mirror, shoulder + dy, -10 - 12 * walk - (look.armsForward ? 25 : 0) + reach * mirror - 120 * down};
     }
     return r;
 }
@@ -372,6 +386,46 @@ void Resize(const Look& look, const Timeline& tl, std::vector<RigPose>& poses) {
         }
 }
 
+// How far a figure that turns into a pumpkin has gone on frame `f` of its segment: 0 at the
+// start, 1 from 70% of the way on, so that the last frames hold the pumpkin alone.
+double PumpkinProgress(int f, int first, int last) {
+    const double t = last == first ? 1.0 : double(f - first) / (last - first);
+    const double u = std::min(1.0, t / 0.7);
+    return u * u * (3 - 2 * u);
+}
+
+// A hero turned into a pumpkin: ribbed, with a stem and the hero's frightened eyes; it stands on
+// the feet.
+json HeroPumpkinSymbol(const std::string& key, double s) {
+    const std::string line = "#803a08";
+    return Symbol(key + "Calabaza",
+                  json::array({Ellipse(-24 * s, -38 * s, 48 * s, 38 * s, "#f08a20", line, 2),
+                               Ellipse(-12 * s, -38 * s, 24 * s, 38 * s, "#f4a040", line, 1.5),
+                               Rect(-3 * s, -45 * s, 6 * s, 9 * s, "#3a7028", "#203a10", 1),
+                               Ellipse(-10 * s, -26 * s, 7 * s, 7 * s, "#ffffff", "#1a1008", 1),
+                               Ellipse(3 * s, -26 * s, 7 * s, 7 * s, "#ffffff", "#1a1008", 1),
+                               Ellipse(-8 * s, -24 * s, 3 * s, 3 * s, "#1a1008"),
+                               Ellipse(5 * s, -24 * s, 3 * s, 3 * s, "#1a1008"),
+                               Ellipse(-3 * s, -14 * s, 6 * s, 5 * s, "#401808")}));
+}
+
+// Scales the rig about the feet down to a fifth of its size as the pumpkin grows over it.
+void ShrinkIntoPumpkin(const Look& look, const Timeline& tl, std::vector<RigPose>& poses) {
+    for (const std::string& label : look.intoPumpkin) {
+        const auto [first, last] = Segment(tl, label);
+        for (int f = first; f != 0 && f <= last; ++f) {
+            const double factor = 1 - 0.8 * PumpkinProgress(f, first, last);
+            RigPose& r = poses[static_cast<size_t>(f)];
+            for (Place* p : {&r.legFar, &r.legNear, &r.armFar, &r.armNear, &r.head, &r.torso, &r.tail}) {
+                p->x *= factor;
+                p->y *= factor;
+                p->scaleX *= factor;
+                p->scaleY *= factor;
+            }
+        }
+    }
+}
+
 void CharacterSymbols(const Look& look, std::vector<json>& out) {
     const clips::CharacterClipClass* cls = clips::FindCharacterClipClass(look.className);
     const clips::CastNeeds* needs = clips::FindCastNeeds(look.className);
@@ -379,8 +433,9 @@ void CharacterSymbols(const Look& look, std::vector<json>& out) {
     const Timeline tl = Layout(*cls, *needs, look.heroViews);
     std::vector<RigPose> poses(static_cast<size_t>(tl.total) + 1);
     for (int f = 1; f <= tl.total; ++f) poses[static_cast<size_t>(f)] = Pose(look, tl.poses[static_cast<size_t>(f)]);
-    const bool sized = !look.forms.empty();
+    const bool sized = !look.forms.empty() || !look.intoPumpkin.empty();
     if (sized) Resize(look, tl, poses);
+    ShrinkIntoPumpkin(look, tl, poses);
     const double s = look.scale;
     const std::string& k = look.key;
     const bool dog = look.figure == Figure::Dog;
@@ -476,6 +531,35 @@ void CharacterSymbols(const Look& look, std::vector<json>& out) {
         c["keys"] = std::move(keys);
         children.push_back(std::move(c));
     }
+    for (const Look::Worn& w : look.worn)
+        for (const auto& [label, part] : w.labels) {
+            const auto [first, segLast] = Segment(tl, label);
+            if (first == 0) continue;
+            const int last = first + static_cast<int>(std::lround(part * (segLast - first)));
+            json c = Child("", w.symbol);
+            c["frames"] = json::array({first, last});
+            json keys = json::array();
+            for (int q = first; q <= last; ++q) keys.push_back(Key(q, torso(poses[static_cast<size_t>(q)]), sized));
+            c["x"] = keys[0]["x"];
+            c["y"] = keys[0]["y"];
+            c["keys"] = std::move(keys);
+            children.push_back(std::move(c));
+        }
+    if (!look.intoPumpkin.empty()) out.push_back(HeroPumpkinSymbol(k, dog ? 0.9 : 1.0));
+    for (const std::string& label : look.intoPumpkin) {
+        const auto [first, last] = Segment(tl, label);
+        if (first == 0) continue;
+        json c = Child("", k + "Calabaza");
+        c["frames"] = json::array({first, last});
+        json keys = json::array();
+        for (int q = first; q <= last; ++q) {
+            const double g = std::max(0.05, PumpkinProgress(q, first, last));
+            keys.push_back(Key(q, Place{0, 0, 0, g, g}, true));
+        }
+        c["scaleX"] = c["scaleY"] = keys[0]["scaleY"];
+        c["keys"] = std::move(keys);
+        children.push_back(std::move(c));
+    }
 
     // Helper parts: the engine hides or clears them when the item is made.
     json block = Child("mcBlock", "CastCaja", -width / 2, -height);
@@ -508,7 +592,8 @@ void CharacterSymbols(const Look& look, std::vector<json>& out) {
             sync["keys"] = std::move(keys);
             children.push_back(sync);
         }
-        if (part == "mcLentes") children.push_back(Hidden(Child("mcLentes", k + "Lentes", 0, -66 * s)));
+        // The headless rider's part is how the night-vision goggles show him: it follows his body.
+        if (part == "mcLentes") children.push_back(Hidden(KeyedPart("mcLentes", k + "Lentes", tl, torso, poses, sized)));
         if (part.rfind("mcGuia", 0) == 0) children.push_back(Child(part, "CastGuia", dog ? 46 * s : 40 * s, 0));
     }
     children.push_back(Child("mcTarget", "CastTarget", dog ? -50 * s : -40 * s, 0));
@@ -533,6 +618,8 @@ std::vector<Look> Looks() {
     wag.pants = "#b07038";
     wag.heroViews = true;
     wag.headParts = {"mcLentes"};
+    wag.held = {{"CastSalvavidasMano", "PoneSalvavidas", "PoneSalvavidas", 0.6}};
+    wag.intoPumpkin = {"Calabaza"};
     looks.push_back(wag);
 
     Look lanko;
@@ -544,12 +631,16 @@ std::vector<Look> Looks() {
     lanko.hair = "#5a3418";
     lanko.heroViews = true;
     lanko.headParts = {"mcMascara", "mcLentes"};
+    lanko.held = {{"CastSalvavidasMano", "PoneSalvavidas", "PoneSalvavidas", 0.6}};
+    lanko.intoPumpkin = {"ConvierteCalabaza"};
     looks.push_back(lanko);
 
     Look phone = lanko;
     phone.key = "LankoCelular";
     phone.className = "mcLankoCelular_367";
     phone.headParts = {};
+    phone.held = {};
+    phone.intoPumpkin = {};
     phone.heroViews = false;
     phone.torsoExtras = [](json& torso, View v) {
         if (v != View::Back) torso["shapes"].push_back(Rect(6, -50, 6, 10, "#202020", "#a0a0a0", 1));
@@ -679,6 +770,11 @@ std::vector<Look> Looks() {
     pumpkin.pants = "#2a5020";
     pumpkin.outline = "#503010";
     pumpkin.headParts = {"mcMiel"};
+    // The lifebuoy put over it stays on until it tears it off halfway through "SacaSalvavidas".
+    pumpkin.worn = {{"CalabazaSalvavidas",
+                     {{"ConSalvadidas", 1}, {"CaeMielConSalvavidas", 1}, {"PierdeConSalvadidas", 1}, {"SacaSalvavidas", 0.5}}}};
+    // The spell it casts at each hero flies from its hand.
+    pumpkin.held = {{"CalabazaHechizo", "ConvierteWagbert", "ConvierteWagbert", 1}, {"CalabazaHechizo", "ConvierteLanko", "ConvierteLanko", 1}};
     pumpkin.headExtras = [](json& head) {
         head["shapes"].push_back(Rect(-2, -18, 4, 7, "#3a7028"));
         head["shapes"].push_back(Poly({{-8, -5}, {-2, -5}, {-5, -10}}, "#ffe040"));
@@ -711,7 +807,25 @@ void SharedSymbols(std::vector<json>& out) {
     };
     out.push_back(glasses("WagbertLentes", 1));
     out.push_back(glasses("LankoLentes", 1));
-    out.push_back(glasses("JineteLentes", 1.1));
+    // The headless rider as night vision shows him: a green glow over his cloak and neck.
+    out.push_back(Symbol("JineteLentes", json::array({Poly({{-17, -63}, {17, -63}, {21, -20}, {-21, -20}}, "#40ff60", "#a0ffb0", 2),
+                                                      Ellipse(-9, -68, 18, 9, "#a0ffb0", "#e0ffe0", 1.5)})));
+    out.back()["shapes"][0]["fillAlpha"] = 0.25;
+    // A lifebuoy: a red ring with four white bands. In the hand, at the end of the arm; on the
+    // pumpkin, round its middle, seen a little from above.
+    const auto buoy = [](const std::string& name, double cx, double cy, double w, double h) {
+        json shapes = json::array({Ellipse(cx - w / 2, cy - h / 2, w, h, "", "#e02020", 5)});
+        for (double a : {0.8, 2.4, 3.9, 5.5})
+            shapes.push_back(Line(cx + 0.5 * w * std::cos(a - 0.2), cy + 0.5 * h * std::sin(a - 0.2), cx + 0.5 * w * std::cos(a + 0.2),
+                                  cy + 0.5 * h * std::sin(a + 0.2), "#f8f8f8", 5));
+        return Symbol(name, shapes);
+    };
+    out.push_back(buoy("CastSalvavidasMano", 0, 32, 22, 22));
+    out.push_back(buoy("CalabazaSalvavidas", 0, -46, 42, 16));
+    out.push_back(Symbol("CalabazaHechizo", json::array({Ellipse(-8, 22, 16, 16, "#a040ff", "#e0a0ff", 1.5),
+                                                         Poly({{0, 18}, {3, 27}, {0, 36}, {-3, 27}}, "#f0e0ff"),
+                                                         Poly({{-9, 30}, {0, 27}, {9, 30}, {0, 33}}, "#f0e0ff")})));
+    out.back()["shapes"][0]["fillAlpha"] = 0.6;
     // The rider's candle in his hand, at the end of his arm (whose origin is the shoulder).
     const json candle = Rect(2, 6, 6, 20, "#f0e8d0", "#8a8070", 1);
     out.push_back(Symbol("JineteVelaApagada", json::array({candle, Line(5, 6, 5, 2, "#202020", 1.5)})));

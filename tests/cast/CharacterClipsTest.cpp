@@ -232,6 +232,137 @@ TEST_F(CharacterClipsTest, TheDoctorShrinksIntoTheBoyAndGrowsIntoTheBrute) {
     }
 }
 
+// Props that belong to some animations only: each shows on the first frames of its labels (the
+// fraction given) and on no other frame of the clip, whichever frame the timeline jumps to.
+TEST_F(CharacterClipsTest, EachPropShowsOnlyOnItsLabelsFrames) {
+    struct Span {
+        const char* label;
+        double part;
+    };
+    struct Case {
+        const char* className;
+        const char* instance;
+        const char* symbol;
+        std::vector<Span> spans;
+    } cases[] = {
+        {"mcCalabaza_255", "mcCalabaza", "CalabazaSalvavidas",
+         {{"ConSalvadidas", 1}, {"CaeMielConSalvavidas", 1}, {"PierdeConSalvadidas", 1}, {"SacaSalvavidas", 0.5}}},
+        {"mcCalabaza_255", "mcCalabaza", "CalabazaHechizo", {{"ConvierteWagbert", 1}, {"ConvierteLanko", 1}}},
+        {"mcLanko_274", "mcLanko", "CastSalvavidasMano", {{"PoneSalvavidas", 0.6}}},
+        {"mcWagbert_135", "mcWagbert", "CastSalvavidasMano", {{"PoneSalvavidas", 0.6}}},
+        {"mcLanko_274", "mcLanko", "LankoCalabaza", {{"ConvierteCalabaza", 1}}},
+        {"mcWagbert_135", "mcWagbert", "WagbertCalabaza", {{"Calabaza", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.className) + " " + c.symbol);
+        Clip* clip = Place(c.className, c.instance, 320, 300);
+        // The frame range of each label: its first frame to the frame before the next label.
+        std::vector<std::pair<int, int>> shown;
+        for (const Span& sp : c.spans) {
+            const int first = LabelFrame(*clip, sp.label);
+            ASSERT_GT(first, 0) << sp.label;
+            int next = clip->totalFrames() + 1;
+            for (const FrameLabel& l : clip->symbol()->labels)
+                if (l.frame > first) next = std::min(next, l.frame);
+            shown.emplace_back(first, first + static_cast<int>(std::lround(sp.part * (next - 1 - first))));
+        }
+        int framesWithProp = 0;
+        for (int f = 1; f <= clip->totalFrames(); ++f) {
+            clip->gotoAndStop(f);
+            int count = 0;
+            for (int i = 0; i < clip->numChildren(); ++i)
+                if (clip->getChildAt(i)->symbol() && clip->getChildAt(i)->symbol()->name == c.symbol) ++count;
+            const bool expected = std::any_of(shown.begin(), shown.end(), [f](auto r) { return f >= r.first && f <= r.second; });
+            EXPECT_EQ(count, expected ? 1 : 0) << "frame " << f;
+            framesWithProp += count;
+        }
+        EXPECT_GT(framesWithProp, 0);
+        shelf->removeChild(clip);
+    }
+}
+
+// A hero turned into a pumpkin ends hidden behind it: the figure shrinks about its feet while
+// the pumpkin grows to full size over it, and the label's last frame, where the clip stays,
+// shows the pumpkin alone.
+TEST_F(CharacterClipsTest, TheHeroesEndTheirTurnIntoPumpkinsHiddenBehindThem) {
+    struct Case {
+        const char* className;
+        const char* instance;
+        const char* label;
+        const char* pumpkin;
+    } cases[] = {{"mcLanko_274", "mcLanko", "ConvierteCalabaza", "LankoCalabaza"},
+                 {"mcWagbert_135", "mcWagbert", "Calabaza", "WagbertCalabaza"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        Clip* hero = Place(c.className, c.instance, 320, 300);
+        const int first = LabelFrame(*hero, c.label);
+        int last = hero->totalFrames();
+        for (const FrameLabel& l : hero->symbol()->labels)
+            if (l.frame > first) last = std::min(last, l.frame - 1);
+        ASSERT_GT(last, first);
+        const auto pumpkinOf = [&]() -> Clip* {
+            for (int i = 0; i < hero->numChildren(); ++i)
+                if (hero->getChildAt(i)->symbol() && hero->getChildAt(i)->symbol()->name == c.pumpkin) return hero->getChildAt(i);
+            return nullptr;
+        };
+        hero->gotoAndStop(first);
+        EXPECT_NEAR(hero->getChildByName("mcCabeza")->scaleY, 1, 0.01) << "the turn starts from the hero's own size";
+        hero->gotoAndStop(last);
+        Clip* pumpkin = pumpkinOf();
+        ASSERT_NE(pumpkin, nullptr);
+        EXPECT_NEAR(pumpkin->scaleX, 1, 0.01);
+        // Every drawn part of the hero lies inside the pumpkin's outline.
+        const Rect cover = pumpkin->getBounds(shelf);
+        for (int i = 0; i < hero->numChildren(); ++i) {
+            Clip* part = hero->getChildAt(i);
+            // The helper parts and the shadow on the floor are no part of the figure.
+            const bool helper = part->name.rfind("mc", 0) == 0 && part->name != "mcCabeza";
+            const bool shadow = part->symbol() && part->symbol()->name == "CastSombra";
+            if (part == pumpkin || !part->visible || part->alpha == 0 || helper || shadow) continue;
+            const Rect b = part->getBounds(shelf);
+            if (b.isEmpty()) continue;
+            EXPECT_TRUE(b.x >= cover.x && b.right() <= cover.right() && b.y >= cover.y && b.bottom() <= cover.bottom())
+                << "part " << i << " " << (part->symbol() ? part->symbol()->name : "");
+        }
+        shelf->removeChild(hero);
+    }
+}
+
+// The mummy's kneel goes down and stays down: its cue frame, where the clip stops while the
+// second countdown runs, is lower than its standing pose, and the kneel begins standing.
+TEST_F(CharacterClipsTest, TheMummysKneelEndsKneeling) {
+    Clip* mummy = Place("mcMomia_565", "mcMomia", 320, 300);
+    mummy->gotoAndStop(LabelFrame(*mummy, "Stand_Front"));
+    const double standing = mummy->getChildByName("mcCabeza")->y;
+    const int first = LabelFrame(*mummy, "Arrodilla");
+    ASSERT_GT(first, 0);
+    int last = mummy->totalFrames();
+    for (const FrameLabel& l : mummy->symbol()->labels)
+        if (l.frame > first) last = std::min(last, l.frame - 1);
+    mummy->gotoAndStop(first);
+    EXPECT_NEAR(mummy->getChildByName("mcCabeza")->y, standing, 1);
+    mummy->gotoAndStop(last);
+    EXPECT_GT(mummy->getChildByName("mcCabeza")->y - standing, 12) << "the head is down on the kneel's last frame";
+}
+
+// The rider's night-vision part lies on his body on every frame: nothing of it floats above his
+// neck, where a head would be.
+TEST_F(CharacterClipsTest, TheRidersNightVisionPartStaysOnHisBody) {
+    Clip* rider = Place("mcJinete_391", "mcJinete", 320, 300);
+    for (int f = 1; f <= rider->totalFrames(); ++f) {
+        rider->gotoAndStop(f);
+        Clip* part = rider->getChildByName("mcLentes");
+        ASSERT_NE(part, nullptr) << "frame " << f;
+        Clip* neck = rider->getChildByName("mcCabeza");
+        const Rect body = neck->getBounds(shelf);
+        part->visible = true;
+        const Rect glow = part->getBounds(shelf);
+        part->visible = false;
+        EXPECT_GE(glow.y, body.y - 1) << "frame " << f;
+        EXPECT_GT(glow.bottom(), body.bottom() + 20) << "frame " << f << ": it covers the body below the neck";
+    }
+}
+
 TEST(CastDocument, TheCommittedDocumentsAreTheGeneratorsOutput) {
     std::vector<std::string> args = {"cast", "--check"};
     std::vector<char*> argv;
