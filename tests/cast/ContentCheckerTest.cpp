@@ -7,7 +7,15 @@
 
 #include "BuildPaths.h"
 #include "core/ContentChecker.h"
+#include "core/FlowLabelChecker.h"
+#include "core/HeadlessRunner.h"
+#include "core/Script.h"
+#include "engine/Engine.h"
 #include "platform/ContentDocument.h"
+#include "render/TempFolder.h"
+#include "tasks/Friend.h"
+#include "tasks/Task.h"
+#include "world/Item.h"
 
 namespace wag::test {
 namespace {
@@ -151,6 +159,87 @@ TEST(TextChecker, TheGameDocumentsTextsHoldEveryLanguage) {
     GameDocument game;
     EXPECT_FALSE(game.doc.texts.empty());
     EXPECT_TRUE(CheckTexts(game.doc.texts).empty()) << Joined(CheckTexts(game.doc.texts));
+}
+
+}  // namespace
+}  // namespace wag::test
+
+namespace wag::test {
+namespace {
+
+// The test house as the program plays it, its flows built and its first scene settled.
+struct TestHouse {
+    TestHouse() {
+        Options o;
+        o.headless = true;
+        o.data = (data.path() / "data").string();
+        o.content = {(std::filesystem::path(WAG_SOURCE_DIR) / "content" / "test").string()};
+        runner = std::make_unique<HeadlessRunner>(o);
+        started = runner->start();
+        if (started.empty()) started = runner->play(parseScript("idle\n", "t").actions, "t");
+    }
+    TempFolder data;
+    std::unique_ptr<HeadlessRunner> runner;
+    std::string started;  // "" or why the game did not start
+};
+
+TEST(FlowLabelChecker, ALabelTheDrivenClipLacksIsNamedWithItsRoomFlowTaskAndItem) {
+    TestHouse game;
+    ASSERT_EQ(game.started, "");
+    EXPECT_EQ(CheckFlowLabels(), std::vector<std::string>{}) << "the test house asks only for labels it has";
+
+    // The chest's clip is a frame with its look (CofreGraph: Cerrado, Abierto); the key's clip has
+    // two frames of its own (Escenary, Inventory) around a look with no label.
+    Item* chest = Engine::FindItem(Value("COFRE"), true);
+    ASSERT_NE(chest, nullptr);
+    Friend* flow = chest->AddFriend("PRUEBA");
+    struct Case {
+        const char* type;
+        const char* sub;
+        const char* item;
+        const char* label;
+        const char* lacking;  // the clip named as lacking the label, or "" when nothing is reported
+    } cases[] = {
+        {"ITEM", "GOTOANDSTOP", "COFRE", "Abierto", ""},
+        {"ITEM", "GOTOANDPLAY", "COFRE", "Roto", "CofreGraph"},
+        {"ITEM", "GOTOANDSTOP", "LLAVE", "Inventory", "LlaveGraph"},  // the look is driven, not the clip
+        {"ITEM", "GOTOANDSTOPMC", "LLAVE", "Inventory", ""},          // the whole clip is driven
+        {"ITEM", "GOTOANDSTOPMC", "LLAVE", "Oxidada", "Llave"},
+        {"ITEM", "CHANGE_LOOK", "COFRE", "Cerrado", ""},
+        {"ITEM", "CHANGE_LOOK", "LLAVE", "Oxidada", "LlaveGraph"},
+        {"INVENTORY", "ITEM", "LLAVE", "Dorada", "LlaveGraph"},  // the look it is carried with
+        // Whoever is the current character then: one of the room's characters must have it.
+        {"ITEM", "GOTOANDSTOP", "CURRENT_CHARACTER", "Stand_Back", ""},
+        {"ITEM", "GOTOANDPLAY", "CHARACTER", "NoLoTiene", "Wagbert"},
+        {"ITEM", "GOTOANDSTOP", "TARGET", "NoLoTiene", ""},             // fixed by play
+        {"ITEM", "GOTOANDSTOP", "COFRE", "<ESTADO_COFRE>", ""},         // fixed by play
+        {"ITEM", "VISIBLE", "COFRE", "NoEsUnLabel", ""},                // asks no label
+    };
+    std::vector<std::string> expected;
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string id = "T" + std::to_string(++n);
+        Task* t = flow->AddTask(id, c.type, c.sub, Value(c.type == std::string("INVENTORY") ? "ADD" : c.label), "");
+        t->ItemName = c.item;
+        t->Label = c.label;
+        const std::string item = std::string(c.item) == "CHARACTER" ? "WAGBERT_PRUEBA" : c.item;
+        if (*c.lacking)
+            expected.push_back("room CUARTO_PRUEBA, flow COFRE.PRUEBA, task " + id + ": item " + item + ": clip " +
+                               c.lacking + " lacks the label \"" + c.label + "\"");
+    }
+    // The item dropped from the bar takes no look from the task.
+    Task* drop = flow->AddTask("SOLTAR", "INVENTORY", "ITEM", Value("DROP"), "");
+    drop->ItemName = "LLAVE";
+    drop->Label = "Dorada";
+    EXPECT_EQ(CheckFlowLabels(), expected);
+}
+
+TEST(FlowLabelChecker, TheGamesFlowsAskOnlyForLabelsTheirClipsHave) {
+    std::string error;
+    const std::vector<std::string> findings =
+        CheckFlowLabelsOf(std::filesystem::path(WAG_SOURCE_DIR) / "content" / "game", error);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
 }
 
 }  // namespace
