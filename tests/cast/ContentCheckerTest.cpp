@@ -214,6 +214,10 @@ TEST(FlowLabelChecker, ALabelTheDrivenClipLacksIsNamedWithItsRoomFlowTaskAndItem
         {"ITEM", "GOTOANDSTOP", "TARGET", "NoLoTiene", ""},             // fixed by play
         {"ITEM", "GOTOANDSTOP", "COFRE", "<ESTADO_COFRE>", ""},         // fixed by play
         {"ITEM", "VISIBLE", "COFRE", "NoEsUnLabel", ""},                // asks no label
+        // A clip found by its path, from the root or from the flow's room.
+        {"MOVIE", "GOTOANDSTOP", "mcCofre.mcGraph", "Abierto", ""},
+        {"MOVIE", "GOTOANDPLAY", "mcCofre.mcGraph", "Roto", "CofreGraph"},
+        {"MOVIE", "GOTOANDPLAY", "mcNoHay", "Roto", ""},  // no clip: logged as such, not as a label
     };
     std::vector<std::string> expected;
     int n = 0;
@@ -221,16 +225,26 @@ TEST(FlowLabelChecker, ALabelTheDrivenClipLacksIsNamedWithItsRoomFlowTaskAndItem
         const std::string id = "T" + std::to_string(++n);
         Task* t = flow->AddTask(id, c.type, c.sub, Value(c.type == std::string("INVENTORY") ? "ADD" : c.label), "");
         t->ItemName = c.item;
+        t->MovieName = c.item;
         t->Label = c.label;
         const std::string item = std::string(c.item) == "CHARACTER" ? "WAGBERT_PRUEBA" : c.item;
+        const char* what = c.type == std::string("MOVIE") ? ": clip path " : ": item ";
         if (*c.lacking)
-            expected.push_back("room CUARTO_PRUEBA, flow COFRE.PRUEBA, task " + id + ": item " + item + ": clip " +
+            expected.push_back("room CUARTO_PRUEBA, flow COFRE.PRUEBA, task " + id + what + item + ": clip " +
                                c.lacking + " lacks the label \"" + c.label + "\"");
     }
     // The item dropped from the bar takes no look from the task.
     Task* drop = flow->AddTask("SOLTAR", "INVENTORY", "ITEM", Value("DROP"), "");
     drop->ItemName = "LLAVE";
     drop->Label = "Dorada";
+    // A clip path after a scene change in the flow is found in the room it went to.
+    Friend* out = chest->AddFriend("PRUEBA_PATIO");
+    out->AddTask("SALIR", "SCENE", "", Value("CUARTO_PATIO"), "START");
+    Task* far = out->AddTask("PUERTA_PATIO", "MOVIE", "GOTOANDSTOP", Value(), "SALIR");
+    far->MovieName = "mcPuertaCasa";
+    far->Label = "Roto";
+    ASSERT_EQ(out->PrepareTasks(), 0);
+    expected.push_back("room CUARTO_PRUEBA, flow COFRE.PRUEBA_PATIO, task PUERTA_PATIO: clip path mcPuertaCasa: clip Puerta lacks the label \"Roto\"");
     EXPECT_EQ(CheckFlowLabels(), expected);
 }
 
