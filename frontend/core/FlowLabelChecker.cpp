@@ -106,6 +106,22 @@ std::vector<Target> ItemTargets(const Task& t) {
     return {{item, item->Movie.get(), item->ID}};
 }
 
+// A scene change may stand the character it arrives with at a label: one of the characters of
+// the room it goes to.
+std::vector<Target> ArrivingCharacters(const Task& t) {
+    std::vector<Target> out;
+    if (t.SceneName.find('<') != std::string::npos) return out;
+    if (const Scene* room = Engine::FindScene(t.SceneName))
+        for (const Item* item : room->Items)
+            if (item->Movie && Engine::FindMovieCharacterOf(item)) out.push_back({item, item->Movie.get(), item->ID});
+    return out;
+}
+
+std::optional<LabelAsk> ArrivalStance(const Task& t, const Target& target) {
+    if (t.Label.empty()) return std::nullopt;
+    return LabelAsk{target.clip, t.Label};
+}
+
 // The room that is the current one when the task runs: the one the nearest scene change before
 // it in its flow went to, else the flow's own.
 const Scene* CurrentRoomAt(const Task& t) {
@@ -149,6 +165,8 @@ const std::map<std::pair<std::string, std::string>, KindRow>& Kinds() {
         {{"INVENTORY", "ITEM"}, {&ItemTargets, &CarriedLook}},
         {{"MOVIE", "GOTOANDSTOP"}, {&PathTarget, &WholeClip}},
         {{"MOVIE", "GOTOANDPLAY"}, {&PathTarget, &WholeClip}},
+        {{"SCENE", "CHANGE"}, {&ArrivingCharacters, &ArrivalStance}},
+        {{"SCENE", ""}, {&ArrivingCharacters, &ArrivalStance}},
     };
     return table;
 }

@@ -243,8 +243,12 @@ TEST(FlowLabelChecker, ALabelTheDrivenClipLacksIsNamedWithItsRoomFlowTaskAndItem
     Task* far = out->AddTask("PUERTA_PATIO", "MOVIE", "GOTOANDSTOP", Value(), "SALIR");
     far->MovieName = "mcPuertaCasa";
     far->Label = "Roto";
+    // A scene change that stands the arriving character at a label: one of that room's characters.
+    out->AddTask("LLEGA_PARADO", "SCENE", "", Value("CUARTO_PATIO"), "")->Label = "Stand_Back";
+    out->AddTask("LLEGA_AGACHADO", "SCENE", "", Value("CUARTO_PATIO"), "")->Label = "Agacha";
     ASSERT_EQ(out->PrepareTasks(), 0);
     expected.push_back("room CUARTO_PRUEBA, flow COFRE.PRUEBA_PATIO, task PUERTA_PATIO: clip path mcPuertaCasa: clip Puerta lacks the label \"Roto\"");
+    expected.push_back("room CUARTO_PRUEBA, flow COFRE.PRUEBA_PATIO, task LLEGA_AGACHADO: item WAGBERT_PATIO: clip Wagbert lacks the label \"Agacha\"");
     EXPECT_EQ(CheckFlowLabels(), expected);
 }
 
