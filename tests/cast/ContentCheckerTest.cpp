@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <sstream>
 
 #include "BuildPaths.h"
 #include "core/ContentChecker.h"
 #include "core/FlowLabelChecker.h"
 #include "core/HeadlessRunner.h"
 #include "core/Script.h"
+#include "core/ToolsCommand.h"
 #include "engine/Engine.h"
 #include "platform/ContentDocument.h"
 #include "render/TempFolder.h"
@@ -250,6 +254,31 @@ TEST(FlowLabelChecker, ALabelTheDrivenClipLacksIsNamedWithItsRoomFlowTaskAndItem
     expected.push_back("room CUARTO_PRUEBA, flow COFRE.PRUEBA_PATIO, task PUERTA_PATIO: clip path mcPuertaCasa: clip Puerta lacks the label \"Roto\"");
     expected.push_back("room CUARTO_PRUEBA, flow COFRE.PRUEBA_PATIO, task LLEGA_AGACHADO: item WAGBERT_PATIO: clip Wagbert lacks the label \"Agacha\"");
     EXPECT_EQ(CheckFlowLabels(), expected);
+}
+
+// The check command starts the game on the folder it is given: a copy of the game whose match
+// lost its lit look is reported by the command, with the room, the flow and the task.
+TEST(FlowLabelChecker, TheCheckCommandReportsALookTheFolderLacks) {
+    TempFolder copy;
+    std::filesystem::copy(Game(), copy.path() / "game", std::filesystem::copy_options::recursive);
+    const std::filesystem::path kitchen = copy.path() / "game" / "room_cocina.json";
+    std::ifstream in(kitchen);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t at = text.find("\"name\": \"Prendido\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("\"name\": \"Prendido\"").size(), "\"name\": \"Encendido\"");
+    std::ofstream(kitchen, std::ios::binary | std::ios::trunc) << text;
+
+    std::vector<std::string> args = {"check", (copy.path() / "game").string()};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    std::ostringstream out, err;
+    EXPECT_EQ(runToolsCommand(static_cast<int>(argv.size()), argv.data(), out, err), 1) << err.str();
+    EXPECT_NE(out.str().find("room CUARTO_BOTELLA, flow CAJA_FOSFORO.FOSFORO, task CAMBIA_LOOK_FOSFORO: item FOSFORO: "
+                             "clip FosforoGraph lacks the label \"Prendido\"\n"),
+              std::string::npos)
+        << out.str() << err.str();
 }
 
 TEST(FlowLabelChecker, TheGamesFlowsAskOnlyForLabelsTheirClipsHave) {
