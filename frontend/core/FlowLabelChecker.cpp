@@ -79,49 +79,6 @@ const Scene* RoomOf(const Task& t) {
     return owner ? owner->Scene : nullptr;
 }
 
-// The characters that can be the current one where the task's flow lives: the character items of
-// its room, or of every room when the room has none (flows of the shared items).
-std::vector<Target> CharactersOf(const Task& t) {
-    std::vector<Target> out;
-    const auto add = [&out](const Item* item) {
-        if (item->Movie && Engine::FindMovieCharacterOf(item)) out.push_back({item, item->Movie.get(), item->ID});
-    };
-    if (const Scene* room = RoomOf(t))
-        for (const Item* item : room->Items) add(item);
-    if (out.empty())
-        for (const Item* item : Engine::S().Items) add(item);
-    return out;
-}
-
-// The item as the engine finds it: the first registered item of that ID. Left out: the flow's
-// target and the dragged item (set when the flow starts on them) and names built from variables
-// ("<...>"), which only play fixes; a missing item, which the engine logs as such. Who is the
-// current character is fixed by play too, but it is one of the room's characters.
-std::vector<Target> ItemTargets(const Task& t) {
-    const std::string& name = t.ItemName;
-    if (name == "TARGET" || name == "DRAGGED_ITEM" || name.find('<') != std::string::npos) return {};
-    if (IsCurrentCharacter(name)) return CharactersOf(t);
-    const Item* item = Engine::FindItem(Value(name), false, const_cast<Task*>(&t));
-    if (!item || !item->Movie) return {};
-    return {{item, item->Movie.get(), item->ID}};
-}
-
-// A scene change may stand the character it arrives with at a label: one of the characters of
-// the room it goes to.
-std::vector<Target> ArrivingCharacters(const Task& t) {
-    std::vector<Target> out;
-    if (t.SceneName.find('<') != std::string::npos) return out;
-    if (const Scene* room = Engine::FindScene(t.SceneName))
-        for (const Item* item : room->Items)
-            if (item->Movie && Engine::FindMovieCharacterOf(item)) out.push_back({item, item->Movie.get(), item->ID});
-    return out;
-}
-
-std::optional<LabelAsk> ArrivalStance(const Task& t, const Target& target) {
-    if (t.Label.empty()) return std::nullopt;
-    return LabelAsk{target.clip, t.Label};
-}
-
 // The room that is the current one when the task runs: the one the nearest scene change before
 // it in its flow went to, else the flow's own.
 const Scene* CurrentRoomAt(const Task& t) {
@@ -135,6 +92,46 @@ const Scene* CurrentRoomAt(const Task& t) {
         queue.insert(queue.end(), p->Parents.begin(), p->Parents.end());
     }
     return RoomOf(t);
+}
+
+// The character items of a room (of every room without one: flows of the shared items).
+std::vector<Target> CharactersIn(const Scene* room) {
+    std::vector<Target> out;
+    const auto add = [&out](const Item* item) {
+        if (item->Movie && Engine::FindMovieCharacterOf(item)) out.push_back({item, item->Movie.get(), item->ID});
+    };
+    if (room)
+        for (const Item* item : room->Items) add(item);
+    if (out.empty())
+        for (const Item* item : Engine::S().Items) add(item);
+    return out;
+}
+
+// The item as the engine finds it: the first registered item of that ID. Left out: the flow's
+// target and the dragged item (set when the flow starts on them) and names built from variables
+// ("<...>"), which only play fixes; a missing item, which the engine logs as such. Who is the
+// current character is fixed by play too, but it is one of the characters of the room that is
+// the current one then.
+std::vector<Target> ItemTargets(const Task& t) {
+    const std::string& name = t.ItemName;
+    if (name == "TARGET" || name == "DRAGGED_ITEM" || name.find('<') != std::string::npos) return {};
+    if (IsCurrentCharacter(name)) return CharactersIn(CurrentRoomAt(t));
+    const Item* item = Engine::FindItem(Value(name), false, const_cast<Task*>(&t));
+    if (!item || !item->Movie) return {};
+    return {{item, item->Movie.get(), item->ID}};
+}
+
+// A scene change may stand the character it arrives with at a label: one of the characters of
+// the room it goes to.
+std::vector<Target> ArrivingCharacters(const Task& t) {
+    if (t.SceneName.find('<') != std::string::npos) return {};
+    const Scene* room = Engine::FindScene(t.SceneName);
+    return room ? CharactersIn(room) : std::vector<Target>{};
+}
+
+std::optional<LabelAsk> ArrivalStance(const Task& t, const Target& target) {
+    if (t.Label.empty()) return std::nullopt;
+    return LabelAsk{target.clip, t.Label};
 }
 
 // As the clip kind finds it: the path from the root, else from the current room's clip.
