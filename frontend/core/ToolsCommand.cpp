@@ -13,6 +13,7 @@
 #include "BuildPaths.h"
 #include "core/CastGenerator.h"
 #include "core/ContentChecker.h"
+#include "core/FlowLabelChecker.h"
 #include "platform/ContentDocument.h"
 #include "core/WalkTablesGenerator.h"
 #include "shell/ContentTables.h"
@@ -198,7 +199,8 @@ int CastTool(const ToolArgs& t) {
 }
 
 // check [FOLDER]: what the code asks of the game document in FOLDER (default: the source tree's
-// content/game) and the document lacks, one finding a line; the answer is 1 when there is any.
+// content/game) and the document lacks, the labels its rooms' flows ask of their items' clips
+// included (a new game is started for them), one finding a line; the answer is 1 when there is any.
 int CheckTool(const ToolArgs& t) {
     std::filesystem::path folder = std::filesystem::path(WAG_SOURCE_DIR) / "content" / "game";
     if (t.Args.size() > 1 || (t.Args.size() == 1 && t.Args[0].starts_with("-"))) {
@@ -219,6 +221,12 @@ int CheckTool(const ToolArgs& t) {
     }
     std::vector<std::string> findings = CheckContent(library, doc.rootSymbol, tables);
     for (std::string& f : CheckTexts(doc.texts)) findings.push_back(std::move(f));
+    std::string gameError;
+    for (std::string& f : CheckFlowLabelsOf(folder, gameError)) findings.push_back(std::move(f));
+    if (!gameError.empty()) {
+        t.Err << "wagbert tools check: the game did not start: " << gameError << '\n';
+        return kUsageError;
+    }
     for (const std::string& f : findings) t.Out << f << '\n';
     t.Out << findings.size() << " findings\n";
     return findings.empty() ? 0 : 1;
