@@ -118,8 +118,10 @@ TEST_F(Registries, AnItemsLookIsPreparedAfterItsClipStopsAtTheScenery) {
     prop.name = "Cofre";
     prop.totalFrames = 2;
     prop.labels = {{"Escenary", 2}};
-    ChildPlacement before{"mcGraph", "MiraAntes"};
-    ChildPlacement scenery{"mcGraph", "MiraEscena"};
+    ChildPlacement before, scenery;
+    before.name = scenery.name = "mcGraph";
+    before.symbol = "MiraAntes";
+    scenery.symbol = "MiraEscena";
     scenery.firstFrame = scenery.lastFrame = 2;
     prop.children = {before, scenery};
     hall->Movie.get()->addChild(Clip::fromSymbol(lib.add(prop), "mcCofre"));
