@@ -51,7 +51,7 @@ TEST_F(KeypadTest, TypedCodesAreAcceptedAsTheyStandAndACloseLeavesThemUndefined)
         for (const std::string& key : c.keys) Press(key);
         Frames(2);
         EXPECT_EQ(Entered(), c.entered);
-        if (std::string(c.entered) != "UNDEFINED") EXPECT_EQ(Engine::S().CodigoIngresado, c.entered);
+        if (std::string(c.entered) != "UNDEFINED") { EXPECT_EQ(Engine::S().CodigoIngresado, c.entered); }
         EXPECT_EQ(task->State, TASK_FINISHED) << "accept and close both end the screen task";
         EXPECT_FALSE(Keypad().visible);
     }

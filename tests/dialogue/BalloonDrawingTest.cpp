@@ -51,7 +51,7 @@ TEST_F(BalloonDrawingTest, TheRoundedOutlineCurvesThroughEachCornerWithTheCorner
     std::vector<DrawCommand> curves;
     for (const DrawCommand& c : Drawing("mc_globe_mcx").commands()) {
         if (c.kind == DrawCommand::CurveTo) curves.push_back(c);
-        if (c.kind == DrawCommand::LineStyle) EXPECT_EQ(c.alpha, 1) << "an opacity above 1 is full opacity";
+        if (c.kind == DrawCommand::LineStyle) { EXPECT_EQ(c.alpha, 1) << "an opacity above 1 is full opacity"; }
     }
     ASSERT_EQ(curves.size(), 4u);
     const double want[4][4] = {{100, 0, 100, 20}, {100, 50, 80, 50}, {0, 50, 0, 30}, {0, 0, 20, 0}};

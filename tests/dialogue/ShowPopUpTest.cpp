@@ -121,7 +121,7 @@ TEST_F(ShowPopUpTest, ABalloonNeverGrowsPastTheStage) {
     PopUps::ShowPopUp(huge, Graph(), "PANEL", "", &t);
     const double widest = 640 - 2 * 10 - 20;
     EXPECT_LE(Field().width, widest);
-    if (Field().boxWidth() / Field().boxHeight() < 2.0) EXPECT_EQ(Field().width, widest);
+    if (Field().boxWidth() / Field().boxHeight() < 2.0) { EXPECT_EQ(Field().width, widest); }
     EXPECT_GE(Box().x, 10 - 3);
     EXPECT_LE(Box().right(), 640);
 
@@ -204,8 +204,8 @@ TEST_F(ShowPopUpTest, LabelsSitOverTheirInventoryRowAndEveryPopupStaysInsideTheS
         Clip* anchor = Thing(c.anchor.x, c.anchor.y, c.anchor.width, c.anchor.height, c.position);
         PopUps::ShowPopUp("Llave oxidada", anchor, "INV", "A");
         const Rect b = Box();
-        if (c.x) EXPECT_NEAR(b.x, c.x(b.width), 1e-9);
-        if (c.y) EXPECT_NEAR(b.y, c.y(b.height), 1e-9);
+        if (c.x) { EXPECT_NEAR(b.x, c.x(b.width), 1e-9); }
+        if (c.y) { EXPECT_NEAR(b.y, c.y(b.height), 1e-9); }
         EXPECT_GE(b.x, 10);
         EXPECT_GE(b.y, 10);
         EXPECT_LE(b.right(), 630 + 1e-9);
@@ -387,9 +387,9 @@ TEST_F(ShowPopUpTest, ABalloonOnAPanelThatCoversTheSpeakerMovesAboveOrBesideIt) 
         const Rect art = *Hover::GetVisibleBounds(*Graph());
         const Rect b = Box();
         const std::string expect = c.expect;
-        if (expect == "above") EXPECT_NEAR(b.bottom(), art.y - 10, 1e-9);
-        if (expect == "left") EXPECT_NEAR(b.right(), art.x - 25, 1e-9);
-        if (expect == "right") EXPECT_NEAR(b.x, art.right() + 25, 1e-9);
+        if (expect == "above") { EXPECT_NEAR(b.bottom(), art.y - 10, 1e-9); }
+        if (expect == "left") { EXPECT_NEAR(b.right(), art.x - 25, 1e-9); }
+        if (expect == "right") { EXPECT_NEAR(b.x, art.right() + 25, 1e-9); }
         if (c.anchorRightOfArt) speaker->removeChild(anchor);
         // Without the side steps the balloon stays where the panel put it, over the art.
         Inventario::HidePopUp("PANEL");

@@ -257,8 +257,9 @@ TEST_F(ConversationTest, EveryOfferedLanguageHasItsQuitButton) {
         ASSERT_NE(mine, nullptr);
         EXPECT_TRUE(mine->visible);
         for (const char* other : {"Spanish", "English", "Portugues", "Frances", "Aleman", "Italiano", "Ruso"})
-            if (std::string(other) != c.language)
+            if (std::string(other) != c.language) {
                 EXPECT_FALSE(Window()->getChildByName(std::string("btnQuitDialog") + other)->visible) << other;
+            }
         const Rect b = mine->getBounds(nullptr);
         Tap({b.x + b.width / 2, b.y + b.height / 2});
         Frames();

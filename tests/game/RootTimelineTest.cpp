@@ -269,7 +269,7 @@ TEST_F(TimelineTest, TheCommandLineLanguageWinsOverTheSavedOneWhichWinsOverTheDe
         ToMenu(c.lang);
         EXPECT_EQ(Language(), c.shown);
         EXPECT_EQ(MenuChild("mcTextoBotonJugar")->currentFrameLabel(), c.shown);
-        if (c.saved) EXPECT_EQ(Stored(GameFolder() / "settings.txt"), c.saved) << "the run's language is not saved by itself";
+        if (c.saved) { EXPECT_EQ(Stored(GameFolder() / "settings.txt"), c.saved) << "the run's language is not saved by itself"; }
     }
 }
 

@@ -17,10 +17,11 @@ TEST_F(GameTest, EverySlotIsInstalledOrWaitsForANamedSubsystem) {
     for (const SlotState& s : ReadSlots()) {
         SCOPED_TRACE(s.name);
         known.insert(s.name);
-        if (waiting.count(s.name))
+        if (waiting.count(s.name)) {
             EXPECT_EQ(s.holding, SlotState::StandIn) << "installed now: take it off the waiting list";
-        else if (!s.builtInServes)
+        } else if (!s.builtInServes) {
             EXPECT_EQ(s.holding, SlotState::Installed) << "left at its empty behaviour by the game assembly";
+        }
     }
     for (const std::string& w : waiting) EXPECT_TRUE(known.count(w)) << w << " names no slot";
 }

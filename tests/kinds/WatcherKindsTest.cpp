@@ -63,7 +63,7 @@ TEST_F(WatcherKinds, AHeroWalkingIntoTheDangerZoneRunsTheLoseFlow) {
         hero->Movie->x += 5;
         Step();
         ++frame;
-        if (hero->Movie->x < 200) ASSERT_FALSE(Engine::HaveAction("ZOMBIE_ATRAPO")) << "fired outside at x " << hero->Movie->x;
+        if (hero->Movie->x < 200) { ASSERT_FALSE(Engine::HaveAction("ZOMBIE_ATRAPO")) << "fired outside at x " << hero->Movie->x; }
     }
     EXPECT_TRUE(Engine::HaveAction("PERDIO_ZOMBIE"));
     EXPECT_TRUE(Engine::HaveAction("ZOMBIE_ATRAPO"));

@@ -285,7 +285,7 @@ TEST_F(ServicesTest, StoragePermissionOfTestBuilds) {
         EXPECT_EQ(E().LocalStorageEnabled, c.storage);
         EXPECT_EQ(paths, c.storage ? 1 : 0);
         EXPECT_EQ(!timeline->isPlaying(), c.rootStopped) << "start-up waits only for an answer";
-        if (c.line) EXPECT_EQ(CountLogged(c.line), 1) << c.line;
+        if (c.line) { EXPECT_EQ(CountLogged(c.line), 1) << c.line; }
     }
     EXPECT_EQ(CountLogged(" HandlePermission Avanza el timeline"), 2);
 }

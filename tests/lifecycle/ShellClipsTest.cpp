@@ -276,8 +276,9 @@ TEST_F(SharePanelTest, SharingOpensTheSecurePageOfTheLanguageInTheShareWindowAnd
         EXPECT_EQ(address.rfind("https://", c.prefix.size()), c.prefix.size()) << "the secure page";
         const bool webAddress = c.prefix.rfind("https://", 0) == 0;
         ASSERT_EQ(page.windows.size(), c.hostPage && webAddress ? 1u : 0u);
-        if (!page.windows.empty())
+        if (!page.windows.empty()) {
             EXPECT_EQ(page.windows[0], address + " | win | width=626,height=316,toolbar=no,scrollbars=no,resizable=no");
+        }
         EXPECT_EQ(Opened(), c.opened == kBrowser ? std::vector<std::string>{address} : std::vector<std::string>{});
         EXPECT_EQ(t->State, 3);
         EXPECT_FALSE(panel->visible);

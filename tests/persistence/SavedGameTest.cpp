@@ -232,7 +232,7 @@ TEST_F(SavedGames, TheVersionFileIsWrittenOnlyWhenItChanges) {
         SCOPED_TRACE(c.what);
         storage->setFaultHook(nullptr);
         storage->remove(versionFile);
-        if (c.stored) ASSERT_TRUE(storage->write(versionFile, *c.stored));
+        if (c.stored) { ASSERT_TRUE(storage->write(versionFile, *c.stored)); }
         int writes = 0;
         storage->setFaultHook([&](Step s) {
             if (s == Step::Open) ++writes;

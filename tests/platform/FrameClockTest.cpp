@@ -206,7 +206,7 @@ TEST_F(FrameClockTest, TreeChangedWhileTheTimelinesAdvanceIsWalkedSafely) {
             EXPECT_EQ(clip ? clip->currentFrame() : 0, frame) << name;
         }
         stage.step();  // the walk after the change is an ordinary one
-        if (Clip* d = added.get()) EXPECT_EQ(d->currentFrame(), 2);
+        if (Clip* d = added.get()) { EXPECT_EQ(d->currentFrame(), 2); }
     }
 }
 

@@ -103,7 +103,7 @@ TEST_P(DropRuleTest, TheBlockOfTheTargetsSideAndItsListsDecide) {
     ASSERT_EQ(cofre->InInventory, c.targetInInventory);
     c.set(Engine::S(), *cofre);
     EXPECT_EQ(Inventario::CanDropOn(cofre), c.allowed) << c.why;
-    if (*c.logged) EXPECT_EQ(CountLoggedLines(c.logged), 1) << c.why;
+    if (*c.logged) { EXPECT_EQ(CountLoggedLines(c.logged), 1) << c.why; }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,7 +23,7 @@ TEST_P(LabelTextTest, TheFlowsLabelComesFirstAndAnIdIsNeverShown) {
     Inventario::HidePopUp();
     MoveTo(kCofre);
     EXPECT_EQ(PopUp()->visible, !c.shown.empty());
-    if (!c.shown.empty()) EXPECT_EQ(PopUpText(), c.shown);
+    if (!c.shown.empty()) { EXPECT_EQ(PopUpText(), c.shown); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -59,7 +59,7 @@ TEST_P(Variables, TheSubKindSetsCountsOrCopiesTheValue) {
     });
     EXPECT_EQ(Var(c.variableAfter), c.after);
     EXPECT_EQ(t->State, TASK_FINISHED);
-    if (*c.logged) EXPECT_TRUE(LoggedContaining(c.logged));
+    if (*c.logged) { EXPECT_TRUE(LoggedContaining(c.logged)); }
 }
 
 const std::string kMissing = "WARNING!!!!!!!!!! La variable dinamica: ";

@@ -36,7 +36,7 @@ TEST_F(Watchdog, AnAnimationThatRunsMoreThanAThousandFramesEndsItsFlow) {
         Pass();  // 1001 frames after its start
         EXPECT_EQ(Running(flow), !local);
         EXPECT_EQ(LoggedLine("*******La Tarea: ANIMA no terminó se aborta el flujo"), local);
-        if (local) EXPECT_EQ(anim->StartFrame, -1);
+        if (local) { EXPECT_EQ(anim->StartFrame, -1); }
         FlowScheduler::FinishAllFlows();
     }
 }

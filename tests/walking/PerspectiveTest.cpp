@@ -37,7 +37,7 @@ TEST_P(ProximityFactors, FollowTheBand) {
     double factor = -1;
     const bool applies = ProximityFactor({40, 10, 20}, k.AuthoredInFront, k.Y, k.Force, factor);
     ASSERT_EQ(applies, k.Factor.has_value());
-    if (k.Factor) EXPECT_NEAR(factor, *k.Factor, 1e-4);
+    if (k.Factor) { EXPECT_NEAR(factor, *k.Factor, 1e-4); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Band, ProximityFactors, testing::ValuesIn(kFactorCases),

@@ -47,12 +47,12 @@ TEST_P(StandPoses, LabelScaleAndFacing) {
     ClipFieldsOf(*c).Facing = "";
     ClipFieldsOf(*c).Animating = true;
     StandCharacter(*scene, k.Direction);
-    if (k.Alias.empty()) EXPECT_EQ(c->currentLabel(), k.Label);
+    if (k.Alias.empty()) { EXPECT_EQ(c->currentLabel(), k.Label); }
     EXPECT_EQ(LoggedPart("No se encontró el label : " + k.Label), !k.Alias.empty()) << "the test symbol has no alias art";
     EXPECT_EQ(ClipFieldsOf(*c).Facing, k.Facing);
     EXPECT_DOUBLE_EQ(c->scaleX, k.ScaleAfter);
     EXPECT_FALSE(ClipFieldsOf(*c).Animating);
-    if (k.Direction.empty()) EXPECT_EQ(record.LastWalkMode, "LATERAL");
+    if (k.Direction.empty()) { EXPECT_EQ(record.LastWalkMode, "LATERAL"); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, StandPoses, testing::ValuesIn(kStandCases),

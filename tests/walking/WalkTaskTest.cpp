@@ -126,7 +126,7 @@ TEST_P(WalkFailures, EndTheTaskAsItAsks) {
     EXPECT_EQ(Engine::HaveAction("NOT_WALKABLE"), !stop);
     RunUntilIdle();
     EXPECT_EQ(E().curFlowFriend, nullptr) << "the flow must not wait for a walk that never starts";
-    if (!stop) EXPECT_NE(walk->State, TASK_STARTED);
+    if (!stop) { EXPECT_NE(walk->State, TASK_STARTED); }
 }
 
 std::string FailureName(const testing::TestParamInfo<std::tuple<Fault, bool>>& info) {
@@ -179,7 +179,7 @@ TEST_F(WalkTask, ArrowTargetIsAJumpUnlessTheFlowHoldsAnInventoryTask) {
         Start(walk);
         EXPECT_EQ(walk->DirectWalk.value_or(false), !inventory);
         EXPECT_EQ(Record(hero).swWalking, inventory);
-        if (!inventory) EXPECT_DOUBLE_EQ(At(hero).x, 60);
+        if (!inventory) { EXPECT_DOUBLE_EQ(At(hero).x, 60); }
         RunUntilIdle();
     }
 }

@@ -49,7 +49,7 @@ TEST(Presenter, ShowsEachFrameInItsLetterboxWithBlackBars) {
             presenter.draw(stage);
             presenter.show(presenter.outputBox());
             EXPECT_EQ(pixelAt(out, c.insideX, c.insideY), 0xFF0000u) << c.what;
-            if (c.barX >= 0) EXPECT_EQ(pixelAt(out, c.barX, c.barY), 0x000000u) << c.what;
+            if (c.barX >= 0) { EXPECT_EQ(pixelAt(out, c.barX, c.barY), 0x000000u) << c.what; }
 
             root->graphics.clear();
             root->graphics.beginFill(0x00FF00);

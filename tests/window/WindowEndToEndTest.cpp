@@ -76,7 +76,7 @@ TEST_F(WindowEndToEnd, DrawsTheStageMapsClicksAtEverySizeAndClosesWithStatusZero
     size_t expected = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        if (game.size() != std::make_pair(c.w, c.h)) ASSERT_TRUE(game.resize(c.w, c.h));
+        if (game.size() != std::make_pair(c.w, c.h)) { ASSERT_TRUE(game.resize(c.w, c.h)); }
         ASSERT_TRUE(game.click(c.clickX, c.clickY));
         expected += 2;
         auto lines = game.traceLines(expected);
@@ -124,7 +124,7 @@ TEST_F(WindowEndToEnd, AClickOnTheChestShowsTheKeyInTheInventoryBar) {
         shown = shot && shot->width == 640 && keyShown(*shot);
     }
     EXPECT_TRUE(shown) << "no key in the inventory bar";
-    if (shot) EXPECT_TRUE(near(shot->at(600, 30), kBar)) << std::hex << shot->at(600, 30);
+    if (shot) { EXPECT_TRUE(near(shot->at(600, 30), kBar)) << std::hex << shot->at(600, 30); }
     game.requestClose();
     EXPECT_EQ(game.waitExit(), std::optional<int>(0));
 }
