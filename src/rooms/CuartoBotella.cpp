@@ -22,6 +22,7 @@ using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -42,12 +43,6 @@ Task* Flag(Friend* f, const std::string& sub, const std::string& flag, const std
 
 Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent) {
     return On(f->AddTask("CAMBIA_LOOK_" + item, "ITEM", "CHANGE_LOOK", Value(look), parent), item);
-}
-
-Task* Launch(Friend* f, const std::string& holder, const std::string& flow, const std::string& parent) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), holder);
-    t->FriendToLunch = flow;
-    return t;
 }
 
 // A thing taken from the room: the companion walks to it, reaches or crouches, and carries it.
@@ -115,7 +110,7 @@ void IntoTheBottle(Item* delay) {
     On(f->AddTask("BOTELLA_NO_SIEMPRE_ADELANTE", "ITEM", "ALWAYS_FORWARD", Value(false), "GPLAY_ENTRA_BOTELLA"),
        kBottle);
     Visible(f, "OCULTA_PERSONAJE", "GPLAY_ENTRA_BOTELLA", "CURRENT_CHARACTER", false);
-    Launch(f, "DELAY_CUARTO_PIRATA", "DELAY_CUARTO_PIRATA_INTRO", "OCULTA_PERSONAJE");
+    Queue(f, "DELAY_CUARTO_PIRATA_INTRO", "OCULTA_PERSONAJE", "DELAY_CUARTO_PIRATA", "DELAY_CUARTO_PIRATA_INTRO");
 }
 
 // Back from the ship: this scene's copy of him arrives invisible and fades in at the start point.
@@ -145,7 +140,7 @@ void SF_CuartoBotellaTasks::InitTasks() {
     // A game begun here hands out nothing, and arriving needs nothing done.
     Friend* init = h.Init->AddFriend("INIT");
     Dummy(init, "DUMMY", "START");
-    Launch(init, kDelay, "DELAY_CUARTO_BOTELLA_INTRO", "DUMMY");
+    Queue(init, "DELAY_CUARTO_BOTELLA_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_BOTELLA_INTRO");
     h.Delay->AddFriend("DELAY_CUARTO_BOTELLA_INTRO")->AddTask("DUMMY", "DUMMY", "", Value(), "START");
     IntoTheBottle(h.Delay);
     OutOfTheBottle(h.Delay);
@@ -173,7 +168,7 @@ void SF_CuartoBotellaTasks::InitTasks() {
         Item* carpet = AddWorldItem(clip, id);
         if (!carpet) continue;
         if (carpet->ID == kCarpet) carpet->AlwaysBackward = true;
-        Launch(carpet->AddFriend("MOUSE"), kDelay, "DELAY_CUARTO_BOTELLA_ALFOMBRA", "START");
+        Queue(carpet->AddFriend("MOUSE"), "DELAY_CUARTO_BOTELLA_ALFOMBRA", "START", kDelay, "DELAY_CUARTO_BOTELLA_ALFOMBRA");
     }
 
     if (Friend* up = Arrow("mcFlechaArriba", "FLECHA_ARRIBA_CUARTO_BOTELLA", "BACK")) {
@@ -182,7 +177,7 @@ void SF_CuartoBotellaTasks::InitTasks() {
     }
     // The laboratory's entry flow changes the scene itself.
     if (Friend* right = Arrow("mcFlechaDerecha", "FLECHA_DERECHA_CUARTO_BOTELLA", "RIGHT"))
-        Launch(right, "DELAY_CUARTO_HYDE", "DELAY_CUARTO_HYDE_INTRO", "CAMINAR");
+        Queue(right, "DELAY_CUARTO_HYDE_INTRO", "CAMINAR", "DELAY_CUARTO_HYDE", "DELAY_CUARTO_HYDE_INTRO");
 
     if (Scene* scene = Main::curScene())
         if (SortRule* rule = scene->AddSortRule("RULE_BOTELLA_BARCO"))

@@ -29,6 +29,7 @@ using flow::Move;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -78,13 +79,6 @@ Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent,
 
 Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
     return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
-}
-
-// A flow of the room's delay holder, queued to run once the current flow has ended.
-Task* Delay(Friend* f, const std::string& id, const std::string& parent, const std::string& flow) {
-    Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
-    return t;
 }
 
 Task* Speech(Friend* f, const std::string& id, const std::string& sub, const std::string& parent) {
@@ -172,11 +166,11 @@ void Speaks(Item* delay) {
     AddFlag(f, "INTENTO_MOVER_CABALLERO", tried);
     InputDisabled(f, "MOUSE_DISABLED", tried, {}, 30);
     Play(f, "CABALLERO_GPLAY_SALE_OJO", "MOUSE_DISABLED", kKnight, "SaleOjo");
-    Delay(f, "DELAY_PIERDE_OJO", "CABALLERO_GPLAY_SALE_OJO", kEyeFalls);
+    Queue(f, "DELAY_PIERDE_OJO", "CABALLERO_GPLAY_SALE_OJO", kDelay, kEyeFalls);
 
     // Dry floor: it walks up and shuts the hero in.
     InputDisabled(f, "MOUSE_DISABLED_2", "", {});
-    Delay(f, "DELAY_PIERDE_COFRE", "MOUSE_DISABLED_2", kShutIn);
+    Queue(f, "DELAY_PIERDE_COFRE", "MOUSE_DISABLED_2", kDelay, kShutIn);
 }
 
 void PourWater(Item* knight) {
@@ -217,7 +211,7 @@ void PourWater(Item* knight) {
     const std::string tried = TriesToWalk(f, "CABALLERO_GPLAY_INTENTA_MOVER", "CABALLERO_GPLAY_AGUA_PISO2")->ID;
     Play(f, "CABALLERO_GPLAY_SALE_OJO", tried, kKnight, "SaleOjo");
     AddFlag(f, "ECHO_AGUA_CABALLERO_FREEFLOW", "CABALLERO_GPLAY_SALE_OJO");
-    Delay(f, "DELAY_PIERDE_OJO", "CABALLERO_GPLAY_SALE_OJO", kEyeFalls);
+    Queue(f, "DELAY_PIERDE_OJO", "CABALLERO_GPLAY_SALE_OJO", kDelay, kEyeFalls);
 }
 
 // The dome over the speaking armour: only a wet floor and glue on the dome hold it.
@@ -254,7 +248,7 @@ void PutDome(Item* knight) {
     // A dry floor: the armour walks, breaks the dome and shuts the hero in.
     Play(f, "CABALLERO_GPLAY_ROMPE_CUPULA", "", kKnight, "RompeCupula");
     AddFlag(f, "ROMPIO_CUPULA", "CABALLERO_GPLAY_ROMPE_CUPULA");
-    Delay(f, "DELAY_PIERDE_COFRE", "CABALLERO_GPLAY_ROMPE_CUPULA", kShutIn);
+    Queue(f, "DELAY_PIERDE_COFRE", "CABALLERO_GPLAY_ROMPE_CUPULA", kDelay, kShutIn);
 
     // A wet floor: it tries to walk (unless it already has), then to get out of the dome.
     Decide(f, "DECIDE_INTENTO_MOVER", "",
@@ -268,7 +262,7 @@ void PutDome(Item* knight) {
     // No glue: it pushes the dome off, and the eye comes loose.
     Play(f, "CABALLERO_GPLAY_EMPUJA", "", kKnight, "Empuja", 10);
     Play(f, "CABALLERO_GPLAY_SALE_OJO2", "CABALLERO_GPLAY_EMPUJA", kKnight, "SaleOjo2", 10);
-    Delay(f, "DELAY_PIERDE_OJO", "CABALLERO_GPLAY_SALE_OJO2", kEyeFalls);
+    Queue(f, "DELAY_PIERDE_OJO", "CABALLERO_GPLAY_SALE_OJO2", kDelay, kEyeFalls);
 
     // Glued fast: the armour gives up, and the chest holds the mask.
     Play(f, "CABALLERO_GPLAY_INTENTA_EMPUJAR", "", kKnight, "IntentaEmpujar");
@@ -300,7 +294,7 @@ void EyeFalls(Item* delay) {
            {{"HAVE@PUSO_CUPULA", "ADD_PIERDE_OJO"}, {"ELSE", "ADD_PIERDE_COFRE"}});
     AddFlag(f, "PIERDE_OJO", "");
     AddFlag(f, "PIERDE_COFRE", "");
-    Delay(f, "DELAY_REINICIA_JUEGO", "OJO_GPLAY_CAE2", kReset);
+    Queue(f, "DELAY_REINICIA_JUEGO", "OJO_GPLAY_CAE2", kDelay, kReset);
 }
 
 // The armour walks up and shuts the hero in the chest; the dome tells which loss it was.
@@ -319,7 +313,7 @@ void ShutIn(Item* delay) {
            {{"HAVE@PUSO_CUPULA", "ADD_PIERDE_FALTA_AGUA"}, {"ELSE", "ADD_PIERDE_COFRE"}});
     AddFlag(f, "PIERDE_FALTA_AGUA", "");
     AddFlag(f, "PIERDE_COFRE", "");
-    Delay(f, "DELAY_REINICIA_JUEGO", "COFRE_GSTOP_RIE", kReset);
+    Queue(f, "DELAY_REINICIA_JUEGO", "COFRE_GSTOP_RIE", kDelay, kReset);
 }
 
 // The lose screen of the cause, and the room put back as the hero found it, less the water

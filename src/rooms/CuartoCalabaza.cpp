@@ -28,6 +28,7 @@ using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
 using flow::StopAt;
 using flow::Talk;
 using flow::Visible;
@@ -58,13 +59,6 @@ Task* Flags(Friend* f, const std::string& id, const std::string& parent, const s
             const std::string& sub = "ADD", int hold = 0) {
     Task* t = f->AddTask(id, "ACTION", sub, Value(names), parent);
     t->EndDelay = hold;
-    return t;
-}
-
-// Queues a flow of this room's delay holder, to run as soon as the running flow has ended.
-Task* Queue(Friend* f, const std::string& id, const std::string& parent, const std::string& flow) {
-    Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
     return t;
 }
 
@@ -112,7 +106,7 @@ void StartFlow(Item* init) {
     Friend* f = init->AddFriend("INIT");
     Dummy(f, "DUMMY", "START");
     for (const char* item : {kCrowInv, kHoney, kBuoy}) Gain(f, item, "DUMMY");
-    Queue(f, "DELAY_CUARTO_CALABAZA_INTRO", "DUMMY", "DELAY_CUARTO_CALABAZA_INTRO");
+    Queue(f, "DELAY_CUARTO_CALABAZA_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_CALABAZA_INTRO");
 }
 
 // The wall has carried the companion in beside the dog, who waits here since the door shut.
@@ -133,7 +127,7 @@ void ArrivalFlow(Item* delay) {
     // Started in the same pass as "Sola", after it: the new wall is the frame that stays.
     StopAt(f, "PARED_GIRA_CUADRO_GSTOP_PARED_NUEVA2", "PARED_GIRA_CUADRO_GSTOP_SOLA", kWall, "ParedNueva2", 15);
     WalkTo(f, "CAMINAR_GUIA_LANKO_CAMINA1", "PARED_GIRA_CUADRO_GSTOP_PARED_NUEVA2", "", "mcGuiaLankoCamina1", "LEFT");
-    Queue(f, "DELAY_CUARTO_CALABAZA_ENTRA", "CAMINAR_GUIA_LANKO_CAMINA1", "DELAY_CUARTO_CALABAZA_ENTRA");
+    Queue(f, "DELAY_CUARTO_CALABAZA_ENTRA", "CAMINAR_GUIA_LANKO_CAMINA1", kDelay, "DELAY_CUARTO_CALABAZA_ENTRA");
 }
 
 // The pumpkin climbs out of the painting; the first countdown starts and only drags from the bar
@@ -208,7 +202,7 @@ void HoneyFlow(Item* pumpkin) {
     Orient(f, "ORIENTA_LEFT", "WAGBERT_GSTOP_ECHA_MIEL2_TEMPRANO", "LEFT");
     Play(f, "CALABAZA_GPLAY_CAE_MIEL", poured, kPumpkin, "CaeMiel");
     Flags(f, "ADD_TIRO_MIEL_CALABAZA_TEMPRANO", "CALABAZA_GPLAY_CAE_MIEL", "TIRO_MIEL_CALABAZA", "ADD", 15);
-    Queue(f, "DELAY_CUARTO_CALABAZA_CONVIERTE", "ADD_TIRO_MIEL_CALABAZA_TEMPRANO", "DELAY_CUARTO_CALABAZA_CONVIERTE");
+    Queue(f, "DELAY_CUARTO_CALABAZA_CONVIERTE", "ADD_TIRO_MIEL_CALABAZA_TEMPRANO", kDelay, "DELAY_CUARTO_CALABAZA_CONVIERTE");
 }
 
 // Stage 3: the companion throws the crow at the honeyed pumpkin and beats it. Thrown earlier, the
@@ -244,7 +238,7 @@ void CrowFlow(Item* pumpkin) {
 
     StopAt(f, "CUERVO_GSTOP_ALETEO3", "", kCrow, "Aleteo3");
     Tween(f, "MUEVE_CUERVO_GUIA_VUELA_CUERVO2", "CUERVO_GSTOP_ALETEO3", kCrow, "mcGuiaVuelaCuervo2", 20);
-    Queue(f, "DELAY_CUARTO_CALABAZA_CONVIERTE", "MUEVE_CUERVO_GUIA_VUELA_CUERVO2", "DELAY_CUARTO_CALABAZA_CONVIERTE");
+    Queue(f, "DELAY_CUARTO_CALABAZA_CONVIERTE", "MUEVE_CUERVO_GUIA_VUELA_CUERVO2", kDelay, "DELAY_CUARTO_CALABAZA_CONVIERTE");
 
     Play(f, "CUERVO_GPLAY_ALETEA_2", "", kCrow, "Aletea");
     Tween(f, "MUEVE_CUERVO_GUIA_VUELA_COME", "CUERVO_GPLAY_ALETEA_2", kCrow, "mcGuiaVuelaCome", 5);
@@ -254,7 +248,7 @@ void CrowFlow(Item* pumpkin) {
     AddFlag(f, "DERROTO_CALABAZA", "CALABAZA_GPLAY_PIERDE_CON_SALVAVIDAS");
     AddPanel(f, "MSJ_DERROTO_CALABAZA", "ADD_DERROTO_CALABAZA", kRoom, "DERROTO_CALABAZA")->DeltaY = -50;
     Unblock(f, "MOUSE_ENABLED", "MSJ_DERROTO_CALABAZA");
-    Queue(f, "DELAY_CUARTO_CALABAZA_QUIMBEL", "MOUSE_ENABLED", "DELAY_CUARTO_CALABAZA_QUIMBEL");
+    Queue(f, "DELAY_CUARTO_CALABAZA_QUIMBEL", "MOUSE_ENABLED", kDelay, "DELAY_CUARTO_CALABAZA_QUIMBEL");
 }
 
 // A countdown ran out (the watcher has stopped everything): that stage's loss.
@@ -265,7 +259,7 @@ void TimeUpFlow(Item* delay, int stage, int loseCase) {
     AddFlag(f, "DESACTIVA_TIMER_CALABAZA" + n, "DUMMY");
     const std::string lost = "PIERDE_CALABAZA_" + std::to_string(loseCase);
     AddFlag(f, lost, "DUMMY");
-    Queue(f, "DELAY_CUARTO_CALABAZA_CONVIERTE", "ADD_" + lost, "DELAY_CUARTO_CALABAZA_CONVIERTE");
+    Queue(f, "DELAY_CUARTO_CALABAZA_CONVIERTE", "ADD_" + lost, kDelay, "DELAY_CUARTO_CALABAZA_CONVIERTE");
 }
 
 // The pumpkin turns the dog, then the companion, into pumpkins.
@@ -277,8 +271,7 @@ void Transform(Friend* f, const std::string& first, const std::string& suffix) {
     Play(f, lanko, "WAGBERT_GPLAY_CALABAZA" + suffix, kPumpkin, "ConvierteLanko");
     Orient(f, "ORIENTA_RIGHT" + suffix, lanko, "RIGHT");
     Play(f, "LANKO_GPLAY_CONVIERTE_CALABAZA" + suffix, lanko, kLanko, "ConvierteCalabaza");
-    Queue(f, "DELAY_CUARTO_CALABAZA_PIERDE" + suffix, "LANKO_GPLAY_CONVIERTE_CALABAZA" + suffix,
-          "DELAY_CUARTO_CALABAZA_PIERDE");
+    Queue(f, "DELAY_CUARTO_CALABAZA_PIERDE" + suffix, "LANKO_GPLAY_CONVIERTE_CALABAZA" + suffix, kDelay, "DELAY_CUARTO_CALABAZA_PIERDE");
 }
 
 // The attack: a lifebuoy on the pumpkin is torn off first.
@@ -350,7 +343,7 @@ void CaptureFlow(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_CUARTO_CALABAZA_QUIMBEL");
     Dummy(f, "DUMMY", "START");
     // Queued at once: the door flow follows this one as soon as it ends.
-    Queue(f, "DELAY_CUARTO_CALABAZA_PUERTA", "DUMMY", "DELAY_CUARTO_CALABAZA_PUERTA");
+    Queue(f, "DELAY_CUARTO_CALABAZA_PUERTA", "DUMMY", kDelay, "DELAY_CUARTO_CALABAZA_PUERTA");
     DogFace(f, "EXPRESION_ALEGRE_WAGBERT", "DUMMY", "Alegre");
     Talk(f, "HABLAR_ENCONTRARON", "DUMMY", "ENCONTRARON_1");
     DogFace(f, "EXPRESION_NORMAL_WAGBERT", "HABLAR_ENCONTRARON", "Normal");
@@ -430,7 +423,7 @@ void Keypad(Item* keypad) {
     Decide(f, "DECIDE_CLAVE", "PANTALLA_TECLADO",
            {{"DYNVAR@CLAVE_INGRESADA=Main.Root.mcCuartoCuadro.mcSolucionCarta2", "DELAY_CUARTO_CALABAZA_PUERTA"},
             {"ELSE", "MSJ_CLAVE_INCORRECTA"}});
-    Queue(f, "DELAY_CUARTO_CALABAZA_PUERTA", "", "DELAY_CUARTO_CALABAZA_PUERTA");
+    Queue(f, "DELAY_CUARTO_CALABAZA_PUERTA", "", kDelay, "DELAY_CUARTO_CALABAZA_PUERTA");
     AddPanel(f, "MSJ_CLAVE_INCORRECTA", "", kRoom, "CLAVE_INCORRECTA")->DeltaY = -10;
 }
 

@@ -29,6 +29,7 @@ using flow::Luncher;
 using flow::Move;
 using flow::On;
 using flow::Play;
+using flow::Queue;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -88,13 +89,6 @@ Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent,
 
 Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
     return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
-}
-
-Task* Delay(Friend* f, const std::string& id, const std::string& parent, const std::string& flow, int hold = 0) {
-    Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
-    t->EndDelay = hold;
-    return t;
 }
 
 Task* Events(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on) {
@@ -283,7 +277,7 @@ void OpenPantry(Item* door) {
     AddFlag(f, "FREE_FLOW_MUNECO", "ASUSTA");
     On(f->AddTask("MUNECO_ASUSTA", "FREE_FLOW", "START", Value(), "ASUSTA"), kDelay)->FriendToLunch =
         "DELAY_MUNECO_ASUSTA";
-    Delay(f, "DELAY_LANZA_CABEZA", "", "DELAY_LANZA_CABEZA", 30);
+    Queue(f, "DELAY_LANZA_CABEZA", "", kDelay, "DELAY_LANZA_CABEZA", 30);
 }
 
 void SlamDoor(Item* openDoor) {
@@ -348,10 +342,10 @@ void Panic(Item* delay) {
 
     // The door was left open or opened by its handle: he gets back in.
     Play(f, "FRIGIDER_GPLAY_ABRE_ENTRA", "", "FRIGIDER", "AbreEntra", 20);
-    Delay(f, "DELAY_MIRA_FOGATA", "FRIGIDER_GPLAY_ABRE_ENTRA", "DELAY_MIRA_FOGATA");
+    Queue(f, "DELAY_MIRA_FOGATA", "FRIGIDER_GPLAY_ABRE_ENTRA", kDelay, "DELAY_MIRA_FOGATA");
     Visible(f, "OCULTA_MUNECO", "", "MUNECO", false);
     Play(f, "FRIGIDER_GPLAY_ENTRA", "OCULTA_MUNECO", "FRIGIDER", "Entra", 20);
-    Delay(f, "DELAY_MIRA_FOGATA_2", "FRIGIDER_GPLAY_ENTRA", "DELAY_MIRA_FOGATA");
+    Queue(f, "DELAY_MIRA_FOGATA_2", "FRIGIDER_GPLAY_ENTRA", kDelay, "DELAY_MIRA_FOGATA");
 
     // Water runs: he puts the fire out.
     Dummy(f, "DUMMY_AGUA", "", 10);
@@ -367,7 +361,7 @@ void Panic(Item* delay) {
     Play(f, "MUNECO_GPLAY_ECHA_AGUA", turned, "MUNECO", "EchaAgua");
     Play(f, "MUNECO_GPLAY_APAGA_AGUA", "MUNECO_GPLAY_ECHA_AGUA", "MUNECO", "ApagaAgua");
     StopAt(f, "MUNECO_GSTOP_NORMAL", "MUNECO_GPLAY_APAGA_AGUA", "MUNECO", "Normal", 10);
-    Delay(f, "DELAY_LANZA_CABEZA", "MUNECO_GSTOP_NORMAL", "DELAY_LANZA_CABEZA");
+    Queue(f, "DELAY_LANZA_CABEZA", "MUNECO_GSTOP_NORMAL", kDelay, "DELAY_LANZA_CABEZA");
     Play(f, "FOGATA_GPLAY_APAGA_2", turned, "FOGATA", "Apaga");
     StopAt(f, "FOGATA_GSTOP_NORMAL_2", "FOGATA_GPLAY_APAGA_2", "FOGATA", "Normal", 10);
 }
@@ -389,7 +383,7 @@ void LooksAtFire(Item* delay) {
     Visible(f, "MUESTRA_MUNECO", back, "MUNECO", true);
     StopAt(f, "FRIGIDER_GSTOP_SALE2", back, "FRIGIDER", "Sale2");
     StopAt(f, "MUNECO_GSTOP_NORMAL", back, "MUNECO", "Normal", 30);
-    Delay(f, "DELAY_LANZA_CABEZA", "MUNECO_GSTOP_NORMAL", "DELAY_LANZA_CABEZA");
+    Queue(f, "DELAY_LANZA_CABEZA", "MUNECO_GSTOP_NORMAL", kDelay, "DELAY_LANZA_CABEZA");
 }
 
 // The head thrown at the companion, and the kitchen put back as it was before the pantry opened.

@@ -17,6 +17,7 @@ namespace wag::rooms {
 namespace {
 
 using flow::On;
+using flow::Queue;
 using flow::Waiting;
 using flow::WalkTo;
 using flow::Move;
@@ -31,20 +32,13 @@ Task* Orient(Friend* flow, const std::string& id, const std::string& parent, con
     return On(flow->AddTask(id, "ORIENT", "", Value(facing), parent), item);
 }
 
-Task* Delay(Friend* flow, const std::string& id, const std::string& parent, const std::string& holder,
-            const std::string& flowName) {
-    Task* t = On(flow->AddTask(id, "DELAY", "", Value("0"), parent), holder);
-    t->FriendToLunch = flowName;
-    return t;
-}
-
 // The new game's start: the skip button, no inventory bar, then the cut-scene.
 void StartFlow(Item* init) {
     Friend* f = init->AddFriend("INIT");
     f->AddTask("DUMMY", "LUNCHER", "", Value(), "START");
     f->AddTask("SHOWSKIP", "FUNCTION", "SHOWSKIP", Value(), "DUMMY");
     f->AddTask("OCULTA_INVENTARIO", "INVENTORY", "VISIBLE", Value(false), "DUMMY");
-    Delay(f, "DELAY_INTRO", "DUMMY", "DELAY_CUARTO_FACHADA", "DELAY_CUARTO_FACHADA_INTRO");
+    Queue(f, "DELAY_INTRO", "DUMMY", "DELAY_CUARTO_FACHADA", "DELAY_CUARTO_FACHADA_INTRO");
 }
 
 // The two walk up to the house, look at the phone's map, talk, see the door open and go in.
@@ -100,7 +94,7 @@ void IntroFlow(Item* delay) {
     WalkTo(f, "CAMINAR_PARADA3_LANKO", "CAMINAR_PARADA2_LANKO", "", "mcGuiaParada3Lanko", "BACK");
     WalkTo(f, "CAMINAR_PARADA2_WAGBERT", "ORIENTA_BACK", "mcWagbert", "mcGuiaParada2Wagbert", "LEFT");
     WalkTo(f, "CAMINAR_PARADA3_WAGBERT", "CAMINAR_PARADA2_WAGBERT", "mcWagbert", "mcGuiaParada3Wagbert", "BACK");
-    Delay(f, "DELAY_HALL", "CAMINAR_PARADA3_WAGBERT", "DELAY_CUARTO_HALL", "DELAY_CUARTO_HALL_INTRO");
+    Queue(f, "DELAY_HALL", "CAMINAR_PARADA3_WAGBERT", "DELAY_CUARTO_HALL", "DELAY_CUARTO_HALL_INTRO");
 }
 
 // The skip button's flow: straight into the hall, as the cut-scene would have left it.

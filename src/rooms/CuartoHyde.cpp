@@ -28,6 +28,7 @@ using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkToTarget;
@@ -43,12 +44,6 @@ const char* const kFlask = "FRASCO_HYDE";
 const char* const kDome = "CUPULA";
 const char* const kExit = "FLECHA_IZQUIERDA_CUARTO_HYDE";
 const char* const kHero = "CURRENT_CHARACTER";
-
-Task* DelayTo(Friend* f, const std::string& holder, const std::string& flow, const std::string& parent) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), holder);
-    t->FriendToLunch = flow;
-    return t;
-}
 
 Task* Flag(Friend* f, const std::string& sub, const std::string& flag, const std::string& parent, int hold = 0) {
     Task* t = f->AddTask(sub + "_" + flag, "ACTION", sub, Value(flag), parent);
@@ -207,7 +202,7 @@ void GlueOnDome(Item* dome) {
 
 void Exit(Friend* f) {
     ChangeScene(f, "A_CUARTO_BOTELLA", "CAMINAR", "CUARTO_BOTELLA", "mcFlechaIzquierda.mcTarget", "LEFT");
-    DelayTo(f, "DELAY_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA_INTRO", "A_CUARTO_BOTELLA");
+    Queue(f, "DELAY_CUARTO_BOTELLA_INTRO", "A_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA_INTRO");
 }
 
 }  // namespace
@@ -222,7 +217,7 @@ void SF_CuartoHydeTasks::InitTasks() {
     Friend* init = h.Init->AddFriend("INIT");
     Dummy(init, "DUMMY", "START");
     Flag(init, "ADD", "ECHO_ANTIDOTO", "DUMMY");
-    DelayTo(init, kDelay, "DELAY_CUARTO_HYDE_INTRO", "DUMMY");
+    Queue(init, "DELAY_CUARTO_HYDE_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_HYDE_INTRO");
     // Nothing queues it.
     Dummy(h.Delay->AddFriend("DELAY_CUARTO_HYDE_ANTES"), "DUMMY", "START");
     Encounter(h.Delay);

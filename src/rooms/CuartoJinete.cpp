@@ -28,6 +28,7 @@ using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -70,13 +71,6 @@ Task* Sound(Friend* f, const std::string& id, const std::string& parent, const s
     t->SoundName = sound;
     t->Loops = 1;
     t->StopAllSounds = false;
-    return t;
-}
-
-// Queues a flow of this room's delay holder, to run once no main flow runs.
-Task* Queue(Friend* f, const std::string& id, const std::string& parent, const std::string& flow) {
-    Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
     return t;
 }
 
@@ -140,9 +134,9 @@ void Ambush(Item* delay) {
             {"HAVE@PUSO_CINTURON_JINETE", "ADD_PIERDE_JINETE_2"},
             {"ELSE", "ADD_PIERDE_JINETE_1"}});
     AddFlag(f, "PIERDE_JINETE_2", "");
-    Queue(f, "DELAY_CUARTO_JINETE_ATRAPA", "ADD_PIERDE_JINETE_2", "DELAY_CUARTO_JINETE_ATRAPA");
+    Queue(f, "DELAY_CUARTO_JINETE_ATRAPA", "ADD_PIERDE_JINETE_2", kDelay, "DELAY_CUARTO_JINETE_ATRAPA");
     AddFlag(f, "PIERDE_JINETE_1", "");
-    Queue(f, "DELAY_CUARTO_JINETE_ATRAPA_2", "ADD_PIERDE_JINETE_1", "DELAY_CUARTO_JINETE_ATRAPA");
+    Queue(f, "DELAY_CUARTO_JINETE_ATRAPA_2", "ADD_PIERDE_JINETE_1", kDelay, "DELAY_CUARTO_JINETE_ATRAPA");
 
     // The win: the belt thrown to him, he puts it on and is gone; the door opens.
     Luncher(f, "GANA", "");
@@ -194,7 +188,7 @@ void Catch(Item* delay) {
     StopAt(f, "LUZ_VERDE_GSTOP_NORMAL", "", "LUZ_VERDE", "Normal");
     Play(f, "JINETE_GPLAY_ATRAPA2", caught, kRider, "Atrapa2", 20);
     Visible(f, "OCULTA_LANKO", caught, kHero, false);
-    Queue(f, "DELAY_CUARTO_JINETE_PIERDE", "JINETE_GPLAY_ATRAPA2", "DELAY_CUARTO_JINETE_PIERDE");
+    Queue(f, "DELAY_CUARTO_JINETE_PIERDE", "JINETE_GPLAY_ATRAPA2", kDelay, "DELAY_CUARTO_JINETE_PIERDE");
 }
 
 // Lost: the lose screen of the case, the companion back in the ante-room and the room as it was
@@ -280,7 +274,7 @@ void StartFlow(Item* init) {
     Friend* f = init->AddFriend("INIT");
     Dummy(f, "DUMMY", "START");
     for (const char* item : {"LENTES_JINETE", "CINTURON_JINETE_INV"}) Gain(f, item, "DUMMY");
-    Queue(f, "DELAY_CUARTO_JINETE_INTRO", "DUMMY", "DELAY_CUARTO_JINETE_INTRO");
+    Queue(f, "DELAY_CUARTO_JINETE_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_JINETE_INTRO");
 }
 
 // An overlay over the whole room that never takes the pointer and stays in front of everything.

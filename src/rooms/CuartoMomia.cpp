@@ -28,6 +28,7 @@ using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
 using flow::StopAt;
 using flow::WalkTo;
 using flow::WalkToTarget;
@@ -59,13 +60,6 @@ Task* Sound(Friend* f, const std::string& id, const std::string& parent, const s
     t->SoundName = sound;
     t->Loops = 1;
     t->StopAllSounds = false;
-    return t;
-}
-
-// Queues a flow of this room's delay holder, to run as soon as the running flow has ended.
-Task* Queue(Friend* f, const std::string& parent, const std::string& flow) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
     return t;
 }
 
@@ -134,7 +128,7 @@ void Unmasking(Item* delay) {
     Flag(f, "DROP_PUSO_MASCARA_MOMIA", "DUMMY_MASCARA", "PUSO_MASCARA_MOMIA", "DROP");
     Face(f, "EXPRESION_ARROCHADO2_MASCARA", "DUMMY_MASCARA", "", "Arrochado2");
 
-    Task* lose = Queue(f, "", "DELAY_CUARTO_MOMIA_PIERDE");
+    Task* lose = Queue(f, "DELAY_CUARTO_MOMIA_PIERDE", "", kDelay, "DELAY_CUARTO_MOMIA_PIERDE");
     lose->AddFinishParent("OCULTA_LANKO");
     lose->AddFinishParent("EXPRESION_ARROCHADO2_MASCARA");
 }
@@ -164,7 +158,7 @@ void FirstCountdownOver(Item* delay) {
     Play(f, "MOMIA_GPLAY_AGARRA2", "MOMIA_GPLAY_AGARRA1", kMummy, "Agarra2");
     Visible(f, "OCULTA_LANKO", "MOMIA_GPLAY_AGARRA1", kHero, false);
     AddFlag(f, "PIERDE_MOMIA_1", "MOMIA_GPLAY_AGARRA2")->EndDelay = 20;
-    Queue(f, "ADD_PIERDE_MOMIA_1", "DELAY_CUARTO_MOMIA_PIERDE");
+    Queue(f, "DELAY_CUARTO_MOMIA_PIERDE", "ADD_PIERDE_MOMIA_1", kDelay, "DELAY_CUARTO_MOMIA_PIERDE");
 }
 
 // Countdown 2 is over: the kneeling mummy notices the companion's shoes.
@@ -174,7 +168,7 @@ void SecondCountdownOver(Item* delay) {
     Flag(f, "ADD_DESACTIVA_TIMER_MOMIA2", "DUMMY", "DESACTIVA_TIMER_MOMIA2");
     Play(f, "MOMIA_GPLAY_MIRA_ZAPATO", "ADD_DESACTIVA_TIMER_MOMIA2", kMummy, "MiraZapato", 10);
     AddFlag(f, "PIERDE_MOMIA_2", "MOMIA_GPLAY_MIRA_ZAPATO");
-    Queue(f, "ADD_PIERDE_MOMIA_2", "DELAY_CUARTO_MOMIA_ANTES");
+    Queue(f, "DELAY_CUARTO_MOMIA_ANTES", "ADD_PIERDE_MOMIA_2", kDelay, "DELAY_CUARTO_MOMIA_ANTES");
 }
 
 // The lose screen of the case that happened beside the room as it was before the object was
@@ -240,7 +234,7 @@ void PullBandage(Item* mummy) {
     Visible(f, "MUESTRA_MASCARA_ESCENARIO", pulled, "MASCARA_ESCENARIO", true, 10);
     Play(f, "MOMIA_GPLAY_MIRA_ZAPATO", "MUESTRA_MASCARA_ESCENARIO", kMummy, "MiraZapato");
     AddFlag(f, "PIERDE_MOMIA_3", "MOMIA_GPLAY_MIRA_ZAPATO");
-    Queue(f, "ADD_PIERDE_MOMIA_3", "DELAY_CUARTO_MOMIA_ANTES");
+    Queue(f, "DELAY_CUARTO_MOMIA_ANTES", "ADD_PIERDE_MOMIA_3", kDelay, "DELAY_CUARTO_MOMIA_ANTES");
 }
 
 void SarcophagusComment(Item* sarcophagus) {

@@ -19,6 +19,7 @@ namespace {
 
 using flow::On;
 using flow::ChangeScene;
+using flow::Queue;
 using flow::WalkToTarget;
 using flow::Dummy;
 using flow::Play;
@@ -89,13 +90,6 @@ Task* Fade(Friend* f, const std::string& id, const std::string& parent, const st
     return t;
 }
 
-// Queues a flow of this room's delay holder, to run as soon as the running flow has ended.
-Task* Queue(Friend* f, const std::string& id, const std::string& parent, const std::string& flow) {
-    Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
-    return t;
-}
-
 Task* InputEnabled(Friend* f, const std::string& parent) {
     return f->AddTask("MOUSE_ENABLED", "INPUT", "ENABLED", Value(), parent);
 }
@@ -160,7 +154,7 @@ void CatchFlow(Item* delay, const std::string& flow, const std::string& side) {
     Friend* f = delay->AddFriend(flow);
     Dummy(f, "DUMMY", "START");
     Flag(f, "ADD_" + side, "DUMMY", side);
-    Queue(f, "DELAY_CUARTO_MONJE_DANGER", "ADD_" + side, "DELAY_CUARTO_MONJE_DANGER");
+    Queue(f, "DELAY_CUARTO_MONJE_DANGER", "ADD_" + side, kDelay, "DELAY_CUARTO_MONJE_DANGER");
 }
 
 // The monk pushes the dog into the pit, towards the side opposite the one he came from.
@@ -200,7 +194,7 @@ void DangerFlow(Item* delay) {
     again->AddCondition("ELSE", "NADA");
     Push(f, "DERECHA", "EmpujadoDerecha");
     Push(f, "IZQUIERDA", "Empujado");
-    Task* lose = Queue(f, "DELAY_PIERDE_MONJE", "", "DELAY_PIERDE_MONJE");
+    Task* lose = Queue(f, "DELAY_PIERDE_MONJE", "", kDelay, "DELAY_PIERDE_MONJE");
     lose->AddFinishParent("FIN_MASCARA_WAGBERT_DERECHA");
     lose->AddFinishParent("FIN_MASCARA_WAGBERT_IZQUIERDA");
 }
@@ -213,7 +207,7 @@ void TimerFlows(Item* delay) {
            "ADD_PIERDE_MONJE_2");
     Flag(first, "ADD_PIERDE_MONJE_4", "", "PIERDE_MONJE_4");
     Flag(first, "ADD_PIERDE_MONJE_2", "", "PIERDE_MONJE_2");
-    Task* out = Queue(first, "DELAY_SALE_MONJE", "", "DELAY_SALE_MONJE");
+    Task* out = Queue(first, "DELAY_SALE_MONJE", "", kDelay, "DELAY_SALE_MONJE");
     out->AddFinishParent("ADD_PIERDE_MONJE_4");
     out->AddFinishParent("ADD_PIERDE_MONJE_2");
 
@@ -222,7 +216,7 @@ void TimerFlows(Item* delay) {
     Flag(second, "ADD_DESACTIVA_TIMER_MONJE2", "DUMMY", "DESACTIVA_TIMER_MONJE2");
     Flag(second, "ADD_PIERDE_MONJE_3", "DUMMY", "PIERDE_MONJE_3");
     Play(second, "PUERTA_MONJE_GPLAY_ABRE", "DUMMY", "PUERTA_MONJE", "Abre");
-    Queue(second, "DELAY_SALE_MONJE", "PUERTA_MONJE_GPLAY_ABRE", "DELAY_SALE_MONJE");
+    Queue(second, "DELAY_SALE_MONJE", "PUERTA_MONJE_GPLAY_ABRE", kDelay, "DELAY_SALE_MONJE");
 }
 
 // The monk climbs out of the pit and drags the dog in, then the winner when he stands there.
@@ -242,7 +236,7 @@ void ClimbOutFlow(Item* delay) {
     Unmask(f, "FIN_MASCARA_WAGBERT", "MONJE_GPLAY_SALE2", "mcWagbert", 15);
     Decide(f, "DECIDE_PUSO_GANADOR", "FIN_MASCARA_WAGBERT", "HAVE@PUSO_GANADOR", "EXPRESION_ASUSTADO_GANADOR",
            "DELAY_PIERDE_MONJE");
-    Queue(f, "DELAY_PIERDE_MONJE", "", "DELAY_PIERDE_MONJE");
+    Queue(f, "DELAY_PIERDE_MONJE", "", kDelay, "DELAY_PIERDE_MONJE");
     Face(f, "EXPRESION_ASUSTADO_GANADOR", "", "LOCK", "Asustado", "mcGanador")->EndDelay = 10;
     Forward(f, "MONJE_ADELANTE", "EXPRESION_ASUSTADO_GANADOR", "MONJE", true);
     Play(f, "MONJE_GPLAY_JALA_GANADOR", "EXPRESION_ASUSTADO_GANADOR", "MONJE", "JalaGanador");
@@ -253,7 +247,7 @@ void ClimbOutFlow(Item* delay) {
     Forward(f, "MONJE_ATRAS", "MONJE_GPLAY_JALA_GANADOR2", "MONJE", false);
     Unmask(f, "FIN_MASCARA_MONJE_2", "MONJE_GPLAY_JALA_GANADOR2", "mcMonje");
     InputEnabled(f, "FIN_MASCARA_MONJE_2");
-    Queue(f, "DELAY_PIERDE_MONJE_2", "MOUSE_ENABLED", "DELAY_PIERDE_MONJE");
+    Queue(f, "DELAY_PIERDE_MONJE_2", "MOUSE_ENABLED", kDelay, "DELAY_PIERDE_MONJE");
 }
 
 // The lose screen of the case that happened, and the room as it was before the attempt; the
@@ -306,7 +300,7 @@ void StartFlow(Item* init) {
     Friend* f = init->AddFriend("INIT");
     Dummy(f, "DUMMY", "START");
     for (const char* item : {"YUNQUE", "GANADOR_INV", "HOLOGRAMA_INV"}) Gain(f, "DUMMY", item);
-    Queue(f, "DELAY_CUARTO_MONJE_INTRO", "DUMMY", "DELAY_CUARTO_MONJE_INTRO");
+    Queue(f, "DELAY_CUARTO_MONJE_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_MONJE_INTRO");
 }
 
 void TakeBucket(Item* bucket) {

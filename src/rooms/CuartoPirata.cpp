@@ -27,6 +27,7 @@ using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -75,12 +76,6 @@ Task* Sound(Friend* f, const std::string& name, const std::string& parent) {
     t->SoundName = name;
     t->Loops = 1;
     t->StopAllSounds = false;
-    return t;
-}
-
-Task* DelayTo(Friend* f, const std::string& holder, const std::string& flow, const std::string& parent) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), holder);
-    t->FriendToLunch = flow;
     return t;
 }
 
@@ -136,7 +131,7 @@ void BackToTheBottle(Item* delay) {
     fade->AlphaTo = 0;
     fade->Duration = 10;
     Sound(f, "laser_transforma", "CAMINAR");
-    DelayTo(f, "DELAY_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA_REGRESA", "DESAPARECE_PERSONAJE");
+    Queue(f, "DELAY_CUARTO_BOTELLA_REGRESA", "DESAPARECE_PERSONAJE", "DELAY_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA_REGRESA");
 }
 
 // The cannon shot from the basement bursts through the deck and blows the pirate away; the view
@@ -283,7 +278,7 @@ void LowerTheRod(Item* zone) {
     Decide(f, "DECIDE_CANA_SIRENITA", "START", {{"HAVE@CANA_SIRENITA", "CAMINAR_CANA"}, {"ELSE", "NADA"}});
     Hold(WalkTo(f, "CAMINAR_CANA", "", "", "mcGuiaCana", "RIGHT"), 10);
     StopAt(f, "LANKO_GSTOP_CANA", "CAMINAR_CANA", kHero, "Caña", 20);
-    DelayTo(f, "DELAY_CUARTO_SOTANO", "DELAY_CUARTO_SOTANO_GANA", "LANKO_GSTOP_CANA");
+    Queue(f, "DELAY_CUARTO_SOTANO_GANA", "LANKO_GSTOP_CANA", "DELAY_CUARTO_SOTANO", "DELAY_CUARTO_SOTANO_GANA");
 }
 
 // A thing lying on deck, crouched for and carried.
@@ -350,7 +345,7 @@ void SF_CuartoPirataTasks::InitTasks() {
     Dummy(init, "DUMMY", "START");
     for (const char* item : {"MAIZ", "GLOBO_PIRATA", "HELIO", "CANA", "SOMNIFERO", "SIRENITA", "BOLICHE", "LUPA", "MECHA"})
         Gain(init, item, "DUMMY");
-    DelayTo(init, kDelay, "DELAY_CUARTO_PIRATA_INTRO", "DUMMY");
+    Queue(init, "DELAY_CUARTO_PIRATA_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_PIRATA_INTRO");
     Arrival(h.Delay);
     BackToTheBottle(h.Delay);
     PirateBlownAway(h.Delay);
@@ -372,7 +367,7 @@ void SF_CuartoPirataTasks::InitTasks() {
     if (Item* chest = AddWorldItem("mcCofrePirata", kChest)) TakeChest(chest);
     Prop("mcAgujeroBarco", kHole);
     if (Friend* down = flow::Arrow("mcFlechaSotano", "FLECHA_SOTANO", "FRONT"))
-        DelayTo(down, "DELAY_CUARTO_SOTANO", "DELAY_CUARTO_SOTANO_INTRO", "CAMINAR");
+        Queue(down, "DELAY_CUARTO_SOTANO_INTRO", "CAMINAR", "DELAY_CUARTO_SOTANO", "DELAY_CUARTO_SOTANO_INTRO");
     if (Item* up = AddWorldItem("mcFlechaMastil", "FLECHA_MASTIL")) ClimbTheMast(up);
     if (Item* down = AddWorldItem("mcFlechaBajaCanasta", kDown)) ClimbDown(down);
     if (Item* zone = Prop("mcAuxGlobo", "AUX_GLOBO")) ReleaseBalloon(zone);
@@ -388,7 +383,7 @@ void SF_CuartoPirataTasks::InitTasks() {
         Item* way = AddWorldItem(clip, id);
         if (!way) continue;
         if (way->ID == kCarpet) way->AlwaysBackward = true;
-        DelayTo(way->AddFriend("MOUSE"), kDelay, "DELAY_REGRESA_BOTELLA", "START");
+        Queue(way->AddFriend("MOUSE"), "DELAY_REGRESA_BOTELLA", "START", kDelay, "DELAY_REGRESA_BOTELLA");
     }
 
     if (Clip* room = Main::Root()->getChildByName("mcCuartoPirata"))

@@ -28,6 +28,7 @@ using flow::Luncher;
 using flow::Move;
 using flow::On;
 using flow::Play;
+using flow::Queue;
 using flow::StopAt;
 using flow::WalkTo;
 
@@ -76,12 +77,6 @@ Task* Face(Friend* f, const std::string& id, const std::string& parent, const st
 // A comment balloon launched only by a branch.
 Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {
     return AddPanel(f, id, parent, kRoom, key);
-}
-
-Task* DelayTo(Friend* f, const std::string& holder, const std::string& flow, const std::string& parent) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), holder);
-    t->FriendToLunch = flow;
-    return t;
 }
 
 // Down the stairs: the cabin boy, while he is still here, ambushes the companion.
@@ -214,7 +209,7 @@ void Fire(Item* hole) {
     Play(f, "CANON_GPLAY_ENCIENDE", "LANKO_GPLAY_LUPA", kCannon, "Enciende");
     Orient(f, "ORIENTA_LEFT", "CANON_GPLAY_ENCIENDE", "LEFT");
     Play(f, "CANON_GPLAY_ENCIENDE2", "CANON_GPLAY_ENCIENDE", kCannon, "Enciende2", 10);
-    DelayTo(f, "DELAY_CUARTO_PIRATA", "DELAY_DERROTA_PIRATA", "CANON_GPLAY_ENCIENDE2");
+    Queue(f, "DELAY_DERROTA_PIRATA", "CANON_GPLAY_ENCIENDE2", "DELAY_CUARTO_PIRATA", "DELAY_DERROTA_PIRATA");
 }
 
 // The lit match sets the firewood burning, wherever the two are carried.
@@ -265,7 +260,7 @@ void SF_CuartoSotanoTasks::InitTasks() {
     AddFlag(init, "DERROTO_GRUMETE", "DUMMY");
     // Counted as lured away, he is gone as after the lure.
     Visible(init, "OCULTA_GRUMETE", "DUMMY", kBoy, false);
-    DelayTo(init, kDelay, "DELAY_CUARTO_SOTANO_INTRO", "DUMMY");
+    Queue(init, "DELAY_CUARTO_SOTANO_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_SOTANO_INTRO");
 
     if (Item* lanko = AddWorldItem("mcLanko", "LANKO_CUARTO_SOTANO")) lanko->AddFriend("MOUSE");
     if (Item* boy = AddWorldItem("mcGrumete", kBoy)) boy->AddFriend("MOUSE");

@@ -21,6 +21,7 @@ using flow::On;
 using flow::ChangeScene;
 using flow::Dummy;
 using flow::Play;
+using flow::Queue;
 using flow::StopAt;
 using flow::Visible;
 using flow::Move;
@@ -106,12 +107,6 @@ Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent,
 
 Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
     return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
-}
-
-Task* Delay(Friend* f, const std::string& flow, const std::string& parent) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
-    return t;
 }
 
 // The answer to a use made while the hero stands on the bench.
@@ -303,7 +298,7 @@ void StartFlow(Item* init) {
     ChangeLook(f, "BALDE", "Agua", "DUMMY");
     ChangeInfo(f, kRoom, "BALDE", "BALDE_AGUA", "DUMMY");
     AddFlag(f, "DERROTO_ZOMBIE", "DUMMY");
-    Delay(f, "DELAY_CUARTO_ZOMBIE_INTRO", "DUMMY");
+    Queue(f, "DELAY_CUARTO_ZOMBIE_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_ZOMBIE_INTRO");
 }
 
 // The watcher of the strip by the grave: the hero's base inside it brings the zombie for him.
@@ -319,7 +314,7 @@ void DangerZone(Item* delay) {
     Dummy(f, "DUMMY", "START");
     InputDisabled(f, "MOUSE_DISABLED", "DUMMY", {});
     AddFlag(f, "CRUZO_LINEA_ZOMBIE", "MOUSE_DISABLED");
-    Delay(f, "DELAY_CAMINA_ZOMBIE", "MOUSE_DISABLED");
+    Queue(f, "DELAY_CAMINA_ZOMBIE", "MOUSE_DISABLED", kDelay, "DELAY_CAMINA_ZOMBIE");
 }
 
 // The zombie rises, moans, walks to the trap and is caught by it if the hero aims in time;

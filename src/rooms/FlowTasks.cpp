@@ -123,6 +123,14 @@ Friend* Arrow(const std::string& clip, const std::string& id, const std::string&
     return f;
 }
 
+Task* Queue(Friend* f, const std::string& id, const std::string& parent, const std::string& holder,
+            const std::string& flow, int hold) {
+    Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), holder);
+    t->FriendToLunch = flow;
+    t->EndDelay = hold;
+    return t;
+}
+
 Task* Luncher(Friend* f, const std::string& id, const std::string& parent) {
     return f->AddTask(id, "LUNCHER", "", Value(), parent);
 }

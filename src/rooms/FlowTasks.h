@@ -62,6 +62,10 @@ Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, c
 // click's flow for the room to go on with (null when the clip is missing).
 Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing);
 
+// "DELAY": queues the flow `flow` of the item `holder`, to run once the running flow has ended.
+Task* Queue(Friend* f, const std::string& id, const std::string& parent, const std::string& holder,
+            const std::string& flow, int hold = 0);
+
 // A task that starts the branches pointing at it.
 Task* Luncher(Friend* f, const std::string& id, const std::string& parent);
 // "ADD_<flag>": the flag is set.
