@@ -23,6 +23,8 @@ using flow::Decide;
 using flow::Dummy;
 using flow::Face;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::Lose;
 using flow::Luncher;
 using flow::Move;
@@ -60,25 +62,6 @@ Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
 
 Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {
     return AddPanel(f, id, parent, kRoom, key);
-}
-
-struct Locks {
-    bool walk = true;
-    bool menu = true;
-    bool inventory = true;
-};
-
-Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent, const Locks& l, int hold = 0) {
-    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
-    t->WalkBlocked = l.walk;
-    t->MenuSceneBlocked = l.menu;
-    t->InventoryBlocked = l.inventory;
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
 }
 
 Task* Speech(Friend* f, const std::string& id, const std::string& sub, const std::string& parent) {
@@ -146,7 +129,7 @@ void OpenChest(Item* chest) {
     StopAt(f, "COFRE_GSTOP_SALE_FANTASMA2", "ORIENTA_BACK", kChest, "SaleFantasma2");
     StopAt(f, "COFRE_GSTOP_ABIERTO", "COFRE_GSTOP_SALE_FANTASMA2", kChest, "Abierto");
     Play(f, "CABALLERO_GPLAY_ENTRA_FANTASMA", "COFRE_GSTOP_SALE_FANTASMA2", kKnight, "EntraFantasma");
-    InputDisabled(f, "MOUSE_DISABLED", "CABALLERO_GPLAY_ENTRA_FANTASMA", {true, true, false});
+    InputDisabled(f, "MOUSE_DISABLED", "CABALLERO_GPLAY_ENTRA_FANTASMA", {.inventory = false});
     Speech(f, "CABALLERO_HABLA", "START", "MOUSE_DISABLED");
 }
 

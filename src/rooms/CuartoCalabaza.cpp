@@ -22,6 +22,8 @@ using flow::Decide;
 using flow::Dummy;
 using flow::Face;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::Lose;
 using flow::Move;
 using flow::NoClicks;
@@ -62,19 +64,6 @@ Task* Flags(Friend* f, const std::string& id, const std::string& parent, const s
     return t;
 }
 
-// Input blocks: `inventory` false leaves the player only the drags from the bar.
-Task* Block(Friend* f, const std::string& id, const std::string& parent, bool inventory) {
-    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
-    t->WalkBlocked = true;
-    t->MenuSceneBlocked = true;
-    t->InventoryBlocked = inventory;
-    return t;
-}
-
-Task* Unblock(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
-}
-
 Task* Tween(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
             const std::string& guide, int frames) {
     Task* t = Move(f, id, parent, item, guide);
@@ -113,7 +102,7 @@ void StartFlow(Item* init) {
 void ArrivalFlow(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_CUARTO_CALABAZA_INTRO");
     Dummy(f, "DUMMY", "START");
-    Block(f, "MOUSE_DISABLED", "DUMMY", true);
+    InputDisabled(f, "MOUSE_DISABLED", "DUMMY", {});
     ChangeScene(f, "A_CUARTO_CALABAZA", "DUMMY", kRoom, "", "FRONT");
     Task* dog = f->AddTask("REUBICA_WAGBERT", "MOVIE_CHARACTER", "RELOCATE", Value(), "DUMMY");
     dog->CharacterMovieName = "mcWagbert";
@@ -146,7 +135,7 @@ void ComeOutFlow(Item* delay) {
     Move(f, "MUEVE_CALABAZA_GUIA_SALE_CALABAZA", landed, kPumpkin, "mcGuiaSaleCalabaza");
     StopAt(f, "CALABAZA_GSTOP_FUERA_CUADRO", landed, kPumpkin, "FueraCuadro");
     StopAt(f, "PARED_GIRA_CUADRO_GSTOP_SIN_CALABAZA", landed, kWall, "SinCalabaza");
-    Block(f, "MOUSE_DISABLED", "CALABAZA_GSTOP_FUERA_CUADRO", false);
+    InputDisabled(f, "MOUSE_DISABLED", "CALABAZA_GSTOP_FUERA_CUADRO", {.inventory = false});
     AddFlag(f, "ACTIVA_TIMER_CALABAZA1", "CALABAZA_GSTOP_FUERA_CUADRO");
     AddFlag(f, "ACTIVO_TIEMPO_1", "ADD_ACTIVA_TIMER_CALABAZA1");
 }
@@ -157,7 +146,7 @@ void LifebuoyFlow(Item* pumpkin) {
     Decide(f, "DECIDE_ACTIVO_TIEMPO_1", "START", {{kStage1, "DUMMY"}, {"ELSE", "NADA"}});
     Dummy(f, "DUMMY", "");
     Lose(f, kBuoy, "DUMMY");
-    Block(f, "MOUSE_DISABLED", "DUMMY", true);
+    InputDisabled(f, "MOUSE_DISABLED", "DUMMY", {});
     AddFlag(f, "DESACTIVA_TIMER_CALABAZA1", "DUMMY");
     NormalFaces(f, "DUMMY");
     Orient(f, "ORIENTA_RIGHT", "DUMMY", "RIGHT");
@@ -166,7 +155,7 @@ void LifebuoyFlow(Item* pumpkin) {
     const std::string on = "LANKO_GPLAY_PONE_SALVAVIDAS";
     StopAt(f, "CALABAZA_GSTOP_CON_SALVAVIDAS", on, kPumpkin, "ConSalvadidas");
     Orient(f, "ORIENTA_LEFT", on, "LEFT");
-    Block(f, "MOUSE_DISABLED_2", "ORIENTA_LEFT", false);
+    InputDisabled(f, "MOUSE_DISABLED_2", "ORIENTA_LEFT", {.inventory = false});
     AddFlag(f, "ACTIVA_TIMER_CALABAZA2", "MOUSE_DISABLED_2");
     AddFlag(f, "ACTIVO_TIEMPO_2", "ADD_ACTIVA_TIMER_CALABAZA2");
 }
@@ -192,7 +181,7 @@ void HoneyFlow(Item* pumpkin) {
     const std::string early = "DUMMY_TEMPRANO";
     Dummy(f, early, "");
     On(f->AddTask("PIERDE_MIEL_TEMPRANO", "INVENTORY", "ITEM", Value("DROP"), early), kHoney);
-    Block(f, "MOUSE_DISABLED", early, true);
+    InputDisabled(f, "MOUSE_DISABLED", early, {});
     AddFlag(f, "PIERDE_CALABAZA_3", early);
     AddFlag(f, "DESACTIVA_TIMER_CALABAZA1", early);
     NormalFaces(f, early, "_TEMPRANO");
@@ -225,7 +214,7 @@ void CrowFlow(Item* pumpkin) {
     const std::string throwing = "DUMMY_TIRA";
     Dummy(f, throwing, "");
     Lose(f, kCrowInv, throwing);
-    Block(f, "MOUSE_DISABLED", throwing, true);
+    InputDisabled(f, "MOUSE_DISABLED", throwing, {});
     NormalFaces(f, throwing);
     Orient(f, "ORIENTA_RIGHT", throwing, "RIGHT");
     Play(f, "LANKO_GPLAY_TIRA_CUERVO", throwing, kLanko, "TiraCuervo");
@@ -247,7 +236,7 @@ void CrowFlow(Item* pumpkin) {
     Play(f, "CALABAZA_GPLAY_PIERDE_CON_SALVAVIDAS", hit, kPumpkin, "PierdeConSalvadidas", 20);
     AddFlag(f, "DERROTO_CALABAZA", "CALABAZA_GPLAY_PIERDE_CON_SALVAVIDAS");
     AddPanel(f, "MSJ_DERROTO_CALABAZA", "ADD_DERROTO_CALABAZA", kRoom, "DERROTO_CALABAZA")->DeltaY = -50;
-    Unblock(f, "MOUSE_ENABLED", "MSJ_DERROTO_CALABAZA");
+    InputEnabled(f, "MOUSE_ENABLED", "MSJ_DERROTO_CALABAZA");
     Queue(f, "DELAY_CUARTO_CALABAZA_QUIMBEL", "MOUSE_ENABLED", kDelay, "DELAY_CUARTO_CALABAZA_QUIMBEL");
 }
 
@@ -323,7 +312,7 @@ void LoseFlow(Item* delay) {
     Move(f, "MUEVE_CUERVO_GUIA_VUELA_CUERVO", reset, kCrow, "mcGuiaVuelaCuervo");
     Visible(f, "OCULTA_CUERVO", reset, kCrow, false);
     Visible(f, "OCULTA_SALVAVIDAS_ROTO", reset, kTorn, false);
-    Unblock(f, "MOUSE_ENABLED", reset);
+    InputEnabled(f, "MOUSE_ENABLED", reset);
     // After the DECIDEs in the list, so that they still see the flags.
     Flags(f, "DROP_FLAGS", reset,
           "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2;ACTIVO_TIEMPO_3;TIRO_CUERVO_CALABAZA;TIRO_MIEL_CALABAZA;"

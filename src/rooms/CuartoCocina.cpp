@@ -24,6 +24,8 @@ using flow::Decide;
 using flow::Dummy;
 using flow::Face;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::Lose;
 using flow::Luncher;
 using flow::Move;
@@ -71,24 +73,6 @@ Task* Shout(Friend* f, const std::string& id, const std::string& key, const std:
     t->ItemName = "MUNECO";
     t->Skippable = false;
     return t;
-}
-
-struct Locks {
-    bool walk = true;
-    bool menu = true;
-    bool inventory = true;
-};
-
-Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent, const Locks& l) {
-    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
-    t->WalkBlocked = l.walk;
-    t->MenuSceneBlocked = l.menu;
-    t->InventoryBlocked = l.inventory;
-    return t;
-}
-
-Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
 }
 
 Task* Events(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on) {
@@ -272,7 +256,7 @@ void OpenPantry(Item* door) {
     Luncher(f, "ASUSTA", "");
     Visible(f, "MUESTRA_AUX_PUERTA_FRIGIDER", "ASUSTA", "AUX_PUERTA_FRIGIDER", true);
     Visible(f, "OCULTA_AUX_CERRADURA", "ASUSTA", "AUX_CERRADURA", false);
-    InputDisabled(f, "MOUSE_DISABLED", "ASUSTA", {true, true, false});
+    InputDisabled(f, "MOUSE_DISABLED", "ASUSTA", {.inventory = false});
     Events(f, "DESACTIVA_PUERTA_ALACENA", "ASUSTA", "PUERTA_ALACENA", false);
     AddFlag(f, "FREE_FLOW_MUNECO", "ASUSTA");
     On(f->AddTask("MUNECO_ASUSTA", "FREE_FLOW", "START", Value(), "ASUSTA"), kDelay)->FriendToLunch =

@@ -21,6 +21,8 @@ using flow::Decide;
 using flow::Dummy;
 using flow::Face;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::Lose;
 using flow::Luncher;
 using flow::Move;
@@ -45,25 +47,6 @@ const char* const kArrow = "FLECHA_IZQUIERDA_CUARTO_JINETE";
 
 Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
     return f->AddTask("DROP_" + flag, "ACTION", "DROP", Value(flag), parent);
-}
-
-struct Locks {
-    bool walk = true;
-    bool menu = true;
-    bool inventory = true;
-};
-
-Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent, const Locks& l, int hold = 0) {
-    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
-    t->WalkBlocked = l.walk;
-    t->MenuSceneBlocked = l.menu;
-    t->InventoryBlocked = l.inventory;
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
 }
 
 Task* Sound(Friend* f, const std::string& id, const std::string& parent, const std::string& sound) {
@@ -108,7 +91,7 @@ void Ambush(Item* delay) {
     Play(f, "JINETE_GPLAY_CON_VELA", "DUMMY", kRider, "ConVela");
     Orient(f, "ORIENTA_RIGHT", "DUMMY", "RIGHT");
     Move(f, "MUEVE_LANKO_GUIA_INICIO_LANKO", "DUMMY", kHero, "mcGuiaInicioLanko");
-    InputDisabled(f, "MOUSE_DISABLED", "DUMMY", {true, true, false}, 15);
+    InputDisabled(f, "MOUSE_DISABLED", "DUMMY", {.inventory = false}, 15);
 
     Play(f, "PUERTA_JINETE_GPLAY_CIERRA", "MOUSE_DISABLED", "PUERTA_JINETE", "Cierra", 30);
     RiderSays(f, "PANEL_AHORA_ME_VES", "AHORA_ME_VES", "PUERTA_JINETE_GPLAY_CIERRA");

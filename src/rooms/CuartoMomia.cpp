@@ -22,6 +22,8 @@ using flow::Decide;
 using flow::Dummy;
 using flow::Face;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::Lose;
 using flow::Move;
 using flow::NoClicks;
@@ -61,10 +63,6 @@ Task* Sound(Friend* f, const std::string& id, const std::string& parent, const s
     t->Loops = 1;
     t->StopAllSounds = false;
     return t;
-}
-
-Task* InputEnabled(Friend* f, const std::string& parent) {
-    return f->AddTask("MOUSE_ENABLED", "INPUT", "ENABLED", Value(), parent);
 }
 
 // The companion's face locked on fright until the reset releases it.
@@ -202,7 +200,7 @@ void LoseFlow(Item* delay) {
     Lose(f, "HELIO", reset);
     Visible(f, "MUESTRA_OBJETO_MOMIA", reset, "OBJETO_MOMIA", true);
     Visible(f, "OCULTA_MASCARA_ESCENARIO", reset, "MASCARA_ESCENARIO", false);
-    InputEnabled(f, reset);
+    InputEnabled(f, "MOUSE_ENABLED", reset);
     Flag(f, "DROP_PIERDE_MOMIA", reset,
          "PIERDE_MOMIA_1;PIERDE_MOMIA_2;PIERDE_MOMIA_3;AGARRO_OBJETO_MOMIA;PUSO_MASCARA_MOMIA;AGACHO_VENDA;"
          "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2",
@@ -263,7 +261,7 @@ void SuckBandages(Friend* f) {
     Move(f, "MUEVE_MOMIA_ESQUELETO", sucked, kMummy, "mcGuiaEsqueleto");
     const std::string bare = "MOMIA_GPLAY_ESQUELETO";
     Play(f, bare, "MUEVE_MOMIA_ESQUELETO", kMummy, "Esqueleto", 25);
-    InputEnabled(f, bare);
+    InputEnabled(f, "MOUSE_ENABLED", bare);
     On(f->AddTask("DESACTIVA_MOMIA", "DISABLE_EVENTS", "", Value(), bare), kMummy);
     const std::string said = "COMENTA_DERROTO_MOMIA";
     AddPanel(f, said, bare, kRoom, "DERROTO_MOMIA")->EndDelay = 10;
@@ -315,11 +313,7 @@ void TakeObject(Item* object) {
     const std::string armed = "ADD_ACTIVA_TIMER_MOMIA1";
     Flag(f, armed, opened, "ACTIVA_TIMER_MOMIA1");
     AddFlag(f, "ACTIVO_TIEMPO_1", armed);
-    Task* lock = f->AddTask("MOUSE_DISABLED", "INPUT", "DISABLED", Value(), armed);
-    lock->WalkBlocked = true;
-    lock->MenuSceneBlocked = true;
-    lock->EnabledMenuItems = std::string(kVacuum) + ";" + kMummy;
-    lock->InventoryBlocked = false;
+    InputDisabled(f, "MOUSE_DISABLED", armed, {.inventory = false, .menuItems = std::string(kVacuum) + ";" + kMummy});
 }
 
 // Pressed in the bar during countdown 1 the mask is put on; otherwise it is of no use.

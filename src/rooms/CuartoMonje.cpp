@@ -17,6 +17,8 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::On;
 using flow::ChangeScene;
 using flow::Queue;
@@ -88,10 +90,6 @@ Task* Fade(Friend* f, const std::string& id, const std::string& parent, const st
     t->AlphaTo = to;
     t->Duration = 10;
     return t;
-}
-
-Task* InputEnabled(Friend* f, const std::string& parent) {
-    return f->AddTask("MOUSE_ENABLED", "INPUT", "ENABLED", Value(), parent);
 }
 
 Task* Decide(Friend* f, const std::string& id, const std::string& parent, const std::string& condition,
@@ -246,7 +244,7 @@ void ClimbOutFlow(Item* delay) {
     Mask(f, "MASCARA_MONJE_2", "ESPERA_MASCARA_MONJE", "mcMonje", "mcMaskMonje");
     Forward(f, "MONJE_ATRAS", "MONJE_GPLAY_JALA_GANADOR2", "MONJE", false);
     Unmask(f, "FIN_MASCARA_MONJE_2", "MONJE_GPLAY_JALA_GANADOR2", "mcMonje");
-    InputEnabled(f, "FIN_MASCARA_MONJE_2");
+    InputEnabled(f, "MOUSE_ENABLED", "FIN_MASCARA_MONJE_2");
     Queue(f, "DELAY_PIERDE_MONJE_2", "MOUSE_ENABLED", kDelay, "DELAY_PIERDE_MONJE");
 }
 
@@ -275,7 +273,7 @@ void LoseFlow(Item* delay) {
     Face(f, "LIBERA_EXPRESION_GANADOR", reset, "RELEASE", "", "mcGanador");
     Face(f, "EXPRESION_NORMAL_GANADOR", reset, "", "Normal", "mcGanador");
     Visible(f, "OCULTA_AUX_PUERTA_PISO", reset, "AUX_PUERTA_PISO", false);
-    InputEnabled(f, reset);
+    InputEnabled(f, "MOUSE_ENABLED", reset);
     Decide(f, "DECIDE_PUSO_GANADOR", reset, "HAVE@PUSO_GANADOR", "MUEVE_GANADOR_GUIA_CAMINA", "NADA");
     Move(f, "MUEVE_GANADOR_GUIA_CAMINA", "", kWinner, "mcGuiaGanadorCamina");
     Visible(f, "MUESTRA_GANADOR", "MUEVE_GANADOR_GUIA_CAMINA", kWinner, true);
@@ -331,7 +329,7 @@ void SetWinnerDown(Item* spot) {
     Visible(f, "OCULTA_AUX_GANADOR", "AGACHA_PERFIL", "AUX_GANADOR", false);
     Talk(f, "HABLAR_PONE", "REUBICA_GANADOR", "PONE_1", 5);
     WalkTo(f, "CAMINA_GANADOR", "HABLAR_PONE", "mcGanador", "mcGuiaGanadorCamina", "LEFT");
-    InputEnabled(f, "CAMINA_GANADOR");
+    InputEnabled(f, "MOUSE_ENABLED", "CAMINA_GANADOR");
     StopAt(f, "PUERTA_MONJE_GSTOP_GANADOR", "MOUSE_ENABLED", "PUERTA_MONJE", "Ganador");
 }
 
@@ -365,10 +363,7 @@ void ThrowHologram(Item* spot) {
     Flag(f, "ADD_ACTIVO_TIEMPO_1", armed, "ACTIVO_TIEMPO_1");
     // Without the winner there is nobody to shut the trapdoor: the floor door stays hidden.
     Decide(f, "DECIDE_PUSO_GANADOR", armed, "HAVE@PUSO_GANADOR", "MUESTRA_AUX_PUERTA_PISO", "TARGET_TASK_NAME");
-    Task* block = f->AddTask("MOUSE_DISABLED", "INPUT", "DISABLED", Value(), armed);
-    block->WalkBlocked = true;
-    block->MenuSceneBlocked = true;
-    block->EnabledMenuItems = "AUX_PUERTA_PISO";
+    InputDisabled(f, "MOUSE_DISABLED", armed, {.inventory = false, .menuItems = "AUX_PUERTA_PISO"});
     Visible(f, "MUESTRA_AUX_PUERTA_PISO", "", "AUX_PUERTA_PISO", true);
 }
 
@@ -427,7 +422,7 @@ void AnvilOnTrapdoor(Item* trapdoor) {
     Sound(f, "START_PSICOSIS2", gone, "psicosis2");
     const std::string said = "MSJ_FANTASMA";
     Forward(f, "GANADOR_ATRAS", said, kWinner, false);
-    InputEnabled(f, said);
+    InputEnabled(f, "MOUSE_ENABLED", said);
     Fade(f, "PUERTA_MONJE_ALPHA", said, "PUERTA_MONJE", 0);
     Task* pit = f->AddTask("HUECO_MONJE_ALPHA", "MOVIE", "ALPHA_TWEEN", Value(), said);
     pit->MovieName = "mcHuecoMonje";

@@ -21,6 +21,8 @@ using flow::Decide;
 using flow::Dummy;
 using flow::Face;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::Lose;
 using flow::Move;
 using flow::NoClicks;
@@ -233,18 +235,14 @@ void ClimbTheMast(Item* arrow) {
            {{"HAVE@DERROTO_CUERVO", "EN_CANASTA"}, {"ELSE", "EXPRESION_ASUSTADO"}});
     Dummy(f, "EN_CANASTA", "");
     Shown(f, "MUESTRA_FLECHA_BAJA_CANASTA", "EN_CANASTA", kDown, true);
-    Task* block = f->AddTask("MOUSE_DISABLED", "INPUT", "DISABLED", Value(), "EN_CANASTA");
-    block->WalkBlocked = true;
-    block->MenuSceneBlocked = true;
-    block->InventoryBlocked = true;
-    block->EnabledMenuItems = kNestItems;
+    InputDisabled(f, "MOUSE_DISABLED", "EN_CANASTA", {.menuItems = kNestItems});
     CaughtInTheNest(f);
 }
 
 void ClimbDown(Item* arrow) {
     Friend* f = arrow->AddFriend("MOUSE");
     Dummy(f, "DUMMY", "START");
-    f->AddTask("MOUSE_ENABLED", "INPUT", "ENABLED", Value(), "DUMMY");
+    InputEnabled(f, "MOUSE_ENABLED", "DUMMY");
     Move(f, "MUEVE_LANKO_TREPA", "DUMMY", kHero, "mcGuiaLankoTrepa");
     Zoom(f, "ZOOM_NORMAL", "DUMMY", "RESET");
     Orient(f, "ORIENTA_FRONT", "DUMMY", "FRONT");

@@ -17,6 +17,8 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::On;
 using flow::ChangeScene;
 using flow::Dummy;
@@ -85,28 +87,6 @@ Task* Comment(Friend* f, const std::string& id, const std::string& key) { return
 
 Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent) {
     return On(f->AddTask("CAMBIA_LOOK_" + item, "ITEM", "CHANGE_LOOK", Value(look), parent), item);
-}
-
-struct Locks {
-    bool walk = true;
-    bool menu = true;
-    bool inventory = true;
-    std::string menuItems;
-    std::string inventoryItems;
-};
-
-Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent, const Locks& l) {
-    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
-    t->WalkBlocked = l.walk;
-    t->MenuSceneBlocked = l.menu;
-    t->InventoryBlocked = l.inventory;
-    t->EnabledMenuItems = l.menuItems;
-    t->EnabledInventoryItems = l.inventoryItems;
-    return t;
-}
-
-Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
 }
 
 // The answer to a use made while the hero stands on the bench.

@@ -131,6 +131,21 @@ Task* Queue(Friend* f, const std::string& id, const std::string& parent, const s
     return t;
 }
 
+Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent, const Locks& l, int hold) {
+    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
+    t->WalkBlocked = l.walk;
+    t->MenuSceneBlocked = l.menu;
+    t->InventoryBlocked = l.inventory;
+    t->EnabledMenuItems = l.menuItems;
+    t->EnabledInventoryItems = l.inventoryItems;
+    t->EndDelay = hold;
+    return t;
+}
+
+Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
+    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
+}
+
 Task* Luncher(Friend* f, const std::string& id, const std::string& parent) {
     return f->AddTask(id, "LUNCHER", "", Value(), parent);
 }

@@ -66,6 +66,18 @@ Friend* Arrow(const std::string& clip, const std::string& id, const std::string&
 Task* Queue(Friend* f, const std::string& id, const std::string& parent, const std::string& holder,
             const std::string& flow, int hold = 0);
 
+// What an "INPUT" "DISABLED" task takes from the player: walking, the verb menu, the inventory, and
+// clicks on all but `menuItems` / uses of all but `inventoryItems` (";"-separated IDs, empty: none).
+struct Locks {
+    bool walk = true;
+    bool menu = true;
+    bool inventory = true;
+    std::string menuItems = "";
+    std::string inventoryItems = "";
+};
+Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent, const Locks& l = {}, int hold = 0);
+Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent);
+
 // A task that starts the branches pointing at it.
 Task* Luncher(Friend* f, const std::string& id, const std::string& parent);
 // "ADD_<flag>": the flag is set.
