@@ -17,6 +17,7 @@ namespace {
 using flow::On;
 using flow::Arrow;
 using flow::Play;
+using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
 
@@ -44,14 +45,6 @@ Task* Orient(Friend* f, const std::string& parent) {
     return f->AddTask("ORIENTA_RIGHT", "ORIENT", "", Value("RIGHT"), parent);
 }
 
-Task* Sound(Friend* f, const std::string& name, const std::string& parent) {
-    Task* t = f->AddTask("SONIDO_" + name, "SOUND", "PLAY_ASYNC", Value(), parent);
-    t->SoundName = name;
-    t->Loops = 1;
-    t->StopAllSounds = false;
-    return t;
-}
-
 Task* Ignore(Friend* f, const std::string& id, const std::string& parent, const std::string& item) {
     return On(f->AddTask(id, "DISABLE_EVENTS", "", Value(), parent), item);
 }
@@ -67,7 +60,7 @@ void LiftLid(Item* toilet) {
     WalkTo(f, "DUMMY", "mcGuiaInodoro", "RIGHT");
     StopAt(f, "ESTIRA_PERFIL", "CAMINAR", "CURRENT_CHARACTER", "EstiraPerfil", 10);
     StopAt(f, "INODORO_GSTOP_ABIERTO_CON_OBJETO", "ESTIRA_PERFIL", "INODORO", "AbiertoConObjeto", 10);
-    Sound(f, "cartoon_sube", "ESTIRA_PERFIL");
+    Sound(f, "SONIDO_cartoon_sube", "ESTIRA_PERFIL", "cartoon_sube");
     Ignore(f, "DESACTIVA_INODORO", "ESTIRA_PERFIL", "INODORO");
     Orient(f, "ESTIRA_PERFIL");
     Visible(f, "MUESTRA_AUX_INODORO", "ORIENTA_RIGHT", "AUX_INODORO", true);
@@ -148,7 +141,7 @@ void TakeFromFloor(Item* object) {
     decide->AddCondition("ELSE", "TINA_BANO_GPLAY_SALE_BUZO");
 
     Play(f, "TINA_BANO_GPLAY_SALE_BUZO", "", "TINA_BANO", "SaleBuzo");
-    Sound(f, "cartoon_sorpresa", "TINA_BANO_GPLAY_SALE_BUZO");
+    Sound(f, "SONIDO_cartoon_sorpresa", "TINA_BANO_GPLAY_SALE_BUZO", "cartoon_sorpresa");
     f->AddTask("EXPRESION_ASUSTADO", "EXPRESSION", "", Value("Asustado"), "TINA_BANO_GPLAY_SALE_BUZO")->EndDelay = 15;
     Play(f, "TINA_BANO_GPLAY_JALA", "EXPRESION_ASUSTADO", "TINA_BANO", "Jala");
     Play(f, "TINA_BANO_GPLAY_JALA2", "TINA_BANO_GPLAY_JALA", "TINA_BANO", "Jala2")->EndDelay = 15;

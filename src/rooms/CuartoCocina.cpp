@@ -32,6 +32,7 @@ using flow::Move;
 using flow::On;
 using flow::Play;
 using flow::Queue;
+using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -125,10 +126,7 @@ void FillBucket(Item* faucet) {
     Luncher(f, "LLENA", "");
     On(f->AddTask("CAMBIA_LOOK_BALDE", "ITEM", "CHANGE_LOOK", Value("Agua"), "LLENA"), "BALDE");
     ChangeInfo(f, kRoom, "BALDE", "BALDE_AGUA", "LLENA");
-    Task* water = f->AddTask("SONIDO_AGUA", "SOUND", "PLAY_ASYNC", Value(), "LLENA");
-    water->SoundName = "agua_loud";
-    water->Loops = 1;
-    water->StopAllSounds = false;
+    Sound(f, "SONIDO_AGUA", "LLENA", "agua_loud");
     AddFlag(f, "LLENO_BALDE", "LLENA");
     Orient(f, "ORIENTA_BACK", "LLENA", "BACK");
 }
@@ -338,10 +336,7 @@ void Panic(Item* delay) {
     Play(f, "MUNECO_GPLAY_VOLTEA_AGUA", "MUNECO_GSTOP_SALE_AGUA", "MUNECO", "VolteaAgua", 10);
     const std::string turned = "MUNECO_GPLAY_VOLTEA_AGUA";
     Face(f, "EXPRESION_ASUSTADO", turned, "LOCK", "Asustado");
-    Task* surprise = f->AddTask("SONIDO_SORPRESA", "SOUND", "PLAY_ASYNC", Value(), turned);
-    surprise->SoundName = "cartoon_sorpresa";
-    surprise->Loops = 1;
-    surprise->StopAllSounds = false;
+    Sound(f, "SONIDO_SORPRESA", turned, "cartoon_sorpresa");
     Play(f, "MUNECO_GPLAY_ECHA_AGUA", turned, "MUNECO", "EchaAgua");
     Play(f, "MUNECO_GPLAY_APAGA_AGUA", "MUNECO_GPLAY_ECHA_AGUA", "MUNECO", "ApagaAgua");
     StopAt(f, "MUNECO_GSTOP_NORMAL", "MUNECO_GPLAY_APAGA_AGUA", "MUNECO", "Normal", 10);
@@ -357,10 +352,7 @@ void LooksAtFire(Item* delay) {
     const std::string out = "FOGATA_GPLAY_APAGA";
     StopAt(f, "FOGATA_GSTOP_NORMAL", out, "FOGATA", "Normal");
     Face(f, "EXPRESION_ASUSTADO", out, "LOCK", "Asustado");
-    Task* surprise = f->AddTask("SONIDO_SORPRESA", "SOUND", "PLAY_ASYNC", Value(), out);
-    surprise->SoundName = "cartoon_sorpresa";
-    surprise->Loops = 1;
-    surprise->StopAllSounds = false;
+    Sound(f, "SONIDO_SORPRESA", out, "cartoon_sorpresa");
     StopAt(f, "FRIGIDER_GSTOP_MIRA2", out, "FRIGIDER", "Mira2", 10);
     Play(f, "FRIGIDER_GPLAY_SALE", "FRIGIDER_GSTOP_MIRA2", "FRIGIDER", "Sale");
     const std::string back = "FRIGIDER_GPLAY_SALE";

@@ -31,6 +31,7 @@ using flow::On;
 using flow::Orient;
 using flow::Play;
 using flow::Queue;
+using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -47,14 +48,6 @@ const char* const kArrow = "FLECHA_IZQUIERDA_CUARTO_JINETE";
 
 Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
     return f->AddTask("DROP_" + flag, "ACTION", "DROP", Value(flag), parent);
-}
-
-Task* Sound(Friend* f, const std::string& id, const std::string& parent, const std::string& sound) {
-    Task* t = f->AddTask(id, "SOUND", "PLAY_ASYNC", Value(), parent);
-    t->SoundName = sound;
-    t->Loops = 1;
-    t->StopAllSounds = false;
-    return t;
 }
 
 // A line of the rider, in his own balloon.

@@ -31,6 +31,7 @@ using flow::On;
 using flow::Orient;
 using flow::Play;
 using flow::Queue;
+using flow::Sound;
 using flow::StopAt;
 using flow::WalkTo;
 using flow::WalkToTarget;
@@ -55,14 +56,6 @@ Task* Visible(Friend* f, const std::string& id, const std::string& parent, const
 Task* Flag(Friend* f, const std::string& id, const std::string& parent, const std::string& names,
            const std::string& sub = "ADD") {
     return f->AddTask(id, "ACTION", sub, Value(names), parent);
-}
-
-Task* Sound(Friend* f, const std::string& id, const std::string& parent, const std::string& sound) {
-    Task* t = f->AddTask(id, "SOUND", "PLAY_ASYNC", Value(), parent);
-    t->SoundName = sound;
-    t->Loops = 1;
-    t->StopAllSounds = false;
-    return t;
 }
 
 // The companion's face locked on fright until the reset releases it.

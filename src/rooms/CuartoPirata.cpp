@@ -30,6 +30,7 @@ using flow::On;
 using flow::Orient;
 using flow::Play;
 using flow::Queue;
+using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -71,14 +72,6 @@ Task* Zoom(Friend* f, const std::string& id, const std::string& parent, const st
 
 Task* Backward(Friend* f, const std::string& id, const std::string& parent, bool on) {
     return On(f->AddTask(id, "ITEM", "ALWAYS_BACKWARD", Value(on), parent), kMast);
-}
-
-Task* Sound(Friend* f, const std::string& name, const std::string& parent) {
-    Task* t = f->AddTask("START_" + name, "SOUND", "PLAY_ASYNC", Value(), parent);
-    t->SoundName = name;
-    t->Loops = 1;
-    t->StopAllSounds = false;
-    return t;
 }
 
 // A line of the companion (no speaker) or of the pirate.
@@ -132,7 +125,7 @@ void BackToTheBottle(Item* delay) {
     fade->AlphaFrom = 100;
     fade->AlphaTo = 0;
     fade->Duration = 10;
-    Sound(f, "laser_transforma", "CAMINAR");
+    Sound(f, "START_laser_transforma", "CAMINAR", "laser_transforma");
     Queue(f, "DELAY_CUARTO_BOTELLA_REGRESA", "DESAPARECE_PERSONAJE", "DELAY_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA_REGRESA");
 }
 
@@ -311,7 +304,7 @@ void TakeChest(Item* chest) {
 
     Dummy(f, "DUMMY", "");
     Play(f, "PIRATA_GPLAY_VOLTEA", "DUMMY", kPirate, "Voltea");
-    Sound(f, "cartoon_sorpresa", "DUMMY");
+    Sound(f, "START_cartoon_sorpresa", "DUMMY", "cartoon_sorpresa");
     Face(f, "EXPRESION_ASUSTADO", "DUMMY", "LOCK", "Asustado");
     PirateSays(f, "PANEL_ROBAR_TESORO", "DUMMY", "ROBAR_TESORO", -100, false);
     Play(f, "PIRATA_GPLAY_SALTA", "PANEL_ROBAR_TESORO", kPirate, "Salta");

@@ -29,6 +29,7 @@ using flow::Move;
 using flow::On;
 using flow::Play;
 using flow::Queue;
+using flow::Sound;
 using flow::StopAt;
 using flow::WalkTo;
 
@@ -88,10 +89,7 @@ void GoingDown(Item* delay) {
 
     Luncher(f, "EMBOSCADA", "");
     Move(f, "MUEVE_GRUMETE_GUIA", "EMBOSCADA", kBoy, "mcGuiaGrumete");
-    Task* sound = f->AddTask("SONIDO_cartoon_sorpresa", "SOUND", "PLAY_ASYNC", Value(), "EMBOSCADA");
-    sound->SoundName = "cartoon_sorpresa";
-    sound->Loops = 1;
-    sound->StopAllSounds = false;
+    Sound(f, "SONIDO_cartoon_sorpresa", "EMBOSCADA", "cartoon_sorpresa");
     StopAt(f, "GRUMETE_GSTOP_SENTADO", "EMBOSCADA", kBoy, "Sentado", 10);
     Face(f, "EXPRESION_ASUSTADO", "GRUMETE_GSTOP_SENTADO", "LOCK", "Asustado", 10);
     Play(f, "GRUMETE_GPLAY_BAJA", "EXPRESION_ASUSTADO", kBoy, "Baja");

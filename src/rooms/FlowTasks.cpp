@@ -123,6 +123,15 @@ Friend* Arrow(const std::string& clip, const std::string& id, const std::string&
     return f;
 }
 
+Task* Sound(Friend* f, const std::string& id, const std::string& parent, const std::string& sound, int hold) {
+    Task* t = f->AddTask(id, "SOUND", "PLAY_ASYNC", Value(), parent);
+    t->SoundName = sound;
+    t->Loops = 1;
+    t->StopAllSounds = false;
+    t->EndDelay = hold;
+    return t;
+}
+
 Task* Queue(Friend* f, const std::string& id, const std::string& parent, const std::string& holder,
             const std::string& flow, int hold) {
     Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), holder);

@@ -62,6 +62,9 @@ Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, c
 // click's flow for the room to go on with (null when the clip is missing).
 Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing);
 
+// The sound `sound` played once beside the others, which it leaves playing.
+Task* Sound(Friend* f, const std::string& id, const std::string& parent, const std::string& sound, int hold = 0);
+
 // "DELAY": queues the flow `flow` of the item `holder`, to run once the running flow has ended.
 Task* Queue(Friend* f, const std::string& id, const std::string& parent, const std::string& holder,
             const std::string& flow, int hold = 0);
