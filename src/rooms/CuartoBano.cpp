@@ -14,6 +14,8 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::AddFlag;
+using flow::DropFlag;
 using flow::On;
 using flow::Arrow;
 using flow::Play;
@@ -23,10 +25,6 @@ using flow::Visible;
 
 const char* const kRoom = "CUARTO_BAÑO";
 const char* const kHero = "WAGBERT_CUARTO_BAÑO";
-
-Task* Flag(Friend* f, const std::string& sub, const std::string& flag, const std::string& parent) {
-    return f->AddTask(sub + "_" + flag, "ACTION", sub, Value(flag), parent);
-}
 
 Task* Inventory(Friend* f, const std::string& id, const std::string& parent, const std::string& action,
                 const std::string& item) {
@@ -56,7 +54,7 @@ void LiftLid(Item* toilet) {
     decide->AddCondition("HAVE@ABRIO_TAPA", "NADA");
     decide->AddCondition("ELSE", "DUMMY");
     f->AddTask("DUMMY", "DUMMY", "", Value(), "");
-    Flag(f, "ADD", "ABRIO_TAPA", "DUMMY");
+    AddFlag(f, "ABRIO_TAPA", "DUMMY");
     WalkTo(f, "DUMMY", "mcGuiaInodoro", "RIGHT");
     StopAt(f, "ESTIRA_PERFIL", "CAMINAR", "CURRENT_CHARACTER", "EstiraPerfil", 10);
     StopAt(f, "INODORO_GSTOP_ABIERTO_CON_OBJETO", "ESTIRA_PERFIL", "INODORO", "AbiertoConObjeto", 10);
@@ -72,7 +70,7 @@ void TakeFromToilet(Item* hitArea) {
     WalkTo(f, "START", "mcGuiaObjInodoro", "RIGHT");
     StopAt(f, "ESTIRA_PERFIL", "CAMINAR", "CURRENT_CHARACTER", "EstiraPerfil", 10);
     Inventory(f, "GANA_OBJETO_BANO2", "ESTIRA_PERFIL", "ADD", "TALADRO_INV");
-    Flag(f, "ADD", "GANO_OBJETO_2", "ESTIRA_PERFIL");
+    AddFlag(f, "GANO_OBJETO_2", "ESTIRA_PERFIL");
     StopAt(f, "INODORO_GSTOP_ABRE", "ESTIRA_PERFIL", "INODORO", "Abre");
     Orient(f, "ESTIRA_PERFIL");
     Visible(f, "OCULTA_AUX_INODORO", "ORIENTA_RIGHT", "AUX_INODORO", false);
@@ -84,7 +82,7 @@ void TakeFromToilet(Item* hitArea) {
 void PourPiranhas(Item* tub) {
     Friend* f = tub->AddFriend("PESCERA");
     f->AddTask("DUMMY", "DUMMY", "", Value(), "START");
-    Flag(f, "ADD", "DERROTO_BUZO", "DUMMY");
+    AddFlag(f, "DERROTO_BUZO", "DUMMY");
     WalkTo(f, "DUMMY", "mcGuiaTiraPiraña", "RIGHT");
     Play(f, "WAGBERT_GPLAY_TIRA_PIRANAS", "CAMINAR", kHero, "TiraPirañas");
     // The bowl leaves the bar as soon as he starts pouring.
@@ -108,7 +106,7 @@ void Reset(Friend* f) {
     Task* screen = f->AddTask("PERDISTE", "SCREEN", "", Value(), reset);
     screen->MovieName = "mcPerdiste";
     screen->Label = "bano1";
-    Flag(f, "DROP", "AGARRO_OBJETO_BANO", reset);
+    DropFlag(f, "AGARRO_OBJETO_BANO", reset);
     f->AddTask("EXPRESION_NORMAL", "EXPRESSION", "", Value("Normal"), reset);
     Inventory(f, "PIERDE_LENTES_JINETE", reset, "DROP", "LENTES_JINETE");
     Task* back = On(f->AddTask("MUEVE_WAGBERT_INICIO", "MOVE", "ITEM", Value(), reset), "CURRENT_CHARACTER");
@@ -134,7 +132,7 @@ void TakeFromFloor(Item* object) {
     StopAt(f, "AGACHA_PERFIL", "CAMINAR", "CURRENT_CHARACTER", "AgachaPerfil", 10);
     Visible(f, "OCULTA_OBJETO_BANO", "AGACHA_PERFIL", "OBJETO_BANO", false);
     Inventory(f, "GANA_LENTES_JINETE", "AGACHA_PERFIL", "ADD", "LENTES_JINETE");
-    Flag(f, "ADD", "AGARRO_OBJETO_BANO", "AGACHA_PERFIL");
+    AddFlag(f, "AGARRO_OBJETO_BANO", "AGACHA_PERFIL");
     Orient(f, "AGACHA_PERFIL");
     Task* decide = f->AddTask("DECIDE_DERROTO_BUZO", "DECIDE", "", Value(), "ORIENTA_RIGHT");
     decide->AddCondition("HAVE@DERROTO_BUZO", "NADA");

@@ -13,8 +13,10 @@
 
 namespace wag::rooms {
 
+using flow::AddFlag;
 using flow::ChangeInfo;
 using flow::ChangeScene;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Gain;
 using flow::Lose;
@@ -36,10 +38,6 @@ const char* const kCarpet = "ALFOMBRA_BOTELLA";
 const char* const kBottle = "BOTELLA_BARCO";
 const char* const kTable = "MESA_BOTELLA";
 const char* const kBalloon = "GLOBO_PIRATA";
-
-Task* Flag(Friend* f, const std::string& sub, const std::string& flag, const std::string& parent) {
-    return f->AddTask(sub + "_" + flag, "ACTION", sub, Value(flag), parent);
-}
 
 Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent) {
     return On(f->AddTask("CAMBIA_LOOK_" + item, "ITEM", "CHANGE_LOOK", Value(look), parent), item);
@@ -63,7 +61,7 @@ void StrikeMatch(Item* box) {
     decide->AddCondition("ELSE", "DUMMY");
     Dummy(f, "DUMMY", "");
     ChangeLook(f, "FOSFORO", "Prendido", "DUMMY");
-    Flag(f, "ADD", "PRENDIO_FOSFORO", "DUMMY");
+    AddFlag(f, "PRENDIO_FOSFORO", "DUMMY");
     ChangeInfo(f, kRoom, "FOSFORO", "FOSFORO_PRENDIDO", "DUMMY");
     Lose(f, "CAJA_FOSFORO", "DUMMY");
 }
@@ -77,7 +75,7 @@ void FillBalloon(Item* balloon) {
     Dummy(f, "DUMMY", "");
     Lose(f, "HELIO", "DUMMY");
     ChangeLook(f, kBalloon, "Inflado", "DUMMY");
-    Flag(f, "ADD", "INFLO_GLOBO", "DUMMY");
+    AddFlag(f, "INFLO_GLOBO", "DUMMY");
     ChangeInfo(f, kRoom, kBalloon, "GLOBO_INFLADO", "DUMMY");
 }
 
@@ -94,7 +92,7 @@ void BaitBalloon(Item* balloon) {
     Lose(f, "MAIZ", "DUMMY");
     ChangeInfo(f, kRoom, kBalloon, "GLOBO_MAIZ", "DUMMY");
     ChangeLook(f, kBalloon, "Maiz", "DUMMY");
-    Flag(f, "ADD", "GLOBO_MAIZ", "DUMMY");
+    AddFlag(f, "GLOBO_MAIZ", "DUMMY");
 }
 
 // On the carpet and into the bottle: the bottle is drawn over him while he shrinks into it.
@@ -123,13 +121,13 @@ void OutOfTheBottle(Item* delay) {
     fade->AlphaFrom = 0;
     fade->AlphaTo = 100;
     fade->Duration = 10;
-    Flag(f, "ADD", "ACTIVA_CHECKZONE_ALFOMBRA", "DUMMY");
+    AddFlag(f, "ACTIVA_CHECKZONE_ALFOMBRA", "DUMMY");
 }
 
 // Leaving the room also switches the carpet's zone off.
 Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
     Friend* f = flow::Arrow(clip, id, facing);
-    if (f) Flag(f, "ADD", "DESACTIVA_CHECKZONE_ALFOMBRA", "CAMINAR");
+    if (f) AddFlag(f, "DESACTIVA_CHECKZONE_ALFOMBRA", "CAMINAR");
     return f;
 }
 
@@ -147,7 +145,7 @@ void SF_CuartoBotellaTasks::InitTasks() {
     // Nothing launches it; it is kept for the flag it drops.
     Friend* leave = h.Delay->AddFriend("DELAY_CUARTO_BOTELLA_SALE");
     Dummy(leave, "DUMMY", "START");
-    Flag(leave, "DROP", "DESACTIVA_CHECKZONE_ALFOMBRA", "DUMMY");
+    DropFlag(leave, "DESACTIVA_CHECKZONE_ALFOMBRA", "DUMMY");
 
     // A click on the companion himself starts nothing.
     if (Item* hero = AddWorldItem("mcLanko", "LANKO_CUARTO_BOTELLA")) hero->AddFriend("MOUSE");

@@ -20,8 +20,10 @@ using flow::AddFlag;
 using flow::ChangeInfo;
 using flow::ChangeScene;
 using flow::Decide;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Face;
+using flow::Flags;
 using flow::Gain;
 using flow::InputDisabled;
 using flow::InputEnabled;
@@ -50,16 +52,6 @@ const char* const kSpeech = "DELAY_CUARTO_CABALLERO_HABLA";
 const char* const kEyeFalls = "DELAY_CUARTO_CABALLERO_PIERDE_OJO";
 const char* const kShutIn = "DELAY_CUARTO_CABALLERO_PIERDE_COFRE";
 const char* const kReset = "DELAY_CUARTO_CABALLERO_REINICIA_JUEGO";
-
-// A flag set or cleared under its own ID, for flows that touch one flag in two branches.
-Task* Flag(Friend* f, const std::string& id, const std::string& sub, const std::string& flag,
-           const std::string& parent) {
-    return f->AddTask(id, "ACTION", sub, Value(flag), parent);
-}
-
-Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
-    return Flag(f, "DROP_" + flag, "DROP", flag, parent);
-}
 
 Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {
     return AddPanel(f, id, parent, kRoom, key);
@@ -176,7 +168,7 @@ void PourWater(Item* knight) {
     AddFlag(f, "MOJO_CABALLERO", "CABALLERO_GPLAY_AGUA_PISO");
     Orient(f, "ORIENTA_LEFT", poured, "LEFT");
     Comment(f, "COMENTA_AGUA_HIERRO", "AGUA_HIERRO", "ORIENTA_LEFT")->Expresion = "Alegre";
-    Flag(f, "ADD_CABALLERO_AGUA", "ADD", "CABALLERO_AGUA", "ORIENTA_LEFT");
+    AddFlag(f, "CABALLERO_AGUA", "ORIENTA_LEFT");
     DropFlag(f, "LLENO_BALDE", poured);
     ChangeLook(f, "CAMBIA_LOOK_BALDE", poured, "Normal");
     ChangeInfo(f, kRoom, "BALDE", "BALDE_VACIO_INFO", poured);
@@ -186,7 +178,7 @@ void PourWater(Item* knight) {
     Orient(f, "ORIENTA_RIGHT_2", "TERMINA_HABLA", "RIGHT");
     const std::string late = "WAGBERT_GPLAY_ECHA_AGUA_2";
     Play(f, late, "TERMINA_HABLA", kHero, "EchaAgua");
-    Flag(f, "ADD_CABALLERO_AGUA_2", "ADD", "CABALLERO_AGUA", late);
+    Flags(f, "ADD_CABALLERO_AGUA_2", late, "CABALLERO_AGUA");
     Play(f, "CABALLERO_GPLAY_AGUA_PISO2", late, kKnight, "AguaPiso2");
     Orient(f, "ORIENTA_LEFT_2", "CABALLERO_GPLAY_AGUA_PISO2", "LEFT");
     const std::string tried = TriesToWalk(f, "CABALLERO_GPLAY_INTENTA_MOVER", "CABALLERO_GPLAY_AGUA_PISO2")->ID;

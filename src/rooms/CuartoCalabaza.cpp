@@ -21,6 +21,7 @@ using flow::ChangeScene;
 using flow::Decide;
 using flow::Dummy;
 using flow::Face;
+using flow::Flags;
 using flow::Gain;
 using flow::InputDisabled;
 using flow::InputEnabled;
@@ -56,13 +57,6 @@ const char* const kCrowInv = "CUERVO_INV";
 const char* const kStage1 = "HAVE@ACTIVO_TIEMPO_1";
 const char* const kStage2 = "HAVE@ACTIVO_TIEMPO_1;HAVE@ACTIVO_TIEMPO_2";
 const char* const kStage3 = "HAVE@ACTIVO_TIEMPO_1;HAVE@ACTIVO_TIEMPO_2;HAVE@ACTIVO_TIEMPO_3";
-
-Task* Flags(Friend* f, const std::string& id, const std::string& parent, const std::string& names,
-            const std::string& sub = "ADD", int hold = 0) {
-    Task* t = f->AddTask(id, "ACTION", sub, Value(names), parent);
-    t->EndDelay = hold;
-    return t;
-}
 
 Task* Tween(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
             const std::string& guide, int frames) {

@@ -21,6 +21,7 @@ using flow::AddFlag;
 using flow::ChangeInfo;
 using flow::ChangeScene;
 using flow::Decide;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Face;
 using flow::Gain;
@@ -58,10 +59,6 @@ Task* Orient(Friend* f, const std::string& id, const std::string& parent, const 
     t->Position = facing;
     t->EndDelay = hold;
     return t;
-}
-
-Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
-    return f->AddTask("DROP_" + flag, "ACTION", "DROP", Value(flag), parent);
 }
 
 Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {

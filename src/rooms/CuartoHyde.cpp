@@ -15,11 +15,14 @@
 
 namespace wag::rooms {
 
+using flow::AddFlag;
 using flow::ChangeInfo;
 using flow::ChangeScene;
 using flow::Decide;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Face;
+using flow::Flags;
 using flow::Gain;
 using flow::Lose;
 using flow::Luncher;
@@ -45,12 +48,6 @@ const char* const kFlask = "FRASCO_HYDE";
 const char* const kDome = "CUPULA";
 const char* const kExit = "FLECHA_IZQUIERDA_CUARTO_HYDE";
 const char* const kHero = "CURRENT_CHARACTER";
-
-Task* Flag(Friend* f, const std::string& sub, const std::string& flag, const std::string& parent, int hold = 0) {
-    Task* t = f->AddTask(sub + "_" + flag, "ACTION", sub, Value(flag), parent);
-    t->EndDelay = hold;
-    return t;
-}
 
 // "ConvierteNino" -> "CONVIERTE_NINO", as task IDs write frame labels.
 std::string Snake(const std::string& label) {
@@ -115,7 +112,7 @@ void BoyEnding(Friend* f) {
     Visible(f, "OCULTA_HYDE", said, kDoctor, false);
     f->AddTask("QUITA_EVENTOS_TUBO_HYDE", "REMOVE_EVENTS", "", Value(kPipe), said);
     f->AddTask("QUITA_MASCARA_HYDE", "MASK", "END", Value("mcHyde"), said);
-    Flag(f, "ADD", "DERROTO_HYDE", said);
+    AddFlag(f, "DERROTO_HYDE", said);
     Visible(f, "MUESTRA_FLECHA_IZQUIERDA", "ADD_DERROTO_HYDE", kExit, true);
     Visible(f, "OCULTA_HUMO_HYDE", "ADD_DERROTO_HYDE", kSmoke, false);
 }
@@ -136,7 +133,7 @@ void BruteEnding(Friend* f) {
     Play(f, "HYDE_GPLAY_GOLPEA1", brute, kDoctor, "Golpea1");
     Play(f, "HYDE_GPLAY_GOLPEA2", "HYDE_GPLAY_GOLPEA1", kDoctor, "Golpea2");
     Visible(f, "OCULTA_LANKO", "HYDE_GPLAY_GOLPEA1", kHero, false);
-    Flag(f, "ADD", "PERDIO_HYDE_1", "HYDE_GPLAY_GOLPEA2", 15);
+    Flags(f, "ADD_PERDIO_HYDE_1", "HYDE_GPLAY_GOLPEA2", "PERDIO_HYDE_1", "ADD", 15);
 
     const std::string reset = "REINICIA_JUEGO";
     Dummy(f, reset, "ADD_PERDIO_HYDE_1");
@@ -150,11 +147,11 @@ void BruteEnding(Friend* f) {
     StopAt(f, "HUMO_HYDE_GSTOP_NORMAL", reset, kSmoke, "Normal");
     // From here on the current character is the copy in the ship-in-a-bottle room.
     ChangeScene(f, "A_CUARTO_BOTELLA", reset, "CUARTO_BOTELLA", "mcGuiaStart", "FRONT");
-    Flag(f, "ADD", "ACTIVA_CHECKZONE_ALFOMBRA", reset);
+    AddFlag(f, "ACTIVA_CHECKZONE_ALFOMBRA", reset);
     Move(f, "MUEVE_PERSONAJE_INICIO", reset, kHero, "mcGuiaInicioPosteriorHyde");
     HeroFace(f, "LIBERA_EXPRESION_2", reset, "RELEASE", "");
     HeroFace(f, "EXPRESION_NORMAL", reset, "", "Normal");
-    Flag(f, "DROP", "PERDIO_HYDE_1", reset);
+    DropFlag(f, "PERDIO_HYDE_1", reset);
     f->AddTask("REACTIVA_SONIDO", "SCENE", "RESUME_SOUND", Value(), "SCREEN_PERDISTE");
 }
 
@@ -192,7 +189,7 @@ void GlueOnDome(Item* dome) {
     Decide(f, "DECIDE_DERROTO_ZOMBIE", "START_INV", {{"DONTHAVE@DERROTO_ZOMBIE", "NADA"}, {"ELSE", "DUMMY"}});
     Dummy(f, "DUMMY", "");
     On(f->AddTask("CAMBIA_LOOK_CUPULA", "ITEM", "CHANGE_LOOK", Value("Pegamento"), "DUMMY"), kDome);
-    Flag(f, "ADD", "PUSO_PEGAMENTO_CUPULA", "DUMMY");
+    AddFlag(f, "PUSO_PEGAMENTO_CUPULA", "DUMMY");
     ChangeInfo(f, kRoom, kDome, "CUPULA_PEGAMENTO", "DUMMY");
     Lose(f, "PEGAMENTO", "DUMMY");
 }
@@ -213,7 +210,7 @@ void SF_CuartoHydeTasks::InitTasks() {
     // A game begun here counts the antidote as poured, so it plays the winning encounter.
     Friend* init = h.Init->AddFriend("INIT");
     Dummy(init, "DUMMY", "START");
-    Flag(init, "ADD", "ECHO_ANTIDOTO", "DUMMY");
+    AddFlag(init, "ECHO_ANTIDOTO", "DUMMY");
     Queue(init, "DELAY_CUARTO_HYDE_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_HYDE_INTRO");
     // Nothing queues it.
     Dummy(h.Delay->AddFriend("DELAY_CUARTO_HYDE_ANTES"), "DUMMY", "START");

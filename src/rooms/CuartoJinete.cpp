@@ -18,6 +18,7 @@ using flow::AddFlag;
 using flow::ChangeInfo;
 using flow::ChangeScene;
 using flow::Decide;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Face;
 using flow::Gain;
@@ -45,10 +46,6 @@ const char* const kHero = "CURRENT_CHARACTER";
 const char* const kRider = "JINETE_CUARTO_JINETE";
 const char* const kRiderClip = "mcJinete";
 const char* const kArrow = "FLECHA_IZQUIERDA_CUARTO_JINETE";
-
-Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
-    return f->AddTask("DROP_" + flag, "ACTION", "DROP", Value(flag), parent);
-}
 
 // A line of the rider, in his own balloon.
 Task* RiderSays(Friend* f, const std::string& id, const std::string& key, const std::string& parent, int hold = 0) {

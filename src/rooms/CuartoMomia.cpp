@@ -19,8 +19,10 @@ using flow::Arrow;
 using flow::ChangeInfo;
 using flow::ChangeScene;
 using flow::Decide;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Face;
+using flow::Flags;
 using flow::Gain;
 using flow::InputDisabled;
 using flow::InputEnabled;
@@ -50,12 +52,6 @@ Task* Visible(Friend* f, const std::string& id, const std::string& parent, const
     Task* t = flow::Visible(f, id, parent, item, on);
     t->EndDelay = hold;
     return t;
-}
-
-// A flag change whose ID is not ADD_<flag>: the arming words, several flags dropped at once.
-Task* Flag(Friend* f, const std::string& id, const std::string& parent, const std::string& names,
-           const std::string& sub = "ADD") {
-    return f->AddTask(id, "ACTION", sub, Value(names), parent);
 }
 
 // The companion's face locked on fright until the reset releases it.
@@ -116,7 +112,7 @@ void Unmasking(Item* delay) {
     Dummy(f, "DUMMY_MASCARA", "");
     Visible(f, "OCULTA_LANKO_MASCARA", "DUMMY_MASCARA", kHero, false);
     Play(f, "MOMIA_GPLAY_SACA_MASCARA", "DUMMY_MASCARA", kMummy, "SacaMascara");
-    Flag(f, "DROP_PUSO_MASCARA_MOMIA", "DUMMY_MASCARA", "PUSO_MASCARA_MOMIA", "DROP");
+    DropFlag(f, "PUSO_MASCARA_MOMIA", "DUMMY_MASCARA");
     Face(f, "EXPRESION_ARROCHADO2_MASCARA", "DUMMY_MASCARA", "", "Arrochado2");
 
     Task* lose = Queue(f, "DELAY_CUARTO_MOMIA_PIERDE", "", kDelay, "DELAY_CUARTO_MOMIA_PIERDE");
@@ -128,7 +124,7 @@ void Unmasking(Item* delay) {
 void FirstCountdownOver(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_ATRAPA_MOMIA1");
     Dummy(f, "DUMMY", "START");
-    Flag(f, "ADD_DESACTIVA_TIMER_MOMIA1", "DUMMY", "DESACTIVA_TIMER_MOMIA1");
+    AddFlag(f, "DESACTIVA_TIMER_MOMIA1", "DUMMY");
     StopAt(f, "SARCOFAGO_GSTOP_SALE", "ADD_DESACTIVA_TIMER_MOMIA1", kSarcophagus, "Sale");
     StopAt(f, "SARCOFAGO_GSTOP_SIN_MOMIA", "SARCOFAGO_GSTOP_SALE", kSarcophagus, "SinMomia");
     Visible(f, "MUESTRA_MOMIA", "SARCOFAGO_GSTOP_SALE", kMummy, true);
@@ -138,7 +134,7 @@ void FirstCountdownOver(Item* delay) {
     WalkTo(f, "CAMINA_MOMIA_ARRODILLA", "", "mcMomia", "mcGuiaArrodilla", "LEFT");
     Play(f, "MOMIA_GPLAY_SORPRENDE", "CAMINA_MOMIA_ARRODILLA", kMummy, "Sorprende", 10);
     Play(f, "MOMIA_GPLAY_ARRODILLA", "MOMIA_GPLAY_SORPRENDE", kMummy, "Arrodilla");
-    Flag(f, "ADD_ACTIVA_TIMER_MOMIA2", "MOMIA_GPLAY_ARRODILLA", "ACTIVA_TIMER_MOMIA2");
+    AddFlag(f, "ACTIVA_TIMER_MOMIA2", "MOMIA_GPLAY_ARRODILLA");
     AddFlag(f, "ACTIVO_TIEMPO_2", "ADD_ACTIVA_TIMER_MOMIA2");
 
     Dummy(f, "ATRAPA", "");
@@ -156,7 +152,7 @@ void FirstCountdownOver(Item* delay) {
 void SecondCountdownOver(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_ATRAPA_MOMIA2");
     Dummy(f, "DUMMY", "START");
-    Flag(f, "ADD_DESACTIVA_TIMER_MOMIA2", "DUMMY", "DESACTIVA_TIMER_MOMIA2");
+    AddFlag(f, "DESACTIVA_TIMER_MOMIA2", "DUMMY");
     Play(f, "MOMIA_GPLAY_MIRA_ZAPATO", "ADD_DESACTIVA_TIMER_MOMIA2", kMummy, "MiraZapato", 10);
     AddFlag(f, "PIERDE_MOMIA_2", "MOMIA_GPLAY_MIRA_ZAPATO");
     Queue(f, "DELAY_CUARTO_MOMIA_ANTES", "ADD_PIERDE_MOMIA_2", kDelay, "DELAY_CUARTO_MOMIA_ANTES");
@@ -194,10 +190,10 @@ void LoseFlow(Item* delay) {
     Visible(f, "MUESTRA_OBJETO_MOMIA", reset, "OBJETO_MOMIA", true);
     Visible(f, "OCULTA_MASCARA_ESCENARIO", reset, "MASCARA_ESCENARIO", false);
     InputEnabled(f, "MOUSE_ENABLED", reset);
-    Flag(f, "DROP_PIERDE_MOMIA", reset,
-         "PIERDE_MOMIA_1;PIERDE_MOMIA_2;PIERDE_MOMIA_3;AGARRO_OBJETO_MOMIA;PUSO_MASCARA_MOMIA;AGACHO_VENDA;"
-         "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2",
-         "DROP");
+    Flags(f, "DROP_PIERDE_MOMIA", reset,
+          "PIERDE_MOMIA_1;PIERDE_MOMIA_2;PIERDE_MOMIA_3;AGARRO_OBJETO_MOMIA;PUSO_MASCARA_MOMIA;AGACHO_VENDA;"
+          "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2",
+          "DROP");
 }
 
 void DelayFlows(Item* delay) {
@@ -215,9 +211,9 @@ void PullBandage(Item* mummy) {
     Friend* f = mummy->AddFriend("MOUSE");
     Decide(f, "DECIDE_ACTIVO_TIEMPO_2", "START", {{"HAVE@ACTIVO_TIEMPO_2", "DUMMY"}, {"ELSE", "NADA"}});
     Dummy(f, "DUMMY", "");
-    Flag(f, "ADD_DESACTIVA_TIMER_MOMIA2", "DUMMY", "DESACTIVA_TIMER_MOMIA2");
+    AddFlag(f, "DESACTIVA_TIMER_MOMIA2", "DUMMY");
     AddFlag(f, "AGACHO_VENDA", "DUMMY");
-    Flag(f, "DROP_PUSO_MASCARA_MOMIA", "DUMMY", "PUSO_MASCARA_MOMIA", "DROP");
+    DropFlag(f, "PUSO_MASCARA_MOMIA", "DUMMY");
     const std::string pulled = "LANKO_GPLAY_AGACHA_VENDA";
     Play(f, pulled, "DUMMY", kHero, "AgachaVenda");
     Face(f, "EXPRESION_ARROCHADO2", pulled, "", "Arrochado2");
@@ -237,7 +233,7 @@ void SarcophagusComment(Item* sarcophagus) {
 // The vacuum switched on while the mummy kneels sucks its bandages off: a skeleton is left.
 void SuckBandages(Friend* f) {
     Dummy(f, "DUMMY_DERROTA", "");
-    Flag(f, "ADD_DESACTIVA_TIMER_MOMIA2", "DUMMY_DERROTA", "DESACTIVA_TIMER_MOMIA2");
+    AddFlag(f, "DESACTIVA_TIMER_MOMIA2", "DUMMY_DERROTA");
     const std::string walked = "CAMINAR_GUIA_ASPIRADORA";
     WalkTo(f, walked, "DUMMY_DERROTA", "", "mcGuiaAspiradora", "RIGHT");
     Play(f, "LANKO_GPLAY_BOTON", walked, kHero, "Boton");
@@ -259,7 +255,7 @@ void SuckBandages(Friend* f) {
     const std::string said = "COMENTA_DERROTO_MOMIA";
     AddPanel(f, said, bare, kRoom, "DERROTO_MOMIA")->EndDelay = 10;
     AddFlag(f, "DERROTO_MOMIA", said);
-    Flag(f, "DROP_ACTIVO_TIEMPO", said, "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2;PUSO_MASCARA_MOMIA", "DROP");
+    Flags(f, "DROP_ACTIVO_TIEMPO", said, "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2;PUSO_MASCARA_MOMIA", "DROP");
     ChangeInfo(f, kRoom, "HELIO", "HELIO", said);
     Lose(f, "MASCARA_MOMIA", said);
     Sound(f, "START_LASER_TRANSFORMA", said, "laser_transforma");
@@ -304,7 +300,7 @@ void TakeObject(Item* object) {
     Play(f, opened, "ADD_AGARRO_OBJETO_MOMIA", kSarcophagus, "Abre");
     Face(f, "EXPRESION_ARROCHADO2", opened, "", "Arrochado2");
     const std::string armed = "ADD_ACTIVA_TIMER_MOMIA1";
-    Flag(f, armed, opened, "ACTIVA_TIMER_MOMIA1");
+    Flags(f, armed, opened, "ACTIVA_TIMER_MOMIA1");
     AddFlag(f, "ACTIVO_TIEMPO_1", armed);
     InputDisabled(f, "MOUSE_DISABLED", armed, {.inventory = false, .menuItems = std::string(kVacuum) + ";" + kMummy});
 }

@@ -17,6 +17,9 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::AddFlag;
+using flow::DropFlag;
+using flow::Flags;
 using flow::InputDisabled;
 using flow::InputEnabled;
 using flow::On;
@@ -63,11 +66,6 @@ Task* Unmask(Friend* f, const std::string& id, const std::string& parent, const 
     return t;
 }
 
-Task* Flag(Friend* f, const std::string& id, const std::string& parent, const std::string& names,
-           const std::string& sub = "ADD") {
-    return f->AddTask(id, "ACTION", sub, Value(names), parent);
-}
-
 Task* Gain(Friend* f, const std::string& parent, const std::string& item) {
     return On(f->AddTask("GANA_" + item, "INVENTORY", "ITEM", Value("ADD"), parent), item);
 }
@@ -101,8 +99,8 @@ Task* Decide(Friend* f, const std::string& id, const std::string& parent, const 
 }
 
 void ArmZones(Friend* f, const std::string& parent, const std::string& word) {
-    Flag(f, "ADD_" + word + "_CHECKZONE_MONJE", parent, word + "_CHECKZONE_MONJE");
-    Flag(f, "ADD_" + word + "_CHECKZONE_MONJE2", parent, word + "_CHECKZONE_MONJE2");
+    AddFlag(f, word + "_CHECKZONE_MONJE", parent);
+    AddFlag(f, word + "_CHECKZONE_MONJE2", parent);
 }
 
 // A watcher alone in its flow of the delay holder; `word` names its arming, disarming and
@@ -151,7 +149,7 @@ void EntryFlow(Item* delay) {
 void CatchFlow(Item* delay, const std::string& flow, const std::string& side) {
     Friend* f = delay->AddFriend(flow);
     Dummy(f, "DUMMY", "START");
-    Flag(f, "ADD_" + side, "DUMMY", side);
+    AddFlag(f, side, "DUMMY");
     Queue(f, "DELAY_CUARTO_MONJE_DANGER", "ADD_" + side, kDelay, "DELAY_CUARTO_MONJE_DANGER");
 }
 
@@ -172,7 +170,7 @@ void Push(Friend* f, const std::string& side, const std::string& pose) {
 void DangerFlow(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_CUARTO_MONJE_DANGER");
     Dummy(f, "DUMMY", "START");
-    Flag(f, "ADD_PIERDE_MONJE_1", "DUMMY", "PIERDE_MONJE_1");
+    AddFlag(f, "PIERDE_MONJE_1", "DUMMY");
     Face(f, "EXPRESION_ASUSTADO", "DUMMY", "", "Asustado");
     Sound(f, "START_CARTOON_SORPRESA", "DUMMY", "cartoon_sorpresa");
     Task* side = f->AddTask("DECIDE_LADO", "DECIDE", "", Value(), "DUMMY");
@@ -200,19 +198,19 @@ void DangerFlow(Item* delay) {
 void TimerFlows(Item* delay) {
     Friend* first = delay->AddFriend("DELAY_TIMER_MONJE");
     Dummy(first, "DUMMY", "START");
-    Flag(first, "ADD_DESACTIVA_TIMER_MONJE", "DUMMY", "DESACTIVA_TIMER_MONJE");
+    AddFlag(first, "DESACTIVA_TIMER_MONJE", "DUMMY");
     Decide(first, "DECIDE_PUSO_GANADOR", "ADD_DESACTIVA_TIMER_MONJE", "HAVE@PUSO_GANADOR", "ADD_PIERDE_MONJE_4",
            "ADD_PIERDE_MONJE_2");
-    Flag(first, "ADD_PIERDE_MONJE_4", "", "PIERDE_MONJE_4");
-    Flag(first, "ADD_PIERDE_MONJE_2", "", "PIERDE_MONJE_2");
+    AddFlag(first, "PIERDE_MONJE_4", "");
+    AddFlag(first, "PIERDE_MONJE_2", "");
     Task* out = Queue(first, "DELAY_SALE_MONJE", "", kDelay, "DELAY_SALE_MONJE");
     out->AddFinishParent("ADD_PIERDE_MONJE_4");
     out->AddFinishParent("ADD_PIERDE_MONJE_2");
 
     Friend* second = delay->AddFriend("DELAY_TIMER_MONJE2");
     Dummy(second, "DUMMY", "START", 15);
-    Flag(second, "ADD_DESACTIVA_TIMER_MONJE2", "DUMMY", "DESACTIVA_TIMER_MONJE2");
-    Flag(second, "ADD_PIERDE_MONJE_3", "DUMMY", "PIERDE_MONJE_3");
+    AddFlag(second, "DESACTIVA_TIMER_MONJE2", "DUMMY");
+    AddFlag(second, "PIERDE_MONJE_3", "DUMMY");
     Play(second, "PUERTA_MONJE_GPLAY_ABRE", "DUMMY", "PUERTA_MONJE", "Abre");
     Queue(second, "DELAY_SALE_MONJE", "PUERTA_MONJE_GPLAY_ABRE", kDelay, "DELAY_SALE_MONJE");
 }
@@ -282,13 +280,13 @@ void LoseFlow(Item* delay) {
     Visible(f, "OCULTA_HOLOGRAMA", "DUMMY_HOLOGRAMA", "HOLOGRAMA", false);
     Gain(f, "DUMMY_HOLOGRAMA", "HOLOGRAMA_INV");
     Move(f, "MUEVE_HOLOGRAMA_INICIO", "DUMMY_HOLOGRAMA", "HOLOGRAMA", "mcGuiaInicioHolograma");
-    Flag(f, "DROP_PUSO_HOLOGRAMA", "DUMMY_HOLOGRAMA", "PUSO_HOLOGRAMA", "DROP");
+    DropFlag(f, "PUSO_HOLOGRAMA", "DUMMY_HOLOGRAMA");
     Visible(f, "MUESTRA_AUX_HOLOGRAMA", "DUMMY_HOLOGRAMA", "AUX_HOLOGRAMA", true);
     StopAt(f, "HOLOGRAMA_GSTOP_NORMAL", "DUMMY_HOLOGRAMA", "HOLOGRAMA", "Normal");
-    Flag(f, "DROP_PIERDE_MONJE", reset,
-         "PIERDE_MONJE_1;PIERDE_MONJE_2;PIERDE_MONJE_3;PIERDE_MONJE_4;ENTRO_DERECHA_MONJE;"
-         "ENTRO_IZQUIERDA_MONJE;ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2",
-         "DROP");
+    Flags(f, "DROP_PIERDE_MONJE", reset,
+          "PIERDE_MONJE_1;PIERDE_MONJE_2;PIERDE_MONJE_3;PIERDE_MONJE_4;ENTRO_DERECHA_MONJE;"
+          "ENTRO_IZQUIERDA_MONJE;ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2",
+          "DROP");
     ArmZones(f, reset, "ACTIVA");
     Task* music = f->AddTask("REACTIVA_SONIDO", "SCENE", "RESUME_SOUND", Value(), "");
     for (int n = 1; n <= 4; ++n) music->AddFinishParent("SCREEN_PERDISTE_" + std::to_string(n));
@@ -308,7 +306,7 @@ void TakeBucket(Item* bucket) {
     Visible(f, "OCULTA_OBJETO_MONJE", "AGACHA_PERFIL", "OBJETO_MONJE", false);
     Gain(f, "AGACHA_PERFIL", "BALDE");
     Orient(f, "ORIENTA_RIGHT", "AGACHA_PERFIL", "RIGHT");
-    Flag(f, "ADD_AGARRO_OBJETO_MONJE", "AGACHA_PERFIL", "AGARRO_OBJETO_MONJE");
+    AddFlag(f, "AGARRO_OBJETO_MONJE", "AGACHA_PERFIL");
 }
 
 // The winner set down at his spot, where he will wait for the monk.
@@ -325,7 +323,7 @@ void SetWinnerDown(Item* spot) {
     Task* relocate = f->AddTask("REUBICA_GANADOR", "MOVIE_CHARACTER", "RELOCATE", Value(), "AGACHA_PERFIL");
     relocate->CharacterMovieName = "mcGanador";
     relocate->SceneName = kRoom;
-    Flag(f, "ADD_PUSO_GANADOR", "AGACHA_PERFIL", "PUSO_GANADOR");
+    AddFlag(f, "PUSO_GANADOR", "AGACHA_PERFIL");
     Visible(f, "OCULTA_AUX_GANADOR", "AGACHA_PERFIL", "AUX_GANADOR", false);
     Talk(f, "HABLAR_PONE", "REUBICA_GANADOR", "PONE_1", 5);
     WalkTo(f, "CAMINA_GANADOR", "HABLAR_PONE", "mcGanador", "mcGuiaGanadorCamina", "LEFT");
@@ -342,7 +340,7 @@ void ThrowHologram(Item* spot) {
     Orient(f, "ORIENTA_RIGHT", "AGACHA_PERFIL", "RIGHT");
     Move(f, "MUEVE_HOLOGRAMA_INICIO", "AGACHA_PERFIL", "HOLOGRAMA", "mcGuiaInicioHolograma");
     Visible(f, "MUESTRA_HOLOGRAMA", "AGACHA_PERFIL", "HOLOGRAMA", true);
-    Flag(f, "ADD_PUSO_HOLOGRAMA", "AGACHA_PERFIL", "PUSO_HOLOGRAMA");
+    AddFlag(f, "PUSO_HOLOGRAMA", "AGACHA_PERFIL");
     Lose(f, "AGACHA_PERFIL", "HOLOGRAMA_INV");
     Play(f, "WAGBERT_GPLAY_LANZA_HOLOGRAMA", "ORIENTA_RIGHT", kHero, "LanzaHolograma", 10);
     Visible(f, "OCULTA_HOLOGRAMA", "ORIENTA_RIGHT", "HOLOGRAMA", false);
@@ -355,12 +353,12 @@ void ThrowHologram(Item* spot) {
     Mask(f, "MASCARA_MONJE", "ESPERA_MASCARA_MONJE", "mcMonje", "mcMaskMonje");
     const std::string fallen = "MONJE_GPLAY_CAE";
     Unmask(f, "FIN_MASCARA_MONJE", fallen, "mcMonje");
-    Flag(f, "ADD_DESACTIVA_CHECKZONE_MONJE", fallen, "DESACTIVA_CHECKZONE_MONJE");
+    AddFlag(f, "DESACTIVA_CHECKZONE_MONJE", fallen);
     Task* line = f->AddTask("OCULTA_LINEA_DZ", "MOVIE", "VISIBLE", Value(false), fallen);
     line->MovieName = "mcLineaDZ";
-    Flag(f, "ADD_ACTIVA_TIMER_MONJE", fallen, "ACTIVA_TIMER_MONJE");
+    AddFlag(f, "ACTIVA_TIMER_MONJE", fallen);
     const std::string armed = "ADD_ACTIVA_TIMER_MONJE";
-    Flag(f, "ADD_ACTIVO_TIEMPO_1", armed, "ACTIVO_TIEMPO_1");
+    AddFlag(f, "ACTIVO_TIEMPO_1", armed);
     // Without the winner there is nobody to shut the trapdoor: the floor door stays hidden.
     Decide(f, "DECIDE_PUSO_GANADOR", armed, "HAVE@PUSO_GANADOR", "MUESTRA_AUX_PUERTA_PISO", "TARGET_TASK_NAME");
     InputDisabled(f, "MOUSE_DISABLED", armed, {.inventory = false, .menuItems = "AUX_PUERTA_PISO"});
@@ -373,15 +371,15 @@ void ShutTrapdoor(Item* door) {
     Decide(f, "DECIDE_ACTIVO_TIEMPO_1", "START", "HAVE@ACTIVO_TIEMPO_1", "DUMMY", "COMENTA_ANTES");
     AddPanel(f, "COMENTA_ANTES", "", kRoom, "HACER_ALGO_ANTES");
     Dummy(f, "DUMMY", "");
-    Flag(f, "ADD_DESACTIVA_TIMER_MONJE", "DUMMY", "DESACTIVA_TIMER_MONJE");
+    AddFlag(f, "DESACTIVA_TIMER_MONJE", "DUMMY");
     Play(f, "GANADOR_GPLAY_CIERRA_PUERTA", "DUMMY", kWinner, "CierraPuerta");
     Play(f, "PUERTA_MONJE_GPLAY_CIERRA", "DUMMY", "PUERTA_MONJE", "Cierra");
     const std::string shut = "GANADOR_GPLAY_CIERRA_PUERTA";
     Orient(f, "ORIENTA_LEFT_GANADOR", shut, "LEFT", kWinner);
-    Flag(f, "ADD_CERRO_PUERTA", shut, "CERRO_PUERTA");
+    AddFlag(f, "CERRO_PUERTA", shut);
     Visible(f, "OCULTA_AUX_PUERTA_PISO", "ADD_CERRO_PUERTA", "AUX_PUERTA_PISO", false);
-    Flag(f, "ADD_ACTIVA_TIMER_MONJE2", "OCULTA_AUX_PUERTA_PISO", "ACTIVA_TIMER_MONJE2");
-    Flag(f, "ADD_ACTIVO_TIEMPO_2", "ADD_ACTIVA_TIMER_MONJE2", "ACTIVO_TIEMPO_2");
+    AddFlag(f, "ACTIVA_TIMER_MONJE2", "OCULTA_AUX_PUERTA_PISO");
+    AddFlag(f, "ACTIVO_TIEMPO_2", "ADD_ACTIVA_TIMER_MONJE2");
 }
 
 // The anvil on the shut trapdoor: the monk cannot push it open and is beaten; the winner turns
@@ -391,7 +389,7 @@ void AnvilOnTrapdoor(Item* trapdoor) {
     Decide(f, "DECIDE_ACTIVO_TIEMPO_2", "START", "HAVE@ACTIVO_TIEMPO_2", "DUMMY", "NADA");
     Dummy(f, "DUMMY", "");
     On(f->AddTask("PUERTA_MONJE_FREE_BASE", "ITEM", "FREE_BASE", Value(), "DUMMY"), "PUERTA_MONJE");
-    Flag(f, "ADD_DESACTIVA_TIMER_MONJE2", "DUMMY", "DESACTIVA_TIMER_MONJE2");
+    AddFlag(f, "DESACTIVA_TIMER_MONJE2", "DUMMY");
     Lose(f, "DUMMY", "YUNQUE");
     Visible(f, "OCULTA_GANADOR", "DUMMY", kWinner, false);
     Move(f, "MUEVE_GANADOR2_GUIA_CAMINA", "DUMMY", kDouble, "mcGuiaGanadorCamina");
@@ -406,8 +404,8 @@ void AnvilOnTrapdoor(Item* trapdoor) {
     Forward(f, "GANADOR_ADELANTE", held, kWinner, true);
     Visible(f, "MUESTRA_YUNQUE_PUERTA_MONJE", held, "YUNQUE_PUERTA_MONJE", true);
     StopAt(f, "PUERTA_MONJE_GSTOP_CERRADA", held, "PUERTA_MONJE", "Cerrada");
-    Flag(f, "ADD_DERROTO_MONJE", "PUERTA_MONJE_GSTOP_CERRADA", "DERROTO_MONJE");
-    Flag(f, "DROP_ACTIVO_TIEMPO", "ADD_DERROTO_MONJE", "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2", "DROP");
+    AddFlag(f, "DERROTO_MONJE", "PUERTA_MONJE_GSTOP_CERRADA");
+    Flags(f, "DROP_ACTIVO_TIEMPO", "ADD_DERROTO_MONJE", "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2", "DROP");
     WalkTo(f, "CAMINAR_GUIA_DIALOGO", "ADD_DERROTO_MONJE", "", "mcGuiaDialogo", "RIGHT");
     Talk(f, "HABLAR_DERROTO", "CAMINAR_GUIA_DIALOGO", "DERROTO_1");
     Fade(f, "GANADOR_ALPHA", "HABLAR_DERROTO", kWinner, 50);

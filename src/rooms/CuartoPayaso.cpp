@@ -21,8 +21,10 @@ using flow::AddFlag;
 using flow::ChangeInfo;
 using flow::ChangeScene;
 using flow::Decide;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Face;
+using flow::Flags;
 using flow::Gain;
 using flow::InputDisabled;
 using flow::InputEnabled;
@@ -46,10 +48,6 @@ const char* const kHero = "CURRENT_CHARACTER";
 const char* const kClown = "PAYASO";
 const char* const kCannon = "CANON";
 const char* const kGlasses = "PUSO_LENTES_PAYASO";
-
-Task* DropFlag(Friend* f, const std::string& id, const std::string& flag, const std::string& parent) {
-    return f->AddTask(id, "ACTION", "DROP", Value(flag), parent);
-}
 
 // A line of the hero's.
 Task* Says(Friend* f, const std::string& id, const std::string& key, const std::string& parent, int hold = 0) {
@@ -168,7 +166,7 @@ void Victory(Friend* f) {
     Visible(f, "OCULTA_PAYASO_SOLO", lit, kClown, false)->EndDelay = 40;
     const std::string blown = "CANON_GPLAY_PRENDE_DINAMITA2_SOLO";
     AddFlag(f, "DERROTO_PAYASO", blown);
-    DropFlag(f, "DROP_FREEFLOW_PAYASO", "FREEFLOW_PAYASO", blown);
+    DropFlag(f, "FREEFLOW_PAYASO", blown);
     Says(f, "COMENTA_DERROTO", "DERROTO_PAYASO", blown, 30);
     Task* fade = On(f->AddTask("CANON_ALPHA", "ITEM", "ALPHA", Value(), "COMENTA_DERROTO"), kCannon);
     fade->AlphaMode = "TWEEN";
@@ -179,7 +177,7 @@ void Victory(Friend* f) {
     Visible(f, "OCULTA_AUX_MECHA", "CANON_ALPHA", "AUX_MECHA", false);
     Says(f, "COMENTA_SIN_LENTES", "YA_NO_LENTES", "CANON_ALPHA");
     const std::string done = "COMENTA_SIN_LENTES";
-    DropFlag(f, "DROP_PUSO_LENTES_PAYASO", kGlasses, done);
+    DropFlag(f, kGlasses, done);
     Lose(f, "LENTES_OSCUROS", done);
     InputEnabled(f, "MOUSE_ENABLED", done);
     Dummy(f, "DUMMY_ANUNCIO", done);
@@ -214,7 +212,7 @@ void Reset(Friend* f) {
 
     Visible(f, "OCULTA_AUX_CANON_REINICIA", lost, "AUX_CANON", false);
     Decide(f, "DECIDE_PUSO_DINAMITA", lost, {{"DONTHAVE@PUSO_DINAMITA", "DROP_SACO_MECHA"}, {"ELSE", "NADA"}});
-    DropFlag(f, "DROP_SACO_MECHA", "SACO_MECHA", "");
+    DropFlag(f, "SACO_MECHA", "");
     for (const char* item : {"LUPA", "PAPEL_PAYASO"}) {
         Lose(f, item, lost);
         Visible(f, std::string("MUESTRA_") + item, lost, item, true);
@@ -229,7 +227,7 @@ void Reset(Friend* f) {
     Visible(f, "MUESTRA_WAGBERT_REINICIA", lost, kHero, true);
     for (const char* flag : {"ORDENO_ENTRAR_CANON", "AGARRO_CANON", "PAYASO_PIERDE_EXPLOTA", "PAYASO_PIERDE_CANON",
                              "PAYASO_PIERDE_GOLPE", "PUSO_LENTES_PAYASO", "FREEFLOW_PAYASO"})
-        DropFlag(f, std::string("DROP_") + flag + "_REINICIA", flag, lost);
+        Flags(f, std::string("DROP_") + flag + "_REINICIA", lost, flag, "DROP");
     InputEnabled(f, "MOUSE_ENABLED_REINICIA", lost);
 }
 

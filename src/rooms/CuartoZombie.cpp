@@ -17,6 +17,7 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::DropFlag;
 using flow::InputDisabled;
 using flow::InputEnabled;
 using flow::On;
@@ -68,10 +69,6 @@ Task* Orient(Friend* f, const std::string& id, const std::string& parent, const 
 
 Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent) {
     return f->AddTask("ADD_" + flag, "ACTION", "ADD", Value(flag), parent);
-}
-
-Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
-    return f->AddTask("DROP_" + flag, "ACTION", "DROP", Value(flag), parent);
 }
 
 // A DECIDE over `branches` (condition text, target), tested in order.

@@ -163,6 +163,17 @@ Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent) {
     return f->AddTask("ADD_" + flag, "ACTION", "ADD", Value(flag), parent);
 }
 
+Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
+    return f->AddTask("DROP_" + flag, "ACTION", "DROP", Value(flag), parent);
+}
+
+Task* Flags(Friend* f, const std::string& id, const std::string& parent, const std::string& names,
+            const std::string& sub, int hold) {
+    Task* t = f->AddTask(id, "ACTION", sub, Value(names), parent);
+    t->EndDelay = hold;
+    return t;
+}
+
 Task* Decide(Friend* f, const std::string& id, const std::string& parent,
              const std::vector<std::pair<std::string, std::string>>& branches) {
     Task* t = f->AddTask(id, "DECIDE", "", Value(), parent);

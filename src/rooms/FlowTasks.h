@@ -85,6 +85,11 @@ Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent);
 Task* Luncher(Friend* f, const std::string& id, const std::string& parent);
 // "ADD_<flag>": the flag is set.
 Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent);
+// "DROP_<flag>": the flag is cleared.
+Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent);
+// A flag change under its own ID: `names` (";"-separated) set ("ADD") or cleared ("DROP") at once.
+Task* Flags(Friend* f, const std::string& id, const std::string& parent, const std::string& names,
+            const std::string& sub = "ADD", int hold = 0);
 // A choice among (condition, target) branches, tried in order.
 Task* Decide(Friend* f, const std::string& id, const std::string& parent,
              const std::vector<std::pair<std::string, std::string>>& branches);
