@@ -53,10 +53,6 @@ const char* const kEyeFalls = "DELAY_CUARTO_CABALLERO_PIERDE_OJO";
 const char* const kShutIn = "DELAY_CUARTO_CABALLERO_PIERDE_COFRE";
 const char* const kReset = "DELAY_CUARTO_CABALLERO_REINICIA_JUEGO";
 
-Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {
-    return AddPanel(f, id, parent, kRoom, key);
-}
-
 Task* Speech(Friend* f, const std::string& id, const std::string& sub, const std::string& parent) {
     Task* t = On(f->AddTask(id, "FREE_FLOW", sub, Value(), parent), kDelay);
     t->FriendToLunch = kSpeech;
@@ -93,15 +89,15 @@ void Verbs(Item* knight) {
     menu->EyeTask = "MIRAR";
     menu->HandTask = "AGARRAR";
     menu->MouthTask = "HABLAR";
-    Comment(f, "MIRAR", "MIRAR_CABALLERO");
-    Comment(f, "AGARRAR", "AGARRAR_CABALLERO");
-    Comment(f, "HABLAR", "HABLAR_CABALLERO");
+    AddPanel(f, "MIRAR", "", kRoom, "MIRAR_CABALLERO");
+    AddPanel(f, "AGARRAR", "", kRoom, "AGARRAR_CABALLERO");
+    AddPanel(f, "HABLAR", "", kRoom, "HABLAR_CABALLERO");
 }
 
 void Padlock(Item* chest) {
     Friend* f = chest->AddFriend("MOUSE");
     WalkToTarget(f, "BACK");
-    Comment(f, "COMENTA_CANDADO", "COFRE_CANDADO", "CAMINAR");
+    AddPanel(f, "COMENTA_CANDADO", "CAMINAR", kRoom, "COFRE_CANDADO");
 }
 
 // The key opens the chest: the ghost rises, slips into the armour, and its speech begins.
@@ -128,7 +124,7 @@ void Speaks(Item* delay) {
     Friend* f = delay->AddFriend(kSpeech);
     Luncher(f, "LUNCHER", "START");
     AddFlag(f, "FREEFLOW_CABALLERO", "LUNCHER");
-    Task* said = Comment(f, "CABALLERO_HABLA", "CABALLERO_HABLA", "LUNCHER");
+    Task* said = AddPanel(f, "CABALLERO_HABLA", "LUNCHER", kRoom, "CABALLERO_HABLA");
     said->ItemName = kKnight;
     said->Skippable = false;
     Decide(f, "DECIDE_CABALLERO_AGUA", "CABALLERO_HABLA",
@@ -155,9 +151,9 @@ void PourWater(Item* knight) {
             {"DONTHAVE@LLENO_BALDE", "COMENTA_BALDE_VACIO"},
             {"HAVE@FREEFLOW_CABALLERO", "TERMINA_HABLA"},
             {"ELSE", "CAMINAR"}});
-    Comment(f, "COMENTA_YA_NO_ES_NECESARIO", "BALDE_YA_NO_ES_NECESARIO");
-    Comment(f, "COMENTA_YA_MOJADO", "BALDE_YA_MOJADO");
-    Comment(f, "COMENTA_BALDE_VACIO", "BALDE_VACIO");
+    AddPanel(f, "COMENTA_YA_NO_ES_NECESARIO", "", kRoom, "BALDE_YA_NO_ES_NECESARIO");
+    AddPanel(f, "COMENTA_YA_MOJADO", "", kRoom, "BALDE_YA_MOJADO");
+    AddPanel(f, "COMENTA_BALDE_VACIO", "", kRoom, "BALDE_VACIO");
 
     // The armour still dormant: the water stays under it and the bucket is empty.
     WalkTo(f, "CAMINAR", "", "", "mcGuiaCofre", "LEFT");
@@ -167,7 +163,7 @@ void PourWater(Item* knight) {
     Play(f, "CABALLERO_GPLAY_AGUA_PISO", poured, kKnight, "AguaPiso");
     AddFlag(f, "MOJO_CABALLERO", "CABALLERO_GPLAY_AGUA_PISO");
     Orient(f, "ORIENTA_LEFT", poured, "LEFT");
-    Comment(f, "COMENTA_AGUA_HIERRO", "AGUA_HIERRO", "ORIENTA_LEFT")->Expresion = "Alegre";
+    AddPanel(f, "COMENTA_AGUA_HIERRO", "ORIENTA_LEFT", kRoom, "AGUA_HIERRO")->Expresion = "Alegre";
     AddFlag(f, "CABALLERO_AGUA", "ORIENTA_LEFT");
     DropFlag(f, "LLENO_BALDE", poured);
     ChangeLook(f, "CAMBIA_LOOK_BALDE", poured, "Normal");
@@ -195,8 +191,8 @@ void PutDome(Item* knight) {
            {{"HAVE@FREEFLOW_CABALLERO", "TERMINA_HABLA"}, {"ELSE", "DECIDE_PERDIO_CABALLERO"}});
     Decide(f, "DECIDE_PERDIO_CABALLERO", "",
            {{"HAVE@PERDIO_CABALLERO", "COMENTA_NO_ES_MOMENTO"}, {"ELSE", "COMENTA_SIN_SENTIDO"}});
-    Comment(f, "COMENTA_NO_ES_MOMENTO", "CUPULA_NO_ES_MOMENTO");
-    Comment(f, "COMENTA_SIN_SENTIDO", "CUPULA_SIN_SENTIDO");
+    AddPanel(f, "COMENTA_NO_ES_MOMENTO", "", kRoom, "CUPULA_NO_ES_MOMENTO");
+    AddPanel(f, "COMENTA_SIN_SENTIDO", "", kRoom, "CUPULA_SIN_SENTIDO");
 
     Speech(f, "TERMINA_HABLA", "END", "");
     Face(f, "LIBERA_EXPRESION", "TERMINA_HABLA", "RELEASE", "Normal");
@@ -245,7 +241,7 @@ void PutDome(Item* knight) {
     Lose(f, "LLAVE_COFRE", "CABALLERO_GPLAY_TRISTE");
     On(f->AddTask("DESACTIVA_COFRE", "DISABLE_EVENTS", "", Value(), "ADD_DERROTO_CABALLERO"), kChest);
     Visible(f, "MUESTRA_AUX_MASCARA", "DESACTIVA_COFRE", "AUX_MASCARA", true);
-    Comment(f, "COMENTA_DERROTO", "DERROTO_CABALLERO", "ADD_DERROTO_CABALLERO")->Expresion = "Alegre";
+    AddPanel(f, "COMENTA_DERROTO", "ADD_DERROTO_CABALLERO", kRoom, "DERROTO_CABALLERO")->Expresion = "Alegre";
     Visible(f, "OCULTA_AUX_CANO", "COMENTA_DERROTO", "AUX_CANO", false);
     InputEnabled(f, "MOUSE_ENABLED", "COMENTA_DERROTO");
     On(f->AddTask("DESACTIVA_CABALLERO", "DISABLE_EVENTS", "", Value(), "MOUSE_ENABLED"), kKnight);

@@ -61,10 +61,6 @@ Task* Orient(Friend* f, const std::string& id, const std::string& parent, const 
     return t;
 }
 
-Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {
-    return AddPanel(f, id, parent, kRoom, key);
-}
-
 // A shout of the snowman, in his own balloon.
 Task* Shout(Friend* f, const std::string& id, const std::string& key, const std::string& parent) {
     Task* t = AddPanel(f, id, parent, kRoom, key);
@@ -114,12 +110,12 @@ void FillBucket(Item* faucet) {
     Friend* f = faucet->AddFriend("BALDE");
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_LLENO_BALDE", "DUMMY", {{"HAVE@LLENO_BALDE", "COMENTA_YA_LLENO"}, {"ELSE", "CAMINAR"}});
-    Comment(f, "COMENTA_YA_LLENO", "BALDE_YA_LLENO");
+    AddPanel(f, "COMENTA_YA_LLENO", "", kRoom, "BALDE_YA_LLENO");
     WalkTo(f, "CAMINAR", "", "", "mcGuiaCano", "BACK");
     StopAt(f, "ESTIRA_MANO_ESPALDA", "CAMINAR", kHero, "EstiraManoEspalda", 10);
     Decide(f, "DECIDE_CERRO_CANERIA", "ESTIRA_MANO_ESPALDA",
            {{"HAVE@CERRO_CANERIA", "COMENTA_SIN_AGUA"}, {"ELSE", "LLENA"}});
-    Comment(f, "COMENTA_SIN_AGUA", "BALDE_SIN_AGUA");
+    AddPanel(f, "COMENTA_SIN_AGUA", "", kRoom, "BALDE_SIN_AGUA");
     Luncher(f, "LLENA", "");
     On(f->AddTask("CAMBIA_LOOK_BALDE", "ITEM", "CHANGE_LOOK", Value("Agua"), "LLENA"), "BALDE");
     ChangeInfo(f, kRoom, "BALDE", "BALDE_AGUA", "LLENA");
@@ -133,7 +129,7 @@ void TryValve(Item* valve) {
     WalkTo(f, "CAMINAR", "START", "", "mcGuiaCaneriaMano", "BACK");
     Orient(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
     StopAt(f, "ESTIRA_MANO_ESPALDA", "CAMINAR", kHero, "EstiraManoEspalda", 10);
-    Comment(f, "COMENTA_DURA", "CANERIA_DURA", "ESTIRA_MANO_ESPALDA");
+    AddPanel(f, "COMENTA_DURA", "ESTIRA_MANO_ESPALDA", kRoom, "CANERIA_DURA");
     Orient(f, "ORIENTA_BACK", "COMENTA_DURA", "BACK");
 }
 
@@ -142,7 +138,7 @@ void TurnValve(Item* valve) {
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_FREE_FLOW_MUNECO", "DUMMY",
            {{"HAVE@FREE_FLOW_MUNECO", "COMENTA_NO_ES_TIEMPO"}, {"ELSE", "CAMINAR"}});
-    Comment(f, "COMENTA_NO_ES_TIEMPO", "NO_ES_TIEMPO");
+    AddPanel(f, "COMENTA_NO_ES_TIEMPO", "", kRoom, "NO_ES_TIEMPO");
     WalkTo(f, "CAMINAR", "", "", "mcGuiaCaneria", "BACK");
     Orient(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
     StopAt(f, "CIERRA_CANERIA_STOP", "CAMINAR", kHero, "CierraCaneria");
@@ -152,24 +148,24 @@ void TurnValve(Item* valve) {
            {{"HAVE@CERRO_CANERIA", "ABRE"}, {"ELSE", "CIERRA"}});
     Luncher(f, "CIERRA", "");
     AddFlag(f, "CERRO_CANERIA", "CIERRA");
-    Comment(f, "COMENTA_CERRADA", "AGUA_CERRADA", "CIERRA");
+    AddPanel(f, "COMENTA_CERRADA", "CIERRA", kRoom, "AGUA_CERRADA");
     Luncher(f, "ABRE", "");
     DropFlag(f, "CERRO_CANERIA", "ABRE");
-    Comment(f, "COMENTA_ABIERTA", "AGUA_ABIERTA", "ABRE");
+    AddPanel(f, "COMENTA_ABIERTA", "ABRE", kRoom, "AGUA_ABIERTA");
 }
 
 void Unscrew(Item* lock) {
     Friend* f = lock->AddFriend("DESTORNILLADOR");
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_QUITO_MANIJA", "DUMMY", {{"HAVE@QUITO_MANIJA", "COMENTA_YA_QUITO"}, {"ELSE", "CAMINAR"}});
-    Comment(f, "COMENTA_YA_QUITO", "MANIJA_YA_QUITADA");
+    AddPanel(f, "COMENTA_YA_QUITO", "", kRoom, "MANIJA_YA_QUITADA");
     WalkTo(f, "CAMINAR", "", "", "mcGuiaDestornillador", "RIGHT");
     StopAt(f, "ESTIRA_MANO_ESPALDA", "CAMINAR", kHero, "EstiraManoEspalda", 10);
     AddFlag(f, "QUITO_MANIJA", "ESTIRA_MANO_ESPALDA");
     Orient(f, "ORIENTA_BACK", "ADD_QUITO_MANIJA", "BACK");
     Visible(f, "OCULTA_AUX_CERRADURA", "ESTIRA_MANO_ESPALDA", "AUX_CERRADURA", false);
     WalkTo(f, "CAMINAR_COMENTA", "ESTIRA_MANO_ESPALDA", "", "mcGuiaComentaManija", "RIGHT");
-    Task* said = Comment(f, "COMENTA_MANIJA", "MANIJA_QUITADA", "CAMINAR_COMENTA");
+    Task* said = AddPanel(f, "COMENTA_MANIJA", "CAMINAR_COMENTA", kRoom, "MANIJA_QUITADA");
     said->Skippable = false;
     said->DeltaY = -20;
     said->PopupWidth = 100;
@@ -180,7 +176,7 @@ void LayWood(Item* spot) {
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_FREE_FLOW_MUNECO", "DUMMY",
            {{"HAVE@FREE_FLOW_MUNECO", "COMENTA_NO_ES_TIEMPO"}, {"ELSE", "CAMINAR"}});
-    Comment(f, "COMENTA_NO_ES_TIEMPO", "NO_ES_TIEMPO");
+    AddPanel(f, "COMENTA_NO_ES_TIEMPO", "", kRoom, "NO_ES_TIEMPO");
     WalkToItem(f, "CAMINAR", "", "FOGATA", "RIGHT");
     StopAt(f, "AGACHA_PERFIL", "CAMINAR", kHero, "AgachaPerfil", 10);
     const std::string down = "AGACHA_PERFIL";
@@ -191,7 +187,7 @@ void LayWood(Item* spot) {
     Visible(f, "OCULTA_AUX_FOGATA", down, "AUX_FOGATA", false);
     Decide(f, "DECIDE_PRENDIO_FOGATA", down, {{"HAVE@PRENDIO_FOGATA", "FOGATA_ENCENDIDA"}, {"ELSE", "NADA"}});
     StopAt(f, "FOGATA_ENCENDIDA", "", "FOGATA", "Encendida");
-    Comment(f, "COMENTA_CALOR", "HACE_CALOR", "FOGATA_ENCENDIDA");
+    AddPanel(f, "COMENTA_CALOR", "FOGATA_ENCENDIDA", kRoom, "HACE_CALOR");
 }
 
 void LightFire(Item* fire) {
@@ -201,14 +197,14 @@ void LightFire(Item* fire) {
            {{"HAVE@PRENDIO_FOGATA", "COMENTA_YA_PRENDIDA"},
             {"HAVE@PRENDIO_FOSFORO", "CAMINAR"},
             {"ELSE", "COMENTA_FALTA_ALGO"}});
-    Comment(f, "COMENTA_YA_PRENDIDA", "YA_PRENDIDA");
-    Comment(f, "COMENTA_FALTA_ALGO", "FALTA_ALGO");
+    AddPanel(f, "COMENTA_YA_PRENDIDA", "", kRoom, "YA_PRENDIDA");
+    AddPanel(f, "COMENTA_FALTA_ALGO", "", kRoom, "FALTA_ALGO");
     WalkToItem(f, "CAMINAR", "", "FOGATA", "RIGHT");
     StopAt(f, "AGACHA_PERFIL", "CAMINAR", kHero, "AgachaPerfil", 10);
     StopAt(f, "FOGATA_ENCENDIDA", "AGACHA_PERFIL", "FOGATA", "Encendida");
     AddFlag(f, "PRENDIO_FOGATA", "AGACHA_PERFIL");
     Orient(f, "ORIENTA_RIGHT", "AGACHA_PERFIL", "RIGHT");
-    Comment(f, "COMENTA_CALOR", "HACE_CALOR", "AGACHA_PERFIL");
+    AddPanel(f, "COMENTA_CALOR", "AGACHA_PERFIL", kRoom, "HACE_CALOR");
 }
 
 // Opening the fridge from outside: the cold inside freezes the companion.
@@ -216,7 +212,7 @@ void OpenFridge(Item* fridge) {
     Friend* f = fridge->AddFriend("MOUSE");
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_QUITO_MANIJA", "DUMMY", {{"HAVE@QUITO_MANIJA", "COMENTA_SIN_MANIJA"}, {"ELSE", "CAMINAR"}});
-    Comment(f, "COMENTA_SIN_MANIJA", "FRIGIDER_SIN_MANIJA");
+    AddPanel(f, "COMENTA_SIN_MANIJA", "", kRoom, "FRIGIDER_SIN_MANIJA");
     WalkTo(f, "CAMINAR", "", "", "mcGuiaFrigider", "RIGHT");
     Visible(f, "OCULTA_LANKO", "CAMINAR", kHero, false);
     StopAt(f, "FRIGIDER_GSTOP_LANKO_ABRE", "CAMINAR", "FRIGIDER", "LankoAbre", 15);
@@ -305,7 +301,7 @@ void Panic(Item* delay) {
     Play(f, "FRIGIDER_GPLAY_APAGA", "FRIGIDER_GPLAY_DERRITE", "FRIGIDER", "Apaga");
 
     // The win.
-    Task* cheer = Comment(f, "COMENTA_DERROTO", "DERROTO_MUNECO", "FRIGIDER_GPLAY_APAGA");
+    Task* cheer = AddPanel(f, "COMENTA_DERROTO", "FRIGIDER_GPLAY_APAGA", kRoom, "DERROTO_MUNECO");
     cheer->Expresion = "Alegre";
     const std::string won = "COMENTA_DERROTO";
     DropFlag(f, "FREE_FLOW_MUNECO", won);

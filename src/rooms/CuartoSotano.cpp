@@ -75,11 +75,6 @@ Task* Face(Friend* f, const std::string& id, const std::string& parent, const st
     return t;
 }
 
-// A comment balloon launched only by a branch.
-Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {
-    return AddPanel(f, id, parent, kRoom, key);
-}
-
 // Down the stairs: the cabin boy, while he is still here, ambushes the companion.
 void GoingDown(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_CUARTO_SOTANO_INTRO");
@@ -134,7 +129,7 @@ void LuredAway(Item* delay) {
     Picture(f, "OCULTA_SIRENITA", "SIRENITA_GPLAY_CAE", "VISIBLE", "", false, 20);
     const std::string gone = "OCULTA_SIRENITA";
     ChangeScene(f, "A_CUARTO_PIRATA", gone, "CUARTO_PIRATA", "", "FRONT");
-    Comment(f, "COMENTA_TRUCO", "TRUCO_FUNCIONO", gone);
+    AddPanel(f, "COMENTA_TRUCO", gone, kRoom, "TRUCO_FUNCIONO");
     AddFlag(f, "DERROTO_GRUMETE", "COMENTA_TRUCO");
 }
 
@@ -159,7 +154,7 @@ void PickUp(Item* item, const std::string& key) {
 void TurnCannon(Item* cannon) {
     Friend* f = cannon->AddFriend("MOUSE");
     Decide(f, "DECIDE_GIRO_CANON", "START", {{"DONTHAVE@GIRO_CANON", "CAMINAR_MUEVE_CANON"}, {"ELSE", "COMENTA_EN_POSICION"}});
-    Comment(f, "COMENTA_EN_POSICION", "CANON_EN_POSICION");
+    AddPanel(f, "COMENTA_EN_POSICION", "", kRoom, "CANON_EN_POSICION");
     WalkTo(f, "CAMINAR_MUEVE_CANON", "", "", "mcGuiaMueveCanon", "LEFT");
     Visible(f, "OCULTA_LANKO", "CAMINAR_MUEVE_CANON", kHero, false);
     Play(f, "CANON_GPLAY_GIRA", "CAMINAR_MUEVE_CANON", kCannon, "Gira");
@@ -167,13 +162,13 @@ void TurnCannon(Item* cannon) {
     StopAt(f, "CANON_GSTOP_GIRA2", "MUESTRA_LANKO", kCannon, "Gira2");
     AddFlag(f, "GIRO_CANON", "CANON_GSTOP_GIRA2");
     WalkTo(f, "CAMINAR_METE_BOLICHE", "ADD_GIRO_CANON", "", "mcGuiaMeteBoliche", "RIGHT");
-    Comment(f, "COMENTA_SIN_BOLA", "CANON_SIN_BOLA", "CAMINAR_METE_BOLICHE")->Skippable = false;
+    AddPanel(f, "COMENTA_SIN_BOLA", "CAMINAR_METE_BOLICHE", kRoom, "CANON_SIN_BOLA")->Skippable = false;
 }
 
 void LoadBall(Item* cannon) {
     Friend* f = cannon->AddFriend("BOLICHE");
     Decide(f, "DECIDE_GIRO_CANON_BOLICHE", "START", {{"DONTHAVE@GIRO_CANON", "COMENTA_NO_ALCANZA"}, {"ELSE", "CAMINAR_METE_BOLICHE"}});
-    Comment(f, "COMENTA_NO_ALCANZA", "BOLA_NO_ALCANZA");
+    AddPanel(f, "COMENTA_NO_ALCANZA", "", kRoom, "BOLA_NO_ALCANZA");
     WalkTo(f, "CAMINAR_METE_BOLICHE", "", "", "mcGuiaMeteBoliche", "RIGHT");
     Play(f, "LANKO_GPLAY_METE_BOLICHE", "CAMINAR_METE_BOLICHE", kHero, "MeteBoliche");
     Lose(f, "BOLICHE", "LANKO_GPLAY_METE_BOLICHE");
@@ -199,8 +194,8 @@ void Fire(Item* hole) {
             {"DONTHAVE@GIRO_CANON", "COMENTA_NO_SABEN_BOLA"},
             {"DONTHAVE@METIO_BOLICHE", "COMENTA_SIN_BOLA"},
             {"ELSE", "CAMINAR_LUPA"}});
-    Comment(f, "COMENTA_NO_SABEN_BOLA", "NO_SABEN_BOLA");
-    Comment(f, "COMENTA_SIN_BOLA", "CANON_SIN_BOLA");
+    AddPanel(f, "COMENTA_NO_SABEN_BOLA", "", kRoom, "NO_SABEN_BOLA");
+    AddPanel(f, "COMENTA_SIN_BOLA", "", kRoom, "CANON_SIN_BOLA");
     WalkTo(f, "CAMINAR_LUPA", "", "", "mcGuiaLupa", "LEFT");
     Orient(f, "ORIENTA_RIGHT", "CAMINAR_LUPA", "RIGHT");
     Play(f, "LANKO_GPLAY_LUPA", "CAMINAR_LUPA", kHero, "Lupa", 30);
@@ -217,8 +212,8 @@ void LightWood(Item* wood) {
            {{"HAVE@PRENDIO_FOGATA", "COMENTA_YA_ENCENDIDA"},
             {"HAVE@PRENDIO_FOSFORO", "ENCIENDE"},
             {"ELSE", "COMENTA_FALTA_ALGO"}});
-    Comment(f, "COMENTA_YA_ENCENDIDA", "LENA_YA_ENCENDIDA");
-    Comment(f, "COMENTA_FALTA_ALGO", "FALTA_ALGO");
+    AddPanel(f, "COMENTA_YA_ENCENDIDA", "", kRoom, "LENA_YA_ENCENDIDA");
+    AddPanel(f, "COMENTA_FALTA_ALGO", "", kRoom, "FALTA_ALGO");
     Luncher(f, "ENCIENDE", "");
     AddFlag(f, "PRENDIO_FOGATA", "ENCIENDE");
     On(f->AddTask("CAMBIA_LOOK_LENA", "ITEM", "CHANGE_LOOK", Value("Encendida"), "ENCIENDE"), "LENA");
@@ -233,7 +228,7 @@ void WearGlasses(Item* glasses) {
            {{"HAVE@PUSO_LENTES_PAYASO", "NADA"},
             {"DONTHAVE@FREEFLOW_PAYASO", "COMENTA_SIN_RAZON"},
             {"ELSE", "PONE_LENTES"}});
-    Comment(f, "COMENTA_SIN_RAZON", "LENTES_SIN_RAZON");
+    AddPanel(f, "COMENTA_SIN_RAZON", "", kRoom, "LENTES_SIN_RAZON");
     Luncher(f, "PONE_LENTES", "");
     Face(f, "EXPRESION_MALEVOLO", "PONE_LENTES", "", "Malevolo");
     AddFlag(f, "PUSO_LENTES_PAYASO", "PONE_LENTES");

@@ -79,9 +79,6 @@ Task* Decide(Friend* f, const std::string& id, const std::string& parent,
     return t;
 }
 
-// A comment balloon launched only by a branch.
-Task* Comment(Friend* f, const std::string& id, const std::string& key) { return AddPanel(f, id, "", kRoom, key); }
-
 Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent) {
     return On(f->AddTask("CAMBIA_LOOK_" + item, "ITEM", "CHANGE_LOOK", Value(look), parent), item);
 }
@@ -93,7 +90,7 @@ void Plant(Item* spot) {
     Friend* f = spot->AddFriend("SEMILLA");
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_SUBIO_BANCA_ZOMBIE", "DUMMY", {kOnBench, {"ELSE", "CAMINAR_GUIA_SEMILLA"}});
-    Comment(f, "COMENTA_BAJA_PRIMERO", "BAJA_PRIMERO");
+    AddPanel(f, "COMENTA_BAJA_PRIMERO", "", kRoom, "BAJA_PRIMERO");
     WalkTo(f, "CAMINAR_GUIA_SEMILLA", "", "mcGuiaSemilla", "RIGHT");
     Play(f, "WAGBERT_GPLAY_LANZA_SEMILLA", "CAMINAR_GUIA_SEMILLA", kHero, "LanzaSemilla");
     Lose(f, "SEMILLA", "CAMINAR_GUIA_SEMILLA");
@@ -113,10 +110,10 @@ void Water(Item* spot) {
             {"DONTHAVE@LLENO_BALDE", "COMENTA_BALDE_VACIO"},
             kOnBench,
             {"ELSE", "CAMINAR_GUIA_SEMILLA"}});
-    Comment(f, "COMENTA_YA_NO_HACE_FALTA", "YA_NO_HACE_FALTA");
-    Comment(f, "COMENTA_NO_TIENE_SENTIDO", "NO_TIENE_SENTIDO");
-    Comment(f, "COMENTA_BALDE_VACIO", "BALDE_SIN_AGUA");
-    Comment(f, "COMENTA_BAJA_PRIMERO", "BAJA_PRIMERO");
+    AddPanel(f, "COMENTA_YA_NO_HACE_FALTA", "", kRoom, "YA_NO_HACE_FALTA");
+    AddPanel(f, "COMENTA_NO_TIENE_SENTIDO", "", kRoom, "NO_TIENE_SENTIDO");
+    AddPanel(f, "COMENTA_BALDE_VACIO", "", kRoom, "BALDE_SIN_AGUA");
+    AddPanel(f, "COMENTA_BAJA_PRIMERO", "", kRoom, "BAJA_PRIMERO");
     WalkTo(f, "CAMINAR_GUIA_SEMILLA", "", "mcGuiaSemilla", "RIGHT");
     Dummy(f, "DUMMY_2", "CAMINAR_GUIA_SEMILLA");
     Orient(f, "ORIENTA_LEFT", "DUMMY_2", "LEFT");
@@ -156,7 +153,7 @@ void TakeBench(Item* bench) {
 void ThrowRope(Friend* f) {
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_SUBIO_BANCA_ZOMBIE", "DUMMY", {kOnBench, {"ELSE", "CAMINAR_GUIA_SUBE_BANCA"}});
-    Comment(f, "COMENTA_BAJA_PRIMERO", "BAJA_PRIMERO");
+    AddPanel(f, "COMENTA_BAJA_PRIMERO", "", kRoom, "BAJA_PRIMERO");
     WalkTo(f, "CAMINAR_GUIA_SUBE_BANCA", "", "mcGuiaSubeBanca", "RIGHT");
     StopAt(f, "AGARRA_SOGA", "CAMINAR_GUIA_SUBE_BANCA", kHero, "AgarraSoga", 20);
     StopAt(f, "GIRA_SOGA", "AGARRA_SOGA", kHero, "GiraSoga", 40);
@@ -173,7 +170,7 @@ void ClimbUp(Item* arrow) {
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_DERROTO_ZOMBIE", "DUMMY",
            {{"HAVE@DERROTO_ZOMBIE", "COMENTA_YA_NO_HACE_FALTA"}, {"ELSE", "OCULTA_FLECHA_SUBE_BANCA_ZOMBIE"}});
-    Comment(f, "COMENTA_YA_NO_HACE_FALTA", "YA_NO_HACE_FALTA");
+    AddPanel(f, "COMENTA_YA_NO_HACE_FALTA", "", kRoom, "YA_NO_HACE_FALTA");
     Visible(f, "OCULTA_FLECHA_SUBE_BANCA_ZOMBIE", "", "FLECHA_SUBE_BANCA_ZOMBIE", false);
     // A real walk to the bench, although the flow belongs to an arrow.
     WalkTo(f, "CAMINAR_GUIA_SUBE_BANCA", "OCULTA_FLECHA_SUBE_BANCA_ZOMBIE", "mcGuiaSubeBanca", "RIGHT")->DirectWalk =
@@ -207,8 +204,8 @@ void TieAnvil(Friend* f) {
            {{"DONTHAVE@LANZO_SOGA_ZOMBIE", "COMENTA_FALTA_ALGO"},
             {"DONTHAVE@SUBIO_BANCA_ZOMBIE", "COMENTA_MUY_ALTO"},
             {"ELSE", "PONE_YUNQUE"}});
-    Comment(f, "COMENTA_FALTA_ALGO", "FALTA_ALGO");
-    Comment(f, "COMENTA_MUY_ALTO", "MUY_ALTO");
+    AddPanel(f, "COMENTA_FALTA_ALGO", "", kRoom, "FALTA_ALGO");
+    AddPanel(f, "COMENTA_MUY_ALTO", "", kRoom, "MUY_ALTO");
     StopAt(f, "PONE_YUNQUE", "", kHero, "PoneYunque");
     StopAt(f, "SOGA_ARBOL_GSTOP_YUNQUE", "PONE_YUNQUE", "SOGA_ARBOL", "Yunque");
     Play(f, "WAGBERT_GPLAY_AMARRA_SOGA_YUNQUE", "PONE_YUNQUE", kHero, "AmarraSogaYunque", 10);
@@ -237,9 +234,9 @@ void Aim(Friend* f) {
             {"DONTHAVE@CARGO_CERBATANA", "COMENTA_NO_CARGADA"},
             {"DONTHAVE@ZOMBIE_CAMINANDO", "COMENTA_NO_ES_TIEMPO"},
             {"ELSE", "APUNTA"}});
-    Comment(f, "COMENTA_NADA_QUE_GOLPEAR", "NADA_QUE_GOLPEAR");
-    Comment(f, "COMENTA_NO_CARGADA", "NO_CARGADA");
-    Comment(f, "COMENTA_NO_ES_TIEMPO", "NO_ES_TIEMPO");
+    AddPanel(f, "COMENTA_NADA_QUE_GOLPEAR", "", kRoom, "NADA_QUE_GOLPEAR");
+    AddPanel(f, "COMENTA_NO_CARGADA", "", kRoom, "NO_CARGADA");
+    AddPanel(f, "COMENTA_NO_ES_TIEMPO", "", kRoom, "NO_ES_TIEMPO");
     Luncher(f, "APUNTA", "");
     InputDisabled(f, "MOUSE_DISABLED", "APUNTA", {});
     StopAt(f, "APUNTA_CERBATANA", "APUNTA", kHero, "DisparaCerbatana");
