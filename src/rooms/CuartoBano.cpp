@@ -19,6 +19,7 @@ using flow::DropFlag;
 using flow::On;
 using flow::Arrow;
 using flow::Play;
+using flow::Screen;
 using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
@@ -103,9 +104,7 @@ void PourPiranhas(Item* tub) {
 void Reset(Friend* f) {
     const std::string reset = "REINICIA_JUEGO";
     f->AddTask(reset, "DUMMY", "", Value(), "TINA_BANO_GPLAY_JALA2");
-    Task* screen = f->AddTask("PERDISTE", "SCREEN", "", Value(), reset);
-    screen->MovieName = "mcPerdiste";
-    screen->Label = "bano1";
+    Screen(f, "PERDISTE", reset, "mcPerdiste", "bano1");
     DropFlag(f, "AGARRO_OBJETO_BANO", reset);
     f->AddTask("EXPRESION_NORMAL", "EXPRESSION", "", Value("Normal"), reset);
     Inventory(f, "PIERDE_LENTES_JINETE", reset, "DROP", "LENTES_JINETE");

@@ -34,6 +34,7 @@ using flow::On;
 using flow::Orient;
 using flow::Play;
 using flow::Queue;
+using flow::Screen;
 using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
@@ -299,9 +300,7 @@ void Reset(Item* delay) {
     for (const auto& [id, label] : {std::pair<const char*, const char*>{"SCREEN_PERDISTE", "Caballero"},
                                     {"SCREEN_PERDISTE_OJO", "Ojo"},
                                     {"SCREEN_PERDISTE_AGUA", "CaballeroAgua"}}) {
-        Task* screen = f->AddTask(id, "SCREEN", "", Value(), "");
-        screen->MovieName = "mcPerdiste";
-        screen->Label = label;
+        Screen(f, id, "", "mcPerdiste", label);
         music->AddFinishParent(id);
     }
     Switch(f, "COFRE_NO_SIEMPRE_ADELANTE", lost, kChest, "ALWAYS_FORWARD", false);

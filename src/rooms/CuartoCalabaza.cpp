@@ -32,6 +32,7 @@ using flow::On;
 using flow::Orient;
 using flow::Play;
 using flow::Queue;
+using flow::Screen;
 using flow::StopAt;
 using flow::Talk;
 using flow::Visible;
@@ -74,14 +75,6 @@ Task* DogFace(Friend* f, const std::string& id, const std::string& parent, const
 void NormalFaces(Friend* f, const std::string& parent, const std::string& suffix = "") {
     Face(f, "EXPRESION_NORMAL" + suffix, parent, "", "Normal");
     DogFace(f, "EXPRESION_NORMAL_WAGBERT" + suffix, parent, "Normal");
-}
-
-Task* Screen(Friend* f, const std::string& id, const std::string& parent, const std::string& clip,
-             const std::string& label) {
-    Task* t = f->AddTask(id, "SCREEN", "", Value(), parent);
-    t->MovieName = clip;
-    t->Label = label;
-    return t;
 }
 
 // The test start: the three things of the fight, then the companion's arrival.

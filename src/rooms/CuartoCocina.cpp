@@ -33,6 +33,7 @@ using flow::Move;
 using flow::On;
 using flow::Play;
 using flow::Queue;
+using flow::Screen;
 using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
@@ -75,9 +76,7 @@ Task* Events(Friend* f, const std::string& id, const std::string& parent, const 
 
 // The lose screen at `label`; the room's sound comes back once it closes.
 void LoseScreen(Friend* f, const std::string& parent, const std::string& label) {
-    Task* screen = f->AddTask("PERDISTE", "SCREEN", "", Value(), parent);
-    screen->MovieName = "mcPerdiste";
-    screen->Label = label;
+    Screen(f, "PERDISTE", parent, "mcPerdiste", label);
     f->AddTask("REACTIVA_SONIDO", "SCENE", "RESUME_SOUND", Value(), "PERDISTE");
 }
 

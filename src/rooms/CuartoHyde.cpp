@@ -32,6 +32,7 @@ using flow::On;
 using flow::Orient;
 using flow::Play;
 using flow::Queue;
+using flow::Screen;
 using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
@@ -137,9 +138,7 @@ void BruteEnding(Friend* f) {
 
     const std::string reset = "REINICIA_JUEGO";
     Dummy(f, reset, "ADD_PERDIO_HYDE_1");
-    Task* screen = f->AddTask("SCREEN_PERDISTE", "SCREEN", "", Value(), reset);
-    screen->MovieName = "mcPerdiste";
-    screen->Label = "Hyde1";
+    Screen(f, "SCREEN_PERDISTE", reset, "mcPerdiste", "Hyde1");
     Visible(f, "MUESTRA_FRASCO_HYDE", reset, kFlask, true);
     Orient(f, "ORIENTA_HYDE_LEFT", reset, "LEFT", kDoctor);
     Orient(f, "ORIENTA_RIGHT", reset, "RIGHT");

@@ -32,6 +32,7 @@ using flow::On;
 using flow::Orient;
 using flow::Play;
 using flow::Queue;
+using flow::Screen;
 using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
@@ -53,12 +54,6 @@ Task* RiderSays(Friend* f, const std::string& id, const std::string& key, const 
     t->ItemName = kRider;
     t->EndDelay = hold;
     return t;
-}
-
-void LoseScreen(Friend* f, const std::string& id, const std::string& label) {
-    Task* t = f->AddTask(id, "SCREEN", "", Value(), "");
-    t->MovieName = "mcPerdiste";
-    t->Label = label;
 }
 
 // The entry from the ante-room: the ambush runs on its own beside the player, until the rider is beaten.
@@ -172,8 +167,8 @@ void Restart(Item* delay) {
     Dummy(f, lost, "START");
     Decide(f, "DECIDE_PIERDE_JINETE", lost,
            {{"HAVE@PIERDE_JINETE_1", "SCREEN_PERDISTE"}, {"HAVE@PIERDE_JINETE_2", "SCREEN_PERDISTE_2"}, {"ELSE", "NADA"}});
-    LoseScreen(f, "SCREEN_PERDISTE", "Jinete1");
-    LoseScreen(f, "SCREEN_PERDISTE_2", "Jinete2");
+    Screen(f, "SCREEN_PERDISTE", "", "mcPerdiste", "Jinete1");
+    Screen(f, "SCREEN_PERDISTE_2", "", "mcPerdiste", "Jinete2");
     ChangeScene(f, "A_CUARTO_PREVIO_JINETE", lost, "CUARTO_PREVIO_JINETE", "mcGuiaInicioPrevJinete", "FRONT");
     Orient(f, "CHAR_LEFT", lost, "LEFT", kRider);
     Move(f, "MUEVE_JINETE_GUIA_INICIO_JINETE", lost, kRider, "mcGuiaInicioJinete");

@@ -35,6 +35,7 @@ using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Screen;
 using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
@@ -69,13 +70,6 @@ Task* ClownSays(Friend* f, const std::string& id, const std::string& key, const 
 // Closes the balloon that the spell's free flow is showing.
 Task* CancelFreeBalloon(Friend* f, const std::string& id, const std::string& parent) {
     return f->AddTask(id, "PANEL", "CANCEL_FREE", Value(), parent);
-}
-
-Task* LoseScreen(Friend* f, const std::string& id, const std::string& label) {
-    Task* t = f->AddTask(id, "SCREEN", "", Value(), "");
-    t->MovieName = "mcPerdiste";
-    t->Label = label;
-    return t;
 }
 
 // The magnifier and the paper lie together: either click takes both and calls down the clown.
@@ -206,7 +200,7 @@ void Reset(Friend* f) {
         {"PERDISTE_GOLPE", "PayasoGolpe"},    {"PERDISTE_EXPLOTA_LENTES", "PayasoExplotaLentes"},
         {"PERDISTE_EXPLOTA", "PayasoExplota"},
     };
-    for (const auto& [id, label] : screens) LoseScreen(f, id, label);
+    for (const auto& [id, label] : screens) Screen(f, id, "", "mcPerdiste", label);
     Task* sound = f->AddTask("REACTIVA_SONIDO", "SCENE", "RESUME_SOUND", Value(), "");
     for (const auto& [id, label] : screens) sound->AddFinishParent(id);
 
@@ -310,9 +304,7 @@ void CloseUp(Item* paper) {
         branches.emplace_back(busy, "NADA");
     branches.emplace_back("ELSE", "PANTALLA_GANADOR");
     Decide(f, "DECIDE_PANTALLA", "START_INV", branches);
-    Task* screen = f->AddTask("PANTALLA_GANADOR", "SCREEN", "", Value(), "");
-    screen->MovieName = "mcScreen";
-    screen->Label = "Ganador";
+    Screen(f, "PANTALLA_GANADOR", "", "mcScreen", "Ganador");
 }
 
 void CallsTheClown(Item* thing) {

@@ -30,6 +30,7 @@ using flow::On;
 using flow::Orient;
 using flow::Play;
 using flow::Queue;
+using flow::Screen;
 using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
@@ -95,9 +96,7 @@ Task* PirateSays(Friend* f, const std::string& id, const std::string& parent, co
 void LoseScreen(Friend* f, const std::string& label, const std::string& parent) {
     const std::string lost = "REINICIA_JUEGO";
     Dummy(f, lost, parent);
-    Task* screen = f->AddTask("SCREEN_PERDISTE", "SCREEN", "", Value(), lost);
-    screen->MovieName = "mcPerdiste";
-    screen->Label = label;
+    Screen(f, "SCREEN_PERDISTE", lost, "mcPerdiste", label);
     f->AddTask("REACTIVA_SONIDO", "SCENE", "RESUME_SOUND", Value(), "SCREEN_PERDISTE");
     Move(f, "MUEVE_PIRATA_TIMON", lost, kPirate, "mcGuiaTimon");
     StopAt(f, "PIRATA_GSTOP_TIMON", lost, kPirate, "Timon");

@@ -29,6 +29,7 @@ using flow::Move;
 using flow::On;
 using flow::Play;
 using flow::Queue;
+using flow::Screen;
 using flow::Sound;
 using flow::StopAt;
 using flow::WalkTo;
@@ -101,9 +102,7 @@ void GoingDown(Item* delay) {
     // Lost: the cabin boy sits down again and the companion is back upstairs.
     const std::string lost = "REINICIA_JUEGO";
     Dummy(f, lost, "OCULTA_LANKO");
-    Task* screen = f->AddTask("SCREEN_PERDISTE", "SCREEN", "", Value(), lost);
-    screen->MovieName = "mcPerdiste";
-    screen->Label = "Grumete";
+    Screen(f, "SCREEN_PERDISTE", lost, "mcPerdiste", "Grumete");
     f->AddTask("REACTIVA_SONIDO", "SCENE", "RESUME_SOUND", Value(), "SCREEN_PERDISTE");
     Move(f, "MUEVE_GRUMETE_GUIA_2", lost, kBoy, "mcGuiaGrumete");
     StopAt(f, "GRUMETE_GSTOP_SENTADO_2", lost, kBoy, "Sentado");

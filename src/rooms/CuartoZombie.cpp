@@ -25,6 +25,7 @@ using flow::ChangeScene;
 using flow::Dummy;
 using flow::Play;
 using flow::Queue;
+using flow::Screen;
 using flow::StopAt;
 using flow::Visible;
 using flow::Move;
@@ -361,9 +362,7 @@ void ZombieFlow(Item* delay) {
     // Lost: the trap stays built; the zombie, the grave, the hero and the zombie's flags go back.
     Dummy(f, "REINICIA_JUEGO", "OCULTA_WAGBERT");
     const std::string lost = "REINICIA_JUEGO";
-    Task* screen = f->AddTask("SCREEN_PERDISTE", "SCREEN", "", Value(), lost);
-    screen->MovieName = "mcPerdiste";
-    screen->Label = "ZombiePiso";
+    Screen(f, "SCREEN_PERDISTE", lost, "mcPerdiste", "ZombiePiso");
     // Runs before the drop of CRUZO_LINEA_ZOMBIE below, so it still sees the flag.
     Decide(f, "DECIDE_CRUZO_LINEA_ZOMBIE_2", lost,
            {{"DONTHAVE@CRUZO_LINEA_ZOMBIE", "DEVUELVE_OBJETO"}, {"ELSE", "NADA"}});

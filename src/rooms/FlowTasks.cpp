@@ -115,6 +115,14 @@ Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, c
     return t;
 }
 
+Task* Screen(Friend* f, const std::string& id, const std::string& parent, const std::string& clip,
+             const std::string& label) {
+    Task* t = f->AddTask(id, "SCREEN", "", Value(), parent);
+    t->MovieName = clip;
+    t->Label = label;
+    return t;
+}
+
 Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
     Item* arrow = AddWorldItem(clip, id);
     if (!arrow) return nullptr;

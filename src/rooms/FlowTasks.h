@@ -58,6 +58,10 @@ Task* ChangeInfo(Friend* f, const std::string& room, const std::string& item, co
 Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, const std::string& scene,
                   const std::string& at, const std::string& facing);
 
+// A full screen over the room: the clip `clip` shown at `label`, the flow held until it closes.
+Task* Screen(Friend* f, const std::string& id, const std::string& parent, const std::string& clip,
+             const std::string& label);
+
 // An exit arrow: a world item `id` on `clip` whose click starts the walk to its target; answers the
 // click's flow for the room to go on with (null when the clip is missing).
 Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing);
