@@ -15,10 +15,12 @@ namespace wag::rooms {
 
 using flow::AddFlag;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
 using flow::DropFlag;
 using flow::Dummy;
 using flow::Gain;
+using flow::ItemSwitch;
 using flow::Lose;
 using flow::NoClicks;
 using flow::On;
@@ -38,10 +40,6 @@ const char* const kCarpet = "ALFOMBRA_BOTELLA";
 const char* const kBottle = "BOTELLA_BARCO";
 const char* const kTable = "MESA_BOTELLA";
 const char* const kBalloon = "GLOBO_PIRATA";
-
-Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent) {
-    return On(f->AddTask("CAMBIA_LOOK_" + item, "ITEM", "CHANGE_LOOK", Value(look), parent), item);
-}
 
 // A thing taken from the room: the companion walks to it, reaches or crouches, and carries it.
 void PickUp(Item* item, const std::string& facing, const std::string& pose) {
@@ -102,11 +100,10 @@ void IntoTheBottle(Item* delay) {
     On(f->AddTask("LIBERA_BASE_ALFOMBRA", "ITEM", "FREE_BASE", Value(), "DUMMY"), kCarpet);
     WalkTo(f, "CAMINAR", "DUMMY", "", "mcGuiaAlfombra", "RIGHT");
     On(f->AddTask("BLOQUEA_BASE_ALFOMBRA", "ITEM", "BLOCK_BASE", Value(), "CAMINAR"), kCarpet);
-    On(f->AddTask("BOTELLA_SIEMPRE_ADELANTE", "ITEM", "ALWAYS_FORWARD", Value(true), "CAMINAR"), kBottle);
+    ItemSwitch(f, "BOTELLA_SIEMPRE_ADELANTE", "CAMINAR", kBottle, "ALWAYS_FORWARD", true);
     On(f->AddTask("BOTELLA_AL_FRENTE", "ITEM", "BRING_FORWARD", Value(), "CAMINAR"), kBottle);
     Play(f, "GPLAY_ENTRA_BOTELLA", "CAMINAR", "CURRENT_CHARACTER", "EntraBotella");
-    On(f->AddTask("BOTELLA_NO_SIEMPRE_ADELANTE", "ITEM", "ALWAYS_FORWARD", Value(false), "GPLAY_ENTRA_BOTELLA"),
-       kBottle);
+    ItemSwitch(f, "BOTELLA_NO_SIEMPRE_ADELANTE", "GPLAY_ENTRA_BOTELLA", kBottle, "ALWAYS_FORWARD", false);
     Visible(f, "OCULTA_PERSONAJE", "GPLAY_ENTRA_BOTELLA", "CURRENT_CHARACTER", false);
     Queue(f, "DELAY_CUARTO_PIRATA_INTRO", "OCULTA_PERSONAJE", "DELAY_CUARTO_PIRATA", "DELAY_CUARTO_PIRATA_INTRO");
 }

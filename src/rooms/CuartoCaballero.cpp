@@ -18,6 +18,7 @@ namespace wag::rooms {
 
 using flow::AddFlag;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
 using flow::Decide;
 using flow::DropFlag;
@@ -27,6 +28,7 @@ using flow::Flags;
 using flow::Gain;
 using flow::InputDisabled;
 using flow::InputEnabled;
+using flow::ItemSwitch;
 using flow::Lose;
 using flow::Luncher;
 using flow::Move;
@@ -60,15 +62,6 @@ Task* Speech(Friend* f, const std::string& id, const std::string& sub, const std
     return t;
 }
 
-Task* Switch(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-             const std::string& kind, bool on) {
-    return On(f->AddTask(id, "ITEM", kind, Value(on), parent), item);
-}
-
-Task* ChangeLook(Friend* f, const std::string& id, const std::string& parent, const std::string& look) {
-    return On(f->AddTask(id, "ITEM", "CHANGE_LOOK", Value(look), parent), "BALDE");
-}
-
 // The armour's two vain tries to walk off its wet floor; answers the second.
 Task* TriesToWalk(Friend* f, const std::string& first, const std::string& parent, const std::string& suffix = "") {
     Play(f, first, parent, kKnight, "IntentaMover", 10);
@@ -81,7 +74,7 @@ void StartFlow(Item* init) {
     for (const char* item : {"LLAVE_COFRE", "BALDE", "CUPULA", "PEGAMENTO"}) Gain(f, item, "DUMMY");
     AddFlag(f, "LLENO_BALDE", "DUMMY");
     AddFlag(f, "DERROTO_ZOMBIE", "DUMMY");
-    ChangeLook(f, "CAMBIA_LOOK_BALDE", "DUMMY", "Agua");
+    ChangeLook(f, "BALDE", "Agua", "DUMMY");
 }
 
 void Verbs(Item* knight) {
@@ -167,7 +160,7 @@ void PourWater(Item* knight) {
     AddPanel(f, "COMENTA_AGUA_HIERRO", "ORIENTA_LEFT", kRoom, "AGUA_HIERRO")->Expresion = "Alegre";
     AddFlag(f, "CABALLERO_AGUA", "ORIENTA_LEFT");
     DropFlag(f, "LLENO_BALDE", poured);
-    ChangeLook(f, "CAMBIA_LOOK_BALDE", poured, "Normal");
+    ChangeLook(f, "BALDE", "Normal", poured);
     ChangeInfo(f, kRoom, "BALDE", "BALDE_VACIO_INFO", poured);
 
     // During the speech: too late, the loose eye still falls; the bucket keeps its water.
@@ -273,8 +266,8 @@ void ShutIn(Item* delay) {
     const std::string came = "CABALLERO_GPLAY_CAMINA";
     Play(f, came, "START", kKnight, "Camina", 10);
     StopAt(f, "CABALLERO_GSTOP_SOLO_DISFRACES", came, kKnight, "SoloDisfraces");
-    Switch(f, "CABALLERO_SIEMPRE_ATRAS", came, kKnight, "ALWAYS_BACKWARD", true);
-    Switch(f, "COFRE_SIEMPRE_ADELANTE", came, kChest, "ALWAYS_FORWARD", true);
+    ItemSwitch(f, "CABALLERO_SIEMPRE_ATRAS", came, kKnight, "ALWAYS_BACKWARD", true);
+    ItemSwitch(f, "COFRE_SIEMPRE_ADELANTE", came, kChest, "ALWAYS_FORWARD", true);
     Visible(f, "OCULTA_WAGBERT", came, kHero, false);
     Play(f, "COFRE_GPLAY_METE", came, kChest, "Mete", 10);
     StopAt(f, "COFRE_GSTOP_PISA", "COFRE_GPLAY_METE", kChest, "Pisa");
@@ -303,8 +296,8 @@ void Reset(Item* delay) {
         Screen(f, id, "", "mcPerdiste", label);
         music->AddFinishParent(id);
     }
-    Switch(f, "COFRE_NO_SIEMPRE_ADELANTE", lost, kChest, "ALWAYS_FORWARD", false);
-    Switch(f, "CABALLERO_NO_SIEMPRE_ATRAS", lost, kKnight, "ALWAYS_BACKWARD", false);
+    ItemSwitch(f, "COFRE_NO_SIEMPRE_ADELANTE", lost, kChest, "ALWAYS_FORWARD", false);
+    ItemSwitch(f, "CABALLERO_NO_SIEMPRE_ATRAS", lost, kKnight, "ALWAYS_BACKWARD", false);
     Decide(f, "DECIDE_PUSO_CUPULA", lost, {{"HAVE@PUSO_CUPULA", "DEVUELVE_CUPULA"}, {"ELSE", "NADA"}});
     Luncher(f, "DEVUELVE_CUPULA", "");
     Gain(f, "CUPULA", "DEVUELVE_CUPULA");
@@ -326,7 +319,7 @@ void Reset(Item* delay) {
     Luncher(f, "SECA_PISO", "");
     DropFlag(f, "CABALLERO_AGUA", "SECA_PISO");
     DropFlag(f, "ECHO_AGUA_CABALLERO_FREEFLOW", "SECA_PISO");
-    ChangeLook(f, "CAMBIA_LOOK_BALDE", "SECA_PISO", "Agua");
+    ChangeLook(f, "BALDE", "Agua", "SECA_PISO");
     ChangeInfo(f, kRoom, "BALDE", "BALDE_AGUA_INFO", "SECA_PISO");
 }
 

@@ -19,6 +19,7 @@ namespace wag::rooms {
 
 using flow::AddFlag;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
 using flow::Decide;
 using flow::DropFlag;
@@ -116,7 +117,7 @@ void FillBucket(Item* faucet) {
            {{"HAVE@CERRO_CANERIA", "COMENTA_SIN_AGUA"}, {"ELSE", "LLENA"}});
     AddPanel(f, "COMENTA_SIN_AGUA", "", kRoom, "BALDE_SIN_AGUA");
     Luncher(f, "LLENA", "");
-    On(f->AddTask("CAMBIA_LOOK_BALDE", "ITEM", "CHANGE_LOOK", Value("Agua"), "LLENA"), "BALDE");
+    ChangeLook(f, "BALDE", "Agua", "LLENA");
     ChangeInfo(f, kRoom, "BALDE", "BALDE_AGUA", "LLENA");
     Sound(f, "SONIDO_AGUA", "LLENA", "agua_loud");
     AddFlag(f, "LLENO_BALDE", "LLENA");

@@ -16,6 +16,7 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::ItemSwitch;
 using flow::On;
 using flow::Queue;
 using flow::Waiting;
@@ -53,14 +54,14 @@ void IntroFlow(Item* delay) {
 
     // The close-up of the phone in the companion's hand.
     f->AddTask("DUMMY_2", "DUMMY", "", Value(), "CAMINAR_PARADA1_LANKO")->EndDelay = 10;
-    On(f->AddTask("MANO_ADELANTE", "ITEM", "ALWAYS_FORWARD", Value(true), "DUMMY_2"), "MANO");
+    ItemSwitch(f, "MANO_ADELANTE", "DUMMY_2", "MANO", "ALWAYS_FORWARD", true);
     // The depth pass runs only while someone walks: put the close-up on top now.
     On(f->AddTask("MANO_AL_FRENTE", "ITEM", "BRING_FORWARD", Value(), "DUMMY_2"), "MANO");
     On(f->AddTask("MANO_GSTOP_CON_CELULAR", "ITEM", "GOTOANDSTOP", Value(), "DUMMY_2"), "MANO", "ConCelular")->EndDelay =
         100;
     const std::string closeUp = "MANO_GSTOP_CON_CELULAR";
     On(f->AddTask("OCULTA_MANO", "ITEM", "VISIBLE", Value(false), closeUp), "MANO");
-    On(f->AddTask("MANO_ATRAS", "ITEM", "ALWAYS_FORWARD", Value(false), closeUp), "MANO");
+    ItemSwitch(f, "MANO_ATRAS", closeUp, "MANO", "ALWAYS_FORWARD", false);
     Orient(f, "ORIENTA_RIGHT_LANKO", closeUp, kLankoPhone, "RIGHT");
     Orient(f, "ORIENTA_RIGHT_WAGBERT", closeUp, kWagbert, "RIGHT");
     On(f->AddTask("LANKO_CELULAR_GSTOP_PARADA_DIAGONAL", "ITEM", "GOTOANDSTOP", Value(), closeUp), kLankoPhone,

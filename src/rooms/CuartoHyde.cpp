@@ -17,6 +17,7 @@ namespace wag::rooms {
 
 using flow::AddFlag;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
 using flow::Decide;
 using flow::DropFlag;
@@ -24,6 +25,7 @@ using flow::Dummy;
 using flow::Face;
 using flow::Flags;
 using flow::Gain;
+using flow::ItemSwitch;
 using flow::Lose;
 using flow::Luncher;
 using flow::Move;
@@ -60,10 +62,6 @@ std::string Snake(const std::string& label) {
     return out;
 }
 
-Task* InFront(Friend* f, const std::string& id, const std::string& parent, bool on) {
-    return On(f->AddTask(id, "ITEM", "ALWAYS_FORWARD", Value(on), parent), kSmoke);
-}
-
 // The companion's face on his own head: locked, released or just set.
 Task* HeroFace(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
                const std::string& face) {
@@ -77,7 +75,7 @@ Task* HeroFace(Friend* f, const std::string& id, const std::string& parent, cons
 std::string Drink(Friend* f, const std::string& parent, const std::string& suffix, const std::string& form,
                   int hold) {
     Visible(f, "MUESTRA_HUMO_HYDE" + suffix, parent, kSmoke, true);
-    InFront(f, "HUMO_SIEMPRE_ADELANTE" + suffix, parent, true);
+    ItemSwitch(f, "HUMO_SIEMPRE_ADELANTE" + suffix, parent, kSmoke, "ALWAYS_FORWARD", true);
     const std::string smokeEnd = "HUMO_HYDE_GPLAY_MUEVE" + suffix;
     Play(f, smokeEnd, parent, kSmoke, "Mueve");
     Dummy(f, "PAUSA" + suffix, parent, 5);
@@ -92,7 +90,8 @@ void BoyEnding(Friend* f) {
     Visible(f, "OCULTA_FRASCO_HYDE", "HYDE_GPLAY_AGARRA_ANTIDOTO", kFlask, false);
     Play(f, "HYDE_GPLAY_TOMA_POCIMA2", "HYDE_GPLAY_AGARRA_ANTIDOTO", kDoctor, "TomaPocima2", 10);
 
-    InFront(f, "HUMO_NO_SIEMPRE_ADELANTE", Drink(f, "HYDE_GPLAY_TOMA_POCIMA2", "", "ConvierteNino", 15), false);
+    ItemSwitch(f, "HUMO_NO_SIEMPRE_ADELANTE", Drink(f, "HYDE_GPLAY_TOMA_POCIMA2", "", "ConvierteNino", 15), kSmoke,
+               "ALWAYS_FORWARD", false);
 
     const std::string boy = "HYDE_GSTOP_CONVIERTE_NINO";
     HeroFace(f, "LIBERA_EXPRESION", boy, "RELEASE", "");
@@ -130,7 +129,7 @@ void BruteEnding(Friend* f) {
     Drink(f, "HYDE_GPLAY_TOMA_POCIMA", "_2", "ConvierteTrok", 10);
 
     const std::string brute = "HYDE_GSTOP_CONVIERTE_TROK";
-    InFront(f, "HUMO_NO_SIEMPRE_ADELANTE_2", brute, false);
+    ItemSwitch(f, "HUMO_NO_SIEMPRE_ADELANTE_2", brute, kSmoke, "ALWAYS_FORWARD", false);
     Play(f, "HYDE_GPLAY_GOLPEA1", brute, kDoctor, "Golpea1");
     Play(f, "HYDE_GPLAY_GOLPEA2", "HYDE_GPLAY_GOLPEA1", kDoctor, "Golpea2");
     Visible(f, "OCULTA_LANKO", "HYDE_GPLAY_GOLPEA1", kHero, false);
@@ -187,7 +186,7 @@ void GlueOnDome(Item* dome) {
     Friend* f = dome->AddFriend("PEGAMENTO");
     Decide(f, "DECIDE_DERROTO_ZOMBIE", "START_INV", {{"DONTHAVE@DERROTO_ZOMBIE", "NADA"}, {"ELSE", "DUMMY"}});
     Dummy(f, "DUMMY", "");
-    On(f->AddTask("CAMBIA_LOOK_CUPULA", "ITEM", "CHANGE_LOOK", Value("Pegamento"), "DUMMY"), kDome);
+    ChangeLook(f, kDome, "Pegamento", "DUMMY");
     AddFlag(f, "PUSO_PEGAMENTO_CUPULA", "DUMMY");
     ChangeInfo(f, kRoom, kDome, "CUPULA_PEGAMENTO", "DUMMY");
     Lose(f, "PEGAMENTO", "DUMMY");

@@ -35,6 +35,7 @@ using flow::Play;
 using flow::Queue;
 using flow::Sound;
 using flow::StopAt;
+using flow::Visible;
 using flow::WalkTo;
 using flow::WalkToTarget;
 
@@ -46,13 +47,6 @@ const char* const kHero = "CURRENT_CHARACTER";
 const char* const kMummy = "MOMIA_CUARTO_MOMIA";
 const char* const kSarcophagus = "SARCOFAGO_MOMIA";
 const char* const kVacuum = "ASPIRADORA_MOMIA";
-
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on,
-              int hold = 0) {
-    Task* t = flow::Visible(f, id, parent, item, on);
-    t->EndDelay = hold;
-    return t;
-}
 
 // The companion's face locked on fright until the reset releases it.
 Task* Frightened(Friend* f, const std::string& id, const std::string& parent) {

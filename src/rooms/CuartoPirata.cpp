@@ -16,6 +16,7 @@ namespace wag::rooms {
 
 using flow::AddFlag;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
 using flow::Decide;
 using flow::Dummy;
@@ -23,6 +24,7 @@ using flow::Face;
 using flow::Gain;
 using flow::InputDisabled;
 using flow::InputEnabled;
+using flow::ItemSwitch;
 using flow::Lose;
 using flow::Move;
 using flow::NoClicks;
@@ -59,20 +61,11 @@ Task* Hold(Task* t, int frames) {
     return t;
 }
 
-Task* Shown(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on,
-            int hold = 0) {
-    return Hold(Visible(f, id, parent, item, on), hold);
-}
-
 Task* Zoom(Friend* f, const std::string& id, const std::string& parent, const std::string& sub) {
     // The empty scene name is the current scene.
     Task* t = f->AddTask(id, "ZOOM", sub, Value(""), parent);
     if (sub == "DIRECT") t->MovieName = "mcZoom";
     return t;
-}
-
-Task* Backward(Friend* f, const std::string& id, const std::string& parent, bool on) {
-    return On(f->AddTask(id, "ITEM", "ALWAYS_BACKWARD", Value(on), parent), kMast);
 }
 
 // A line of the companion (no speaker) or of the pirate.
@@ -136,12 +129,12 @@ void PirateBlownAway(Item* delay) {
     ChangeScene(f, "A_CUARTO_PIRATA", "DUMMY", kRoom, "", "FRONT");
     Move(f, "MUEVE_PIRATA_TIMON", "DUMMY", kPirate, "mcGuiaTimon");
     StopAt(f, "PIRATA_GSTOP_DISPARA", "DUMMY", kPirate, "Dispara");
-    Shown(f, "OCULTA_PERSONAJE", "DUMMY", kHero, false, 5);
-    Shown(f, "MUESTRA_AGUJERO_BARCO", "OCULTA_PERSONAJE", kHole, true);
+    Visible(f, "OCULTA_PERSONAJE", "DUMMY", kHero, false, 5);
+    Visible(f, "MUESTRA_AGUJERO_BARCO", "OCULTA_PERSONAJE", kHole, true);
     Play(f, "AGUJERO_BARCO_GPLAY_DISPARA", "OCULTA_PERSONAJE", kHole, "Dispara");
     Play(f, "PIRATA_GPLAY_DISPARA2", "AGUJERO_BARCO_GPLAY_DISPARA", kPirate, "Dispara2", 20);
     Play(f, "AGUJERO_BARCO_GPLAY_DISPARA2", "AGUJERO_BARCO_GPLAY_DISPARA", kHole, "Dispara2");
-    Shown(f, "OCULTA_PIRATA", "PIRATA_GPLAY_DISPARA2", kPirate, false, 10);
+    Visible(f, "OCULTA_PIRATA", "PIRATA_GPLAY_DISPARA2", kPirate, false, 10);
     AddFlag(f, "DERROTO_PIRATA", "PIRATA_GPLAY_DISPARA2");
     ChangeScene(f, "A_CUARTO_SOTANO", "PIRATA_GPLAY_DISPARA2", "CUARTO_SOTANO", "", "FRONT");
     Says(f, "COMENTA_SORPRESA", "A_CUARTO_SOTANO", "SORPRESA_EXPLOSIVA");
@@ -171,12 +164,12 @@ void ReleaseBalloon(Item* zone) {
     WalkTo(f, "CAMINAR_GLOBO", "", "", "mcGuiaGlobo", "RIGHT");
     StopAt(f, "ESTIRA_MANO_PERFIL", "CAMINAR_GLOBO", kHero, "EstiraManoPerfil", 10);
     Lose(f, "GLOBO_PIRATA", "ESTIRA_MANO_PERFIL");
-    Shown(f, "MUESTRA_GLOBO_BARCO", "ESTIRA_MANO_PERFIL", kBalloon, true, 20);
+    Visible(f, "MUESTRA_GLOBO_BARCO", "ESTIRA_MANO_PERFIL", kBalloon, true, 20);
     Play(f, "GLOBO_BARCO_GPLAY_SUBE", "MUESTRA_GLOBO_BARCO", kBalloon, "Sube", 10);
     Zoom(f, "ZOOM_CANASTA", "GLOBO_BARCO_GPLAY_SUBE", "DIRECT");
     Play(f, "GLOBO_BARCO_GPLAY_SUBE2", "GLOBO_BARCO_GPLAY_SUBE", kBalloon, "Sube2");
     Play(f, "CUERVO_GPLAY_COME", "GLOBO_BARCO_GPLAY_SUBE2", kCrow, "Come", 20);
-    Shown(f, "OCULTA_GLOBO_BARCO", "GLOBO_BARCO_GPLAY_SUBE2", kBalloon, false);
+    Visible(f, "OCULTA_GLOBO_BARCO", "GLOBO_BARCO_GPLAY_SUBE2", kBalloon, false);
     Zoom(f, "ZOOM_NORMAL", "CUERVO_GPLAY_COME", "RESET");
     Orient(f, "ORIENTA_RIGHT", "CUERVO_GPLAY_COME", "RIGHT", "", 10);
     Says(f, "COMENTA_CUERVO_DORMIDO", "ORIENTA_RIGHT", "CUERVO_DORMIDO")->PopupWidth = 100;
@@ -206,7 +199,7 @@ void CaughtInTheNest(Friend* f) {
     LoseScreen(f, "Cuervo", "PANEL_PAGARAS_CARO");
     const std::string lost = "REINICIA_JUEGO";
     StopAt(f, "CUERVO_GSTOP_NORMAL", lost, kCrow, "Normal");
-    Backward(f, "MASTIL_NO_ATRAS", lost, false);
+    ItemSwitch(f, "MASTIL_NO_ATRAS", lost, kMast, "ALWAYS_BACKWARD", false);
     Move(f, "MUEVE_LANKO_INICIO", lost, kHero, "mcGuiaInicio");
     Zoom(f, "ZOOM_NORMAL_2", lost, "RESET");
     Orient(f, "ORIENTA_FRONT", lost, "FRONT");
@@ -220,13 +213,13 @@ void ClimbTheMast(Item* arrow) {
     Play(f, "LANKO_GPLAY_TREPA_MASTIL", "CAMINAR", kHero, "TrepaMastil");
     const std::string climbed = "LANKO_GPLAY_TREPA_MASTIL";
     Zoom(f, "ZOOM_CANASTA", climbed, "DIRECT");
-    Backward(f, "MASTIL_ATRAS", climbed, true);
+    ItemSwitch(f, "MASTIL_ATRAS", climbed, kMast, "ALWAYS_BACKWARD", true);
     Move(f, "MUEVE_LANKO_CANASTA", climbed, kHero, "mcGuiaLankoCanasta");
     Orient(f, "ORIENTA_RIGHT", climbed, "RIGHT");
     Decide(f, "DECIDE_DERROTO_CUERVO", "ORIENTA_RIGHT",
            {{"HAVE@DERROTO_CUERVO", "EN_CANASTA"}, {"ELSE", "EXPRESION_ASUSTADO"}});
     Dummy(f, "EN_CANASTA", "");
-    Shown(f, "MUESTRA_FLECHA_BAJA_CANASTA", "EN_CANASTA", kDown, true);
+    Visible(f, "MUESTRA_FLECHA_BAJA_CANASTA", "EN_CANASTA", kDown, true);
     InputDisabled(f, "MOUSE_DISABLED", "EN_CANASTA", {.menuItems = kNestItems});
     CaughtInTheNest(f);
 }
@@ -238,8 +231,8 @@ void ClimbDown(Item* arrow) {
     Move(f, "MUEVE_LANKO_TREPA", "DUMMY", kHero, "mcGuiaLankoTrepa");
     Zoom(f, "ZOOM_NORMAL", "DUMMY", "RESET");
     Orient(f, "ORIENTA_FRONT", "DUMMY", "FRONT");
-    Backward(f, "MASTIL_NO_ATRAS", "DUMMY", false);
-    Shown(f, "OCULTA_FLECHA_BAJA_CANASTA", "DUMMY", kDown, false);
+    ItemSwitch(f, "MASTIL_NO_ATRAS", "DUMMY", kMast, "ALWAYS_BACKWARD", false);
+    Visible(f, "OCULTA_FLECHA_BAJA_CANASTA", "DUMMY", kDown, false);
 }
 
 // The sleeping crow taken from the rim of the nest.
@@ -247,7 +240,7 @@ void TakeCrow(Item* crow) {
     Friend* f = crow->AddFriend("MOUSE");
     StopAt(f, "ESTIRA_MANO_PERFIL", "START", kHero, "EstiraManoPerfil", 10);
     Gain(f, "CUERVO_INV", "ESTIRA_MANO_PERFIL");
-    Shown(f, "OCULTA_CUERVO", "ESTIRA_MANO_PERFIL", kCrow, false);
+    Visible(f, "OCULTA_CUERVO", "ESTIRA_MANO_PERFIL", kCrow, false);
     Orient(f, "ORIENTA_RIGHT", "ESTIRA_MANO_PERFIL", "RIGHT");
 }
 
@@ -255,7 +248,7 @@ void TakeCrow(Item* crow) {
 void EmptyTheNest(Item* zone) {
     Friend* f = zone->AddFriend("MOUSE");
     StopAt(f, "EMPINA_PERFIL", "START", kHero, "EmpinaPerfil", 10);
-    Shown(f, "OCULTA_AUX_BOLICHE", "EMPINA_PERFIL", "AUX_BOLICHE", false);
+    Visible(f, "OCULTA_AUX_BOLICHE", "EMPINA_PERFIL", "AUX_BOLICHE", false);
     Gain(f, "BOLICHE", "EMPINA_PERFIL");
     Gain(f, "DINAMITA", "EMPINA_PERFIL");
     StopAt(f, "MASTIL_GSTOP_VACIO", "EMPINA_PERFIL", kMast, "Vacio");
@@ -287,7 +280,7 @@ void FunnelTheAntidote(Item* funnel) {
     Dummy(f, "DUMMY", "START_INV");
     AddFlag(f, "JUNTO_EMBUDO", "DUMMY");
     Lose(f, "EMBUDO_INV", "DUMMY");
-    On(f->AddTask("CAMBIA_LOOK_ANTIDOTO_INV", "ITEM", "CHANGE_LOOK", Value("ConEmbudo"), "DUMMY"), "ANTIDOTO_INV");
+    ChangeLook(f, "ANTIDOTO_INV", "ConEmbudo", "DUMMY");
     ChangeInfo(f, kRoom, "ANTIDOTO_INV", "EMBUDO_ANTIDOTO", "CAMBIA_LOOK_ANTIDOTO_INV");
 }
 
@@ -315,7 +308,7 @@ void TakeChest(Item* chest) {
     LoseScreen(f, "Pirata", "PANEL_PAGARAS");
     const std::string lost = "REINICIA_JUEGO";
     Face(f, "LIBERA_EXPRESION", lost, "RELEASE", "");
-    Shown(f, "MUESTRA_COFRE_PIRATA", lost, kChest, true);
+    Visible(f, "MUESTRA_COFRE_PIRATA", lost, kChest, true);
     Lose(f, kChest, lost);
     Move(f, "MUEVE_LANKO_INICIO", lost, kHero, "mcGuiaInicio");
 }

@@ -17,6 +17,7 @@ namespace wag::rooms {
 using flow::AddFlag;
 using flow::Arrow;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
 using flow::Decide;
 using flow::Dummy;
@@ -149,7 +150,7 @@ void MermaidOnRod(Item* rod) {
     Friend* f = rod->AddFriend("SIRENITA");
     Dummy(f, "DUMMY", "START_INV");
     Lose(f, "SIRENITA", "DUMMY");
-    On(f->AddTask("CAMBIA_LOOK_CANA", "ITEM", "CHANGE_LOOK", Value("Cuadro"), "DUMMY"), "CANA");
+    ChangeLook(f, "CANA", "Cuadro", "DUMMY");
     AddFlag(f, "CANA_SIRENITA", "DUMMY");
     ChangeInfo(f, kRoom, "CANA", "CANA_SIRENITA", "DUMMY");
 }

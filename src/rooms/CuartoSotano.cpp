@@ -19,6 +19,7 @@ namespace wag::rooms {
 
 using flow::AddFlag;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
 using flow::Decide;
 using flow::Dummy;
@@ -32,6 +33,7 @@ using flow::Queue;
 using flow::Screen;
 using flow::Sound;
 using flow::StopAt;
+using flow::Visible;
 using flow::WalkTo;
 
 namespace {
@@ -41,13 +43,6 @@ const char* const kDelay = "DELAY_CUARTO_SOTANO";
 const char* const kBoy = "GRUMETE_CUARTO_SOTANO";
 const char* const kCannon = "CANON_SOTANO";
 const char* const kHero = "CURRENT_CHARACTER";
-
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on,
-              int hold = 0) {
-    Task* t = On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
-    t->EndDelay = hold;
-    return t;
-}
 
 // The mermaid picture is a plain clip of the room, not an item.
 Task* Picture(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
@@ -215,7 +210,7 @@ void LightWood(Item* wood) {
     AddPanel(f, "COMENTA_FALTA_ALGO", "", kRoom, "FALTA_ALGO");
     Luncher(f, "ENCIENDE", "");
     AddFlag(f, "PRENDIO_FOGATA", "ENCIENDE");
-    On(f->AddTask("CAMBIA_LOOK_LENA", "ITEM", "CHANGE_LOOK", Value("Encendida"), "ENCIENDE"), "LENA");
+    ChangeLook(f, "LENA", "Encendida", "ENCIENDE");
     Lose(f, "FOSFORO", "ENCIENDE");
     ChangeInfo(f, kRoom, "LENA", "LENA_ENCENDIDA", "ENCIENDE");
 }

@@ -17,9 +17,11 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::ChangeLook;
 using flow::DropFlag;
 using flow::InputDisabled;
 using flow::InputEnabled;
+using flow::ItemSwitch;
 using flow::On;
 using flow::ChangeScene;
 using flow::Dummy;
@@ -42,11 +44,6 @@ const char* const kHero = "CURRENT_CHARACTER";
 // Starts at once every task hung under it (used as a branch target).
 Task* Luncher(Friend* f, const std::string& id, const std::string& parent) {
     return f->AddTask(id, "LUNCHER", "", Value(), parent);
-}
-
-Task* ItemSwitch(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-                 const std::string& sub, bool on) {
-    return On(f->AddTask(id, "ITEM", sub, Value(on), parent), item);
 }
 
 // A walk of `character` (empty: the controlled one) to a guide clip of the garden.
@@ -78,10 +75,6 @@ Task* Decide(Friend* f, const std::string& id, const std::string& parent,
     Task* t = f->AddTask(id, "DECIDE", "", Value(), parent);
     for (const auto& [condition, target] : branches) t->AddCondition(condition, target);
     return t;
-}
-
-Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent) {
-    return On(f->AddTask("CAMBIA_LOOK_" + item, "ITEM", "CHANGE_LOOK", Value(look), parent), item);
 }
 
 // The answer to a use made while the hero stands on the bench.

@@ -39,8 +39,11 @@ Task* StopAt(Friend* f, const std::string& id, const std::string& parent, const 
     return t;
 }
 
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on) {
-    return On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
+Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on,
+              int hold) {
+    Task* t = On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
+    t->EndDelay = hold;
+    return t;
 }
 
 Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const std::string& character,
@@ -104,6 +107,15 @@ Task* ChangeInfo(Friend* f, const std::string& room, const std::string& item, co
     Task* t = On(f->AddTask("CAMBIA_INFO_" + item, "ITEM", "CHANGE_INFO", Value(texts[0]), parent), item);
     for (size_t i = 1; i < texts.size(); ++i) t->AddMessage(texts[i]);
     return t;
+}
+
+Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent) {
+    return On(f->AddTask("CAMBIA_LOOK_" + item, "ITEM", "CHANGE_LOOK", Value(look), parent), item);
+}
+
+Task* ItemSwitch(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
+                 const std::string& kind, bool on) {
+    return On(f->AddTask(id, "ITEM", kind, Value(on), parent), item);
 }
 
 Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, const std::string& scene,

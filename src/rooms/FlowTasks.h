@@ -26,7 +26,8 @@ Task* Play(Friend* f, const std::string& id, const std::string& parent, const st
            const std::string& label, int hold = 0);
 Task* StopAt(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
              const std::string& label, int hold = 0);
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on);
+Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on,
+              int hold = 0);
 
 // A walk of `character` (empty: the controlled one) to a guide clip of the room.
 Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const std::string& character,
@@ -53,6 +54,12 @@ Task* Lose(Friend* f, const std::string& item, const std::string& parent);
 // A new label for `item`: its seven texts are `room`.`key`.
 Task* ChangeInfo(Friend* f, const std::string& room, const std::string& item, const std::string& key,
                  const std::string& parent);
+
+// "CAMBIA_LOOK_<item>": the item's clip takes the look `look`.
+Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent);
+// An on/off setting `kind` of `item` ("ALWAYS_FORWARD", "ALWAYS_BACKWARD", ...).
+Task* ItemSwitch(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
+                 const std::string& kind, bool on);
 
 // A cut to `scene`, the hero at the clip `at` turned to `facing`.
 Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, const std::string& scene,
