@@ -15,6 +15,7 @@ namespace wag::rooms {
 namespace {
 
 using flow::AddFlag;
+using flow::ClipVisible;
 using flow::DropFlag;
 using flow::On;
 using flow::Arrow;
@@ -75,8 +76,7 @@ void TakeFromToilet(Item* hitArea) {
     StopAt(f, "INODORO_GSTOP_ABRE", "ESTIRA_PERFIL", "INODORO", "Abre");
     Orient(f, "ESTIRA_PERFIL");
     Visible(f, "OCULTA_AUX_INODORO", "ORIENTA_RIGHT", "AUX_INODORO", false);
-    Task* water = f->AddTask("OCULTA_WATER", "MOVIE", "VISIBLE", Value(false), "ORIENTA_RIGHT");
-    water->MovieName = "mcWater";
+    ClipVisible(f, "OCULTA_WATER", "ORIENTA_RIGHT", "mcWater", false);
 }
 
 // The piranhas poured into the tub leave only the diver's skeleton, which vanishes.

@@ -36,6 +36,7 @@ using flow::Queue;
 using flow::Screen;
 using flow::StopAt;
 using flow::Talk;
+using flow::Tween;
 using flow::Visible;
 using flow::WalkTo;
 
@@ -59,14 +60,6 @@ const char* const kCrowInv = "CUERVO_INV";
 const char* const kStage1 = "HAVE@ACTIVO_TIEMPO_1";
 const char* const kStage2 = "HAVE@ACTIVO_TIEMPO_1;HAVE@ACTIVO_TIEMPO_2";
 const char* const kStage3 = "HAVE@ACTIVO_TIEMPO_1;HAVE@ACTIVO_TIEMPO_2;HAVE@ACTIVO_TIEMPO_3";
-
-Task* Tween(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-            const std::string& guide, int frames) {
-    Task* t = Move(f, id, parent, item, guide);
-    t->MoveMode = "TWEEN";
-    t->Duration = frames;
-    return t;
-}
 
 Task* DogFace(Friend* f, const std::string& id, const std::string& parent, const std::string& face) {
     return Face(f, id, parent, "", face, "mcWagbert");

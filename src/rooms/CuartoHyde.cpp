@@ -37,6 +37,7 @@ using flow::Queue;
 using flow::Screen;
 using flow::Sound;
 using flow::StopAt;
+using flow::Tween;
 using flow::Visible;
 using flow::WalkToTarget;
 
@@ -102,9 +103,7 @@ void BoyEnding(Friend* f) {
     const std::string looked = "HYDE_GPLAY_NINO_MIRA";
     Task* mask = f->AddTask("MASCARA_HYDE", "MASK", "START", Value("mcHyde"), looked);
     mask->MovieName = "mcMaskHyde";
-    Task* run = Move(f, "MUEVE_HYDE_GUIA_SALE", looked, kDoctor, "mcGuiaSaleHyde");
-    run->MoveMode = "TWEEN";
-    run->Duration = 20;
+    Tween(f, "MUEVE_HYDE_GUIA_SALE", looked, kDoctor, "mcGuiaSaleHyde", 20);
     Play(f, "HYDE_GPLAY_NINO_CORRE", looked, kDoctor, "NinoCorre", 10);
 
     AddPanel(f, "COMENTA_DERROTO_HYDE", "HYDE_GPLAY_NINO_CORRE", kRoom, "DERROTO_HYDE");

@@ -18,6 +18,7 @@ namespace wag::rooms {
 namespace {
 
 using flow::AddFlag;
+using flow::ClipVisible;
 using flow::DropFlag;
 using flow::Flags;
 using flow::InputDisabled;
@@ -354,8 +355,7 @@ void ThrowHologram(Item* spot) {
     const std::string fallen = "MONJE_GPLAY_CAE";
     Unmask(f, "FIN_MASCARA_MONJE", fallen, "mcMonje");
     AddFlag(f, "DESACTIVA_CHECKZONE_MONJE", fallen);
-    Task* line = f->AddTask("OCULTA_LINEA_DZ", "MOVIE", "VISIBLE", Value(false), fallen);
-    line->MovieName = "mcLineaDZ";
+    ClipVisible(f, "OCULTA_LINEA_DZ", fallen, "mcLineaDZ", false);
     AddFlag(f, "ACTIVA_TIMER_MONJE", fallen);
     const std::string armed = "ADD_ACTIVA_TIMER_MONJE";
     AddFlag(f, "ACTIVO_TIEMPO_1", armed);

@@ -18,6 +18,7 @@ namespace wag::rooms {
 namespace {
 
 using flow::ChangeLook;
+using flow::ClipVisible;
 using flow::DropFlag;
 using flow::InputDisabled;
 using flow::InputEnabled;
@@ -89,8 +90,7 @@ void Plant(Item* spot) {
     Play(f, "WAGBERT_GPLAY_LANZA_SEMILLA", "CAMINAR_GUIA_SEMILLA", kHero, "LanzaSemilla");
     Lose(f, "SEMILLA", "CAMINAR_GUIA_SEMILLA");
     const std::string thrown = "WAGBERT_GPLAY_LANZA_SEMILLA";
-    Task* seed = f->AddTask("MUESTRA_SEMILLA_TIERRA", "MOVIE", "VISIBLE", Value(true), thrown);
-    seed->MovieName = "mcSemillaTierra";
+    ClipVisible(f, "MUESTRA_SEMILLA_TIERRA", thrown, "mcSemillaTierra", true);
     Orient(f, "ORIENTA_RIGHT", thrown, "RIGHT");
     AddFlag(f, "SEMBRO_SEMILLA", thrown);
 }

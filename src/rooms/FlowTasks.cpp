@@ -70,6 +70,14 @@ Task* Move(Friend* f, const std::string& id, const std::string& parent, const st
     return t;
 }
 
+Task* Tween(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
+            const std::string& guide, int frames) {
+    Task* t = Move(f, id, parent, item, guide);
+    t->MoveMode = "TWEEN";
+    t->Duration = frames;
+    return t;
+}
+
 Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
              const std::string& item, int hold) {
     Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
@@ -99,6 +107,12 @@ Task* Gain(Friend* f, const std::string& item, const std::string& parent) {
 
 Task* Lose(Friend* f, const std::string& item, const std::string& parent) {
     return On(f->AddTask("PIERDE_" + item, "INVENTORY", "ITEM", Value("DROP"), parent), item);
+}
+
+Task* ClipVisible(Friend* f, const std::string& id, const std::string& parent, const std::string& clip, bool on) {
+    Task* t = f->AddTask(id, "MOVIE", "VISIBLE", Value(on), parent);
+    t->MovieName = clip;
+    return t;
 }
 
 Task* ChangeInfo(Friend* f, const std::string& room, const std::string& item, const std::string& key,

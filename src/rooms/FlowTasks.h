@@ -37,6 +37,9 @@ Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const 
 Task* WalkToTarget(Friend* f, const std::string& facing);
 Task* Move(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
            const std::string& guide, int hold = 0);
+// A move along `guide` spread evenly over `frames` frames.
+Task* Tween(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
+            const std::string& guide, int frames);
 // Turns the controlled character, or `item` when given.
 Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
              const std::string& item = "", int hold = 0);
@@ -50,6 +53,9 @@ Task* Talk(Friend* f, const std::string& id, const std::string& parent, const st
 // "GANA_<item>" / "PIERDE_<item>": the item goes into / leaves the inventory.
 Task* Gain(Friend* f, const std::string& item, const std::string& parent);
 Task* Lose(Friend* f, const std::string& item, const std::string& parent);
+
+// A clip of the room that is no item, shown or hidden.
+Task* ClipVisible(Friend* f, const std::string& id, const std::string& parent, const std::string& clip, bool on);
 
 // A new label for `item`: its seven texts are `room`.`key`.
 Task* ChangeInfo(Friend* f, const std::string& room, const std::string& item, const std::string& key,
