@@ -32,6 +32,7 @@ using flow::Lose;
 using flow::Luncher;
 using flow::Move;
 using flow::On;
+using flow::OrientCharacter;
 using flow::Play;
 using flow::Queue;
 using flow::Screen;
@@ -53,13 +54,6 @@ Task* WalkToItem(Friend* f, const std::string& id, const std::string& parent, co
                  const std::string& facing) {
     Task* t = On(f->AddTask(id, "WALK", "ITEM", Value(), parent), item);
     t->Position = facing;
-    return t;
-}
-
-Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing, int hold = 0) {
-    Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
-    t->Position = facing;
-    t->EndDelay = hold;
     return t;
 }
 
@@ -103,7 +97,7 @@ void TakeMatch(Item* match) {
     StopAt(f, "AGACHA_ESPALDA", "CAMINAR", kHero, "AgachaEspalda", 10);
     Gain(f, "FOSFORO", "AGACHA_ESPALDA");
     ChangeInfo(f, kRoom, "FOSFORO", "FOSFORO", "AGACHA_ESPALDA");
-    Orient(f, "ORIENTA_BACK", "AGACHA_ESPALDA", "BACK");
+    OrientCharacter(f, "ORIENTA_BACK", "AGACHA_ESPALDA", "BACK");
 }
 
 void FillBucket(Item* faucet) {
@@ -121,16 +115,16 @@ void FillBucket(Item* faucet) {
     ChangeInfo(f, kRoom, "BALDE", "BALDE_AGUA", "LLENA");
     Sound(f, "SONIDO_AGUA", "LLENA", "agua_loud");
     AddFlag(f, "LLENO_BALDE", "LLENA");
-    Orient(f, "ORIENTA_BACK", "LLENA", "BACK");
+    OrientCharacter(f, "ORIENTA_BACK", "LLENA", "BACK");
 }
 
 void TryValve(Item* valve) {
     Friend* f = valve->AddFriend("MOUSE");
     WalkTo(f, "CAMINAR", "START", "", "mcGuiaCaneriaMano", "BACK");
-    Orient(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
     StopAt(f, "ESTIRA_MANO_ESPALDA", "CAMINAR", kHero, "EstiraManoEspalda", 10);
     AddPanel(f, "COMENTA_DURA", "ESTIRA_MANO_ESPALDA", kRoom, "CANERIA_DURA");
-    Orient(f, "ORIENTA_BACK", "COMENTA_DURA", "BACK");
+    OrientCharacter(f, "ORIENTA_BACK", "COMENTA_DURA", "BACK");
 }
 
 void TurnValve(Item* valve) {
@@ -140,10 +134,10 @@ void TurnValve(Item* valve) {
            {{"HAVE@FREE_FLOW_MUNECO", "COMENTA_NO_ES_TIEMPO"}, {"ELSE", "CAMINAR"}});
     AddPanel(f, "COMENTA_NO_ES_TIEMPO", "", kRoom, "NO_ES_TIEMPO");
     WalkTo(f, "CAMINAR", "", "", "mcGuiaCaneria", "BACK");
-    Orient(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
     StopAt(f, "CIERRA_CANERIA_STOP", "CAMINAR", kHero, "CierraCaneria");
     Play(f, "CIERRA_CANERIA", "CIERRA_CANERIA_STOP", kHero, "CierraCaneria");
-    Orient(f, "ORIENTA_RIGHT_2", "CIERRA_CANERIA", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT_2", "CIERRA_CANERIA", "RIGHT");
     Decide(f, "DECIDE_CERRO_CANERIA", "ORIENTA_RIGHT_2",
            {{"HAVE@CERRO_CANERIA", "ABRE"}, {"ELSE", "CIERRA"}});
     Luncher(f, "CIERRA", "");
@@ -162,7 +156,7 @@ void Unscrew(Item* lock) {
     WalkTo(f, "CAMINAR", "", "", "mcGuiaDestornillador", "RIGHT");
     StopAt(f, "ESTIRA_MANO_ESPALDA", "CAMINAR", kHero, "EstiraManoEspalda", 10);
     AddFlag(f, "QUITO_MANIJA", "ESTIRA_MANO_ESPALDA");
-    Orient(f, "ORIENTA_BACK", "ADD_QUITO_MANIJA", "BACK");
+    OrientCharacter(f, "ORIENTA_BACK", "ADD_QUITO_MANIJA", "BACK");
     Visible(f, "OCULTA_AUX_CERRADURA", "ESTIRA_MANO_ESPALDA", "AUX_CERRADURA", false);
     WalkTo(f, "CAMINAR_COMENTA", "ESTIRA_MANO_ESPALDA", "", "mcGuiaComentaManija", "RIGHT");
     Task* said = AddPanel(f, "COMENTA_MANIJA", "CAMINAR_COMENTA", kRoom, "MANIJA_QUITADA");
@@ -183,7 +177,7 @@ void LayWood(Item* spot) {
     Visible(f, "MUESTRA_FOGATA", down, "FOGATA", true);
     Lose(f, "LENA", down);
     AddFlag(f, "PUSO_LENA", down);
-    Orient(f, "ORIENTA_RIGHT", down, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", down, "RIGHT");
     Visible(f, "OCULTA_AUX_FOGATA", down, "AUX_FOGATA", false);
     Decide(f, "DECIDE_PRENDIO_FOGATA", down, {{"HAVE@PRENDIO_FOGATA", "FOGATA_ENCENDIDA"}, {"ELSE", "NADA"}});
     StopAt(f, "FOGATA_ENCENDIDA", "", "FOGATA", "Encendida");
@@ -203,7 +197,7 @@ void LightFire(Item* fire) {
     StopAt(f, "AGACHA_PERFIL", "CAMINAR", kHero, "AgachaPerfil", 10);
     StopAt(f, "FOGATA_ENCENDIDA", "AGACHA_PERFIL", "FOGATA", "Encendida");
     AddFlag(f, "PRENDIO_FOGATA", "AGACHA_PERFIL");
-    Orient(f, "ORIENTA_RIGHT", "AGACHA_PERFIL", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "AGACHA_PERFIL", "RIGHT");
     AddPanel(f, "COMENTA_CALOR", "AGACHA_PERFIL", kRoom, "HACE_CALOR");
 }
 
@@ -224,21 +218,21 @@ void OpenFridge(Item* fridge) {
     LoseScreen(f, lost, "Congelado");
     MoveToStart(f, lost);
     Visible(f, "MUESTRA_LANKO", lost, kHero, true);
-    Orient(f, "ORIENTA_FRONT", lost, "FRONT");
+    OrientCharacter(f, "ORIENTA_FRONT", lost, "FRONT");
 }
 
 // Opening the pantry brings the snowman out of the fridge; only a burning campfire scares him.
 void OpenPantry(Item* door) {
     Friend* f = door->AddFriend("MOUSE");
     WalkTo(f, "CAMINAR", "START", "", "mcGuiaAlacena", "BACK");
-    Orient(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
     Play(f, "LANKO_GPLAY_ABRE_PUERTA_ALACENA", "CAMINAR", kHero, "AbrePuertaAlacena");
     Dummy(f, "DUMMY_3", "CAMINAR", 3);
     Play(f, "PUERTA_ALACENA_GPLAY_ABRE", "DUMMY_3", "PUERTA_ALACENA", "Abre", 5);
     Visible(f, "OCULTA_FLECHA", "PUERTA_ALACENA_GPLAY_ABRE", kArrow, false);
-    Orient(f, "ORIENTA_BACK", "OCULTA_FLECHA", "BACK", 10);
+    OrientCharacter(f, "ORIENTA_BACK", "OCULTA_FLECHA", "BACK", "", 10);
     const std::string turned = "ORIENTA_BACK";
-    Orient(f, "ORIENTA_RIGHT_2", turned, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT_2", turned, "RIGHT");
     Face(f, "EXPRESION_ASUSTADO", turned, "", "Asustado");
     Play(f, "FRIGIDER_GPLAY_SALE", turned, "FRIGIDER", "Sale");
     Visible(f, "MUESTRA_MUNECO", "FRIGIDER_GPLAY_SALE", "MUNECO", true);
@@ -380,7 +374,7 @@ void ThrowsHead(Item* delay) {
     StopAt(f, "PUERTA_ALACENA_GSTOP_NORMAL", lost, "PUERTA_ALACENA", "Normal");
     Events(f, "ACTIVA_PUERTA_ALACENA", lost, "PUERTA_ALACENA", true);
     Face(f, "LIBERA_EXPRESION", lost, "RELEASE", "Normal");
-    Orient(f, "ORIENTA_RIGHT", lost, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", lost, "RIGHT");
     StopAt(f, "MUNECO_GSTOP_NORMAL", lost, "MUNECO", "Normal");
     Visible(f, "OCULTA_MUNECO", lost, "MUNECO", false);
 }
@@ -395,8 +389,8 @@ void TakeHoney(Item* shelf) {
     StopAt(f, "PUERTA_ALACENA_GSTOP_SOLO", took, "PUERTA_ALACENA", "Solo");
     Decide(f, "DECIDE_FREE_FLOW_MUNECO", took,
            {{"HAVE@FREE_FLOW_MUNECO", "ORIENTA_RIGHT"}, {"ELSE", "ORIENTA_BACK"}});
-    Orient(f, "ORIENTA_RIGHT", "", "RIGHT");
-    Orient(f, "ORIENTA_BACK", "", "BACK");
+    OrientCharacter(f, "ORIENTA_RIGHT", "", "RIGHT");
+    OrientCharacter(f, "ORIENTA_BACK", "", "BACK");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ using flow::Lose;
 using flow::Luncher;
 using flow::Move;
 using flow::On;
+using flow::OrientCharacter;
 using flow::Play;
 using flow::Queue;
 using flow::Screen;
@@ -55,15 +56,6 @@ Task* Picture(Friend* f, const std::string& id, const std::string& parent, const
     return t;
 }
 
-Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
-             const std::string& character = "", int hold = 0) {
-    Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
-    t->Position = facing;
-    t->CharacterName = character;
-    t->EndDelay = hold;
-    return t;
-}
-
 Task* Face(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
            const std::string& face, int hold = 0) {
     Task* t = f->AddTask(id, "EXPRESSION", sub, Value(face), parent);
@@ -84,7 +76,7 @@ void GoingDown(Item* delay) {
     StopAt(f, "GRUMETE_GSTOP_SENTADO", "EMBOSCADA", kBoy, "Sentado", 10);
     Face(f, "EXPRESION_ASUSTADO", "GRUMETE_GSTOP_SENTADO", "LOCK", "Asustado", 10);
     Play(f, "GRUMETE_GPLAY_BAJA", "EXPRESION_ASUSTADO", kBoy, "Baja");
-    Orient(f, "ORIENTA_GRUMETE_RIGHT", "GRUMETE_GPLAY_BAJA", "RIGHT", kBoy, 10);
+    OrientCharacter(f, "ORIENTA_GRUMETE_RIGHT", "GRUMETE_GPLAY_BAJA", "RIGHT", kBoy, 10);
     Task* walk = f->AddTask("CAMINA_GRUMETE", "WALK", "MOVIE_CHARACTER", Value(), "ORIENTA_GRUMETE_RIGHT");
     walk->CharacterMovieName = "mcGrumete";
     walk->TargetCharacterMovieName = "mcLanko";
@@ -141,7 +133,7 @@ void PickUp(Item* item, const std::string& key) {
     StopAt(f, "AGACHA_PERFIL", "CAMINAR", kHero, "AgachaPerfil", 10);
     Gain(f, item->ID, "AGACHA_PERFIL");
     ChangeInfo(f, kRoom, item->ID, key, "AGACHA_PERFIL");
-    Orient(f, "ORIENTA_LEFT", "AGACHA_PERFIL", "LEFT");
+    OrientCharacter(f, "ORIENTA_LEFT", "AGACHA_PERFIL", "LEFT");
 }
 
 // The first click turns the cannon to face the deck and finds it empty.
@@ -166,7 +158,7 @@ void LoadBall(Item* cannon) {
     WalkTo(f, "CAMINAR_METE_BOLICHE", "", "", "mcGuiaMeteBoliche", "RIGHT");
     Play(f, "LANKO_GPLAY_METE_BOLICHE", "CAMINAR_METE_BOLICHE", kHero, "MeteBoliche");
     Lose(f, "BOLICHE", "LANKO_GPLAY_METE_BOLICHE");
-    Orient(f, "ORIENTA_RIGHT", "LANKO_GPLAY_METE_BOLICHE", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "LANKO_GPLAY_METE_BOLICHE", "RIGHT");
     AddFlag(f, "METIO_BOLICHE", "ORIENTA_RIGHT");
 }
 
@@ -175,7 +167,7 @@ void SetFuse(Item* hole) {
     WalkTo(f, "CAMINAR", "START", "", "mcGuiaFinalMueveCanon", "LEFT");
     StopAt(f, "ESTIRA_MANO_PERFIL", "CAMINAR", kHero, "EstiraManoPerfil");
     AddFlag(f, "PUSO_MECHA_CANON_SOTANO", "ESTIRA_MANO_PERFIL");
-    Orient(f, "ORIENTA_LEFT", "ESTIRA_MANO_PERFIL", "LEFT");
+    OrientCharacter(f, "ORIENTA_LEFT", "ESTIRA_MANO_PERFIL", "LEFT");
     Lose(f, "MECHA", "ESTIRA_MANO_PERFIL");
 }
 
@@ -191,10 +183,10 @@ void Fire(Item* hole) {
     AddPanel(f, "COMENTA_NO_SABEN_BOLA", "", kRoom, "NO_SABEN_BOLA");
     AddPanel(f, "COMENTA_SIN_BOLA", "", kRoom, "CANON_SIN_BOLA");
     WalkTo(f, "CAMINAR_LUPA", "", "", "mcGuiaLupa", "LEFT");
-    Orient(f, "ORIENTA_RIGHT", "CAMINAR_LUPA", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "CAMINAR_LUPA", "RIGHT");
     Play(f, "LANKO_GPLAY_LUPA", "CAMINAR_LUPA", kHero, "Lupa", 30);
     Play(f, "CANON_GPLAY_ENCIENDE", "LANKO_GPLAY_LUPA", kCannon, "Enciende");
-    Orient(f, "ORIENTA_LEFT", "CANON_GPLAY_ENCIENDE", "LEFT");
+    OrientCharacter(f, "ORIENTA_LEFT", "CANON_GPLAY_ENCIENDE", "LEFT");
     Play(f, "CANON_GPLAY_ENCIENDE2", "CANON_GPLAY_ENCIENDE", kCannon, "Enciende2", 10);
     Queue(f, "DELAY_DERROTA_PIRATA", "CANON_GPLAY_ENCIENDE2", "DELAY_CUARTO_PIRATA", "DELAY_DERROTA_PIRATA");
 }

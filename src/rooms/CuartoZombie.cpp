@@ -26,6 +26,7 @@ using flow::ItemSwitch;
 using flow::On;
 using flow::ChangeScene;
 using flow::Dummy;
+using flow::OrientCharacter;
 using flow::Play;
 using flow::Queue;
 using flow::Screen;
@@ -57,15 +58,6 @@ Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const 
     return t;
 }
 
-// Turns `character` (empty: the controlled one).
-Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
-             const std::string& character = "") {
-    Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
-    t->Position = facing;
-    t->CharacterName = character;
-    return t;
-}
-
 Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent) {
     return f->AddTask("ADD_" + flag, "ACTION", "ADD", Value(flag), parent);
 }
@@ -91,7 +83,7 @@ void Plant(Item* spot) {
     Lose(f, "SEMILLA", "CAMINAR_GUIA_SEMILLA");
     const std::string thrown = "WAGBERT_GPLAY_LANZA_SEMILLA";
     ClipVisible(f, "MUESTRA_SEMILLA_TIERRA", thrown, "mcSemillaTierra", true);
-    Orient(f, "ORIENTA_RIGHT", thrown, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", thrown, "RIGHT");
     AddFlag(f, "SEMBRO_SEMILLA", thrown);
 }
 
@@ -110,13 +102,13 @@ void Water(Item* spot) {
     AddPanel(f, "COMENTA_BAJA_PRIMERO", "", kRoom, "BAJA_PRIMERO");
     WalkTo(f, "CAMINAR_GUIA_SEMILLA", "", "mcGuiaSemilla", "RIGHT");
     Dummy(f, "DUMMY_2", "CAMINAR_GUIA_SEMILLA");
-    Orient(f, "ORIENTA_LEFT", "DUMMY_2", "LEFT");
+    OrientCharacter(f, "ORIENTA_LEFT", "DUMMY_2", "LEFT");
     Play(f, "WAGBERT_GPLAY_ECHA_AGUA_SEMILLA", "DUMMY_2", kHero, "EchaAguaSemilla");
     ChangeInfo(f, kRoom, "BALDE", "BALDE_VACIO", "DUMMY_2");
     ChangeLook(f, "BALDE", "Normal", "DUMMY_2");
     DropFlag(f, "LLENO_BALDE", "DUMMY_2");
     const std::string poured = "WAGBERT_GPLAY_ECHA_AGUA_SEMILLA";
-    Orient(f, "ORIENTA_RIGHT", poured, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", poured, "RIGHT");
     Visible(f, "MUESTRA_ARBOL", poured, "ARBOL", true)->EndDelay = 5;
     Play(f, "ARBOL_GPLAY_CRECE", "MUESTRA_ARBOL", "ARBOL", "Crece");
     AddFlag(f, "REGO_SEMILLA", "ARBOL_GPLAY_CRECE");
@@ -155,7 +147,7 @@ void ThrowRope(Friend* f) {
     Lose(f, "CUERDA_ZOMBIE", "LANZA_SOGA");
     Visible(f, "MUESTRA_SOGA_ARBOL", "GIRA_SOGA", "SOGA_ARBOL", true);
     Play(f, "SOGA_ARBOL_GPLAY_LANZA", "GIRA_SOGA", "SOGA_ARBOL", "Lanza", 20);
-    Orient(f, "ORIENTA_RIGHT", "SOGA_ARBOL_GPLAY_LANZA", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "SOGA_ARBOL_GPLAY_LANZA", "RIGHT");
     AddFlag(f, "LANZO_SOGA_ZOMBIE", "ORIENTA_RIGHT");
 }
 
@@ -181,7 +173,7 @@ void ClimbDown(Item* arrow) {
     Friend* f = arrow->AddFriend("MOUSE");
     Play(f, "WAGBERT_GPLAY_BAJA_BANCA", "START", kHero, "BajaBanca");
     const std::string down = "WAGBERT_GPLAY_BAJA_BANCA";
-    Orient(f, "ORIENTA_RIGHT", down, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", down, "RIGHT");
     Visible(f, "OCULTA_FLECHA_BAJA_BANCA_ZOMBIE", down, "FLECHA_BAJA_BANCA_ZOMBIE", false);
     InputEnabled(f, "MOUSE_ENABLED", down);
     DropFlag(f, "SUBIO_BANCA_ZOMBIE", down);
@@ -216,7 +208,7 @@ void TakeGlue(Item* object) {
     const std::string down = "AGACHA_PERFIL";
     Visible(f, "OCULTA_OBJETO_ZOMBIE", down, "OBJETO_ZOMBIE", false);
     Gain(f, "PEGAMENTO", down);
-    Orient(f, "ORIENTA_RIGHT", down, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", down, "RIGHT");
     InputDisabled(f, "MOUSE_DISABLED", down, {true, true, true, "", "CERBATANA"});
     On(f->AddTask("CAMINA_ZOMBIE", "FREE_FLOW", "START", Value(), down), kDelay)->FriendToLunch = "DELAY_CAMINA_ZOMBIE";
 }
@@ -294,14 +286,14 @@ void ZombieFlow(Item* delay) {
     Move(f, "MUEVE_ZOMBIE_GUIA_TUMBA", "DUMMY", kZombie, "mcGuiaTumba");
     Visible(f, "MUESTRA_ZOMBIE", "DUMMY", kZombie, true);
     ItemSwitch(f, "ZOMBIE_ADELANTE", "DUMMY", kZombie, "ALWAYS_FORWARD", true);
-    Orient(f, "CHAR_LEFT", "DUMMY", "LEFT", kZombie);
+    OrientCharacter(f, "CHAR_LEFT", "DUMMY", "LEFT", kZombie);
     On(f->AddTask("ZOMBIE_AL_FRENTE", "ITEM", "BRING_FORWARD", Value(), "DUMMY"), kZombie);
     Play(f, "ZOMBIE_GPLAY_SALE_TUMBA", "DUMMY", kZombie, "SaleTumba");
 
     const std::string risen = "ZOMBIE_GPLAY_SALE_TUMBA";
     f->AddTask("START_CARTOON_SORPRESA", "SOUND", "PLAY_ASYNC", Value(), risen)->SoundName = "cartoon_sorpresa";
     Face(f, "EXPRESION_ASUSTADO", risen, "LOCK", "Asustado");
-    Orient(f, "CHAR_LEFT_2", risen, "LEFT", kZombie);
+    OrientCharacter(f, "CHAR_LEFT_2", risen, "LEFT", kZombie);
     ItemSwitch(f, "ZOMBIE_ATRAS", risen, kZombie, "ALWAYS_FORWARD", false);
     StopAt(f, "TUMBA_ZOMBIE_GSTOP_REMOVIDO", risen, "TUMBA_ZOMBIE", "Removido");
 
@@ -324,7 +316,7 @@ void ZombieFlow(Item* delay) {
     Visible(f, "OCULTA_ZOMBIE", "LAZA_ZOMBIE", kZombie, false);
     Play(f, "SOGA_ARBOL_GPLAY_LAZA_ZOMBIE", "LAZA_ZOMBIE", "SOGA_ARBOL", "LazaZombie");
     Play(f, "WAGBERT_GPLAY_DISPARA_CERBATANA_2", "LAZA_ZOMBIE", kHero, "DisparaCerbatana2", 30);
-    Orient(f, "ORIENTA_RIGHT", "WAGBERT_GPLAY_DISPARA_CERBATANA_2", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "WAGBERT_GPLAY_DISPARA_CERBATANA_2", "RIGHT");
     Face(f, "LIBERA_EXPRESION", "ORIENTA_RIGHT", "RELEASE", "");
     Task* cheer = AddPanel(f, "COMENTA_DERROTAMOS", "ORIENTA_RIGHT", kRoom, "DERROTAMOS");
     cheer->Expresion = "Alegre";
@@ -367,7 +359,7 @@ void ZombieFlow(Item* delay) {
     Face(f, "LIBERA_EXPRESION_2", lost, "RELEASE", "");
     Move(f, "MUEVE_WAGBERT_GUIA_SEMILLA", lost, kHero, "mcGuiaSemilla");
     Visible(f, "MUESTRA_WAGBERT", lost, kHero, true);
-    Orient(f, "ORIENTA_RIGHT_2", lost, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT_2", lost, "RIGHT");
     StopAt(f, "TUMBA_ZOMBIE_GSTOP_NORMAL", lost, "TUMBA_ZOMBIE", "Normal");
     for (const char* flag : {"ZOMBIE_CAMINANDO", "CRUZO_LINEA_ZOMBIE", "DISPARO_CERBATANA"}) DropFlag(f, flag, lost);
     AddFlag(f, "ACTIVA_CHECKZONE_ZOMBIE", lost);

@@ -86,6 +86,15 @@ Task* Orient(Friend* f, const std::string& id, const std::string& parent, const 
     return t;
 }
 
+Task* OrientCharacter(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
+                      const std::string& character, int hold) {
+    Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
+    t->Position = facing;
+    t->CharacterName = character;
+    t->EndDelay = hold;
+    return t;
+}
+
 Task* Face(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
            const std::string& face, const std::string& clip) {
     Task* t = f->AddTask(id, "EXPRESSION", sub, Value(face), parent);

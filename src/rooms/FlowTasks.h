@@ -43,6 +43,9 @@ Task* Tween(Friend* f, const std::string& id, const std::string& parent, const s
 // Turns the controlled character, or `item` when given.
 Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
              const std::string& item = "", int hold = 0);
+// Turns `character` (empty: the controlled one) to `facing` and stands it that way.
+Task* OrientCharacter(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
+                      const std::string& character = "", int hold = 0);
 // A face set on a character's clip (empty: the controlled one's); sub-kind LOCK, RELEASE or none.
 Task* Face(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
            const std::string& face, const std::string& clip = "");
