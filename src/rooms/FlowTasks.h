@@ -74,7 +74,7 @@ Task* ItemSwitch(Friend* f, const std::string& id, const std::string& parent, co
 Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, const std::string& scene,
                   const std::string& at, const std::string& facing);
 
-// A full screen over the room: the clip `clip` shown at `label`, the flow held until it closes.
+// A full screen over the room: the clip `clip` shown at its frame `label`.
 Task* Screen(Friend* f, const std::string& id, const std::string& parent, const std::string& clip,
              const std::string& label);
 
