@@ -14,18 +14,19 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::AddFlag;
+using flow::ClipVisible;
+using flow::DropFlag;
 using flow::On;
 using flow::Arrow;
 using flow::Play;
+using flow::Screen;
+using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
 
 const char* const kRoom = "CUARTO_BAÑO";
 const char* const kHero = "WAGBERT_CUARTO_BAÑO";
-
-Task* Flag(Friend* f, const std::string& sub, const std::string& flag, const std::string& parent) {
-    return f->AddTask(sub + "_" + flag, "ACTION", sub, Value(flag), parent);
-}
 
 Task* Inventory(Friend* f, const std::string& id, const std::string& parent, const std::string& action,
                 const std::string& item) {
@@ -44,14 +45,6 @@ Task* Orient(Friend* f, const std::string& parent) {
     return f->AddTask("ORIENTA_RIGHT", "ORIENT", "", Value("RIGHT"), parent);
 }
 
-Task* Sound(Friend* f, const std::string& name, const std::string& parent) {
-    Task* t = f->AddTask("SONIDO_" + name, "SOUND", "PLAY_ASYNC", Value(), parent);
-    t->SoundName = name;
-    t->Loops = 1;
-    t->StopAllSounds = false;
-    return t;
-}
-
 Task* Ignore(Friend* f, const std::string& id, const std::string& parent, const std::string& item) {
     return On(f->AddTask(id, "DISABLE_EVENTS", "", Value(), parent), item);
 }
@@ -63,11 +56,11 @@ void LiftLid(Item* toilet) {
     decide->AddCondition("HAVE@ABRIO_TAPA", "NADA");
     decide->AddCondition("ELSE", "DUMMY");
     f->AddTask("DUMMY", "DUMMY", "", Value(), "");
-    Flag(f, "ADD", "ABRIO_TAPA", "DUMMY");
+    AddFlag(f, "ABRIO_TAPA", "DUMMY");
     WalkTo(f, "DUMMY", "mcGuiaInodoro", "RIGHT");
     StopAt(f, "ESTIRA_PERFIL", "CAMINAR", "CURRENT_CHARACTER", "EstiraPerfil", 10);
     StopAt(f, "INODORO_GSTOP_ABIERTO_CON_OBJETO", "ESTIRA_PERFIL", "INODORO", "AbiertoConObjeto", 10);
-    Sound(f, "cartoon_sube", "ESTIRA_PERFIL");
+    Sound(f, "SONIDO_cartoon_sube", "ESTIRA_PERFIL", "cartoon_sube");
     Ignore(f, "DESACTIVA_INODORO", "ESTIRA_PERFIL", "INODORO");
     Orient(f, "ESTIRA_PERFIL");
     Visible(f, "MUESTRA_AUX_INODORO", "ORIENTA_RIGHT", "AUX_INODORO", true);
@@ -79,19 +72,18 @@ void TakeFromToilet(Item* hitArea) {
     WalkTo(f, "START", "mcGuiaObjInodoro", "RIGHT");
     StopAt(f, "ESTIRA_PERFIL", "CAMINAR", "CURRENT_CHARACTER", "EstiraPerfil", 10);
     Inventory(f, "GANA_OBJETO_BANO2", "ESTIRA_PERFIL", "ADD", "TALADRO_INV");
-    Flag(f, "ADD", "GANO_OBJETO_2", "ESTIRA_PERFIL");
+    AddFlag(f, "GANO_OBJETO_2", "ESTIRA_PERFIL");
     StopAt(f, "INODORO_GSTOP_ABRE", "ESTIRA_PERFIL", "INODORO", "Abre");
     Orient(f, "ESTIRA_PERFIL");
     Visible(f, "OCULTA_AUX_INODORO", "ORIENTA_RIGHT", "AUX_INODORO", false);
-    Task* water = f->AddTask("OCULTA_WATER", "MOVIE", "VISIBLE", Value(false), "ORIENTA_RIGHT");
-    water->MovieName = "mcWater";
+    ClipVisible(f, "OCULTA_WATER", "ORIENTA_RIGHT", "mcWater", false);
 }
 
 // The piranhas poured into the tub leave only the diver's skeleton, which vanishes.
 void PourPiranhas(Item* tub) {
     Friend* f = tub->AddFriend("PESCERA");
     f->AddTask("DUMMY", "DUMMY", "", Value(), "START");
-    Flag(f, "ADD", "DERROTO_BUZO", "DUMMY");
+    AddFlag(f, "DERROTO_BUZO", "DUMMY");
     WalkTo(f, "DUMMY", "mcGuiaTiraPiraña", "RIGHT");
     Play(f, "WAGBERT_GPLAY_TIRA_PIRANAS", "CAMINAR", kHero, "TiraPirañas");
     // The bowl leaves the bar as soon as he starts pouring.
@@ -112,10 +104,8 @@ void PourPiranhas(Item* tub) {
 void Reset(Friend* f) {
     const std::string reset = "REINICIA_JUEGO";
     f->AddTask(reset, "DUMMY", "", Value(), "TINA_BANO_GPLAY_JALA2");
-    Task* screen = f->AddTask("PERDISTE", "SCREEN", "", Value(), reset);
-    screen->MovieName = "mcPerdiste";
-    screen->Label = "bano1";
-    Flag(f, "DROP", "AGARRO_OBJETO_BANO", reset);
+    Screen(f, "PERDISTE", reset, "mcPerdiste", "bano1");
+    DropFlag(f, "AGARRO_OBJETO_BANO", reset);
     f->AddTask("EXPRESION_NORMAL", "EXPRESSION", "", Value("Normal"), reset);
     Inventory(f, "PIERDE_LENTES_JINETE", reset, "DROP", "LENTES_JINETE");
     Task* back = On(f->AddTask("MUEVE_WAGBERT_INICIO", "MOVE", "ITEM", Value(), reset), "CURRENT_CHARACTER");
@@ -141,14 +131,14 @@ void TakeFromFloor(Item* object) {
     StopAt(f, "AGACHA_PERFIL", "CAMINAR", "CURRENT_CHARACTER", "AgachaPerfil", 10);
     Visible(f, "OCULTA_OBJETO_BANO", "AGACHA_PERFIL", "OBJETO_BANO", false);
     Inventory(f, "GANA_LENTES_JINETE", "AGACHA_PERFIL", "ADD", "LENTES_JINETE");
-    Flag(f, "ADD", "AGARRO_OBJETO_BANO", "AGACHA_PERFIL");
+    AddFlag(f, "AGARRO_OBJETO_BANO", "AGACHA_PERFIL");
     Orient(f, "AGACHA_PERFIL");
     Task* decide = f->AddTask("DECIDE_DERROTO_BUZO", "DECIDE", "", Value(), "ORIENTA_RIGHT");
     decide->AddCondition("HAVE@DERROTO_BUZO", "NADA");
     decide->AddCondition("ELSE", "TINA_BANO_GPLAY_SALE_BUZO");
 
     Play(f, "TINA_BANO_GPLAY_SALE_BUZO", "", "TINA_BANO", "SaleBuzo");
-    Sound(f, "cartoon_sorpresa", "TINA_BANO_GPLAY_SALE_BUZO");
+    Sound(f, "SONIDO_cartoon_sorpresa", "TINA_BANO_GPLAY_SALE_BUZO", "cartoon_sorpresa");
     f->AddTask("EXPRESION_ASUSTADO", "EXPRESSION", "", Value("Asustado"), "TINA_BANO_GPLAY_SALE_BUZO")->EndDelay = 15;
     Play(f, "TINA_BANO_GPLAY_JALA", "EXPRESION_ASUSTADO", "TINA_BANO", "Jala");
     Play(f, "TINA_BANO_GPLAY_JALA2", "TINA_BANO_GPLAY_JALA", "TINA_BANO", "Jala2")->EndDelay = 15;

@@ -13,15 +13,20 @@
 
 namespace wag::rooms {
 
+using flow::AddFlag;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Gain;
+using flow::ItemSwitch;
 using flow::Lose;
 using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -35,20 +40,6 @@ const char* const kCarpet = "ALFOMBRA_BOTELLA";
 const char* const kBottle = "BOTELLA_BARCO";
 const char* const kTable = "MESA_BOTELLA";
 const char* const kBalloon = "GLOBO_PIRATA";
-
-Task* Flag(Friend* f, const std::string& sub, const std::string& flag, const std::string& parent) {
-    return f->AddTask(sub + "_" + flag, "ACTION", sub, Value(flag), parent);
-}
-
-Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent) {
-    return On(f->AddTask("CAMBIA_LOOK_" + item, "ITEM", "CHANGE_LOOK", Value(look), parent), item);
-}
-
-Task* Launch(Friend* f, const std::string& holder, const std::string& flow, const std::string& parent) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), holder);
-    t->FriendToLunch = flow;
-    return t;
-}
 
 // A thing taken from the room: the companion walks to it, reaches or crouches, and carries it.
 void PickUp(Item* item, const std::string& facing, const std::string& pose) {
@@ -68,7 +59,7 @@ void StrikeMatch(Item* box) {
     decide->AddCondition("ELSE", "DUMMY");
     Dummy(f, "DUMMY", "");
     ChangeLook(f, "FOSFORO", "Prendido", "DUMMY");
-    Flag(f, "ADD", "PRENDIO_FOSFORO", "DUMMY");
+    AddFlag(f, "PRENDIO_FOSFORO", "DUMMY");
     ChangeInfo(f, kRoom, "FOSFORO", "FOSFORO_PRENDIDO", "DUMMY");
     Lose(f, "CAJA_FOSFORO", "DUMMY");
 }
@@ -82,7 +73,7 @@ void FillBalloon(Item* balloon) {
     Dummy(f, "DUMMY", "");
     Lose(f, "HELIO", "DUMMY");
     ChangeLook(f, kBalloon, "Inflado", "DUMMY");
-    Flag(f, "ADD", "INFLO_GLOBO", "DUMMY");
+    AddFlag(f, "INFLO_GLOBO", "DUMMY");
     ChangeInfo(f, kRoom, kBalloon, "GLOBO_INFLADO", "DUMMY");
 }
 
@@ -99,7 +90,7 @@ void BaitBalloon(Item* balloon) {
     Lose(f, "MAIZ", "DUMMY");
     ChangeInfo(f, kRoom, kBalloon, "GLOBO_MAIZ", "DUMMY");
     ChangeLook(f, kBalloon, "Maiz", "DUMMY");
-    Flag(f, "ADD", "GLOBO_MAIZ", "DUMMY");
+    AddFlag(f, "GLOBO_MAIZ", "DUMMY");
 }
 
 // On the carpet and into the bottle: the bottle is drawn over him while he shrinks into it.
@@ -109,13 +100,12 @@ void IntoTheBottle(Item* delay) {
     On(f->AddTask("LIBERA_BASE_ALFOMBRA", "ITEM", "FREE_BASE", Value(), "DUMMY"), kCarpet);
     WalkTo(f, "CAMINAR", "DUMMY", "", "mcGuiaAlfombra", "RIGHT");
     On(f->AddTask("BLOQUEA_BASE_ALFOMBRA", "ITEM", "BLOCK_BASE", Value(), "CAMINAR"), kCarpet);
-    On(f->AddTask("BOTELLA_SIEMPRE_ADELANTE", "ITEM", "ALWAYS_FORWARD", Value(true), "CAMINAR"), kBottle);
+    ItemSwitch(f, "BOTELLA_SIEMPRE_ADELANTE", "CAMINAR", kBottle, "ALWAYS_FORWARD", true);
     On(f->AddTask("BOTELLA_AL_FRENTE", "ITEM", "BRING_FORWARD", Value(), "CAMINAR"), kBottle);
     Play(f, "GPLAY_ENTRA_BOTELLA", "CAMINAR", "CURRENT_CHARACTER", "EntraBotella");
-    On(f->AddTask("BOTELLA_NO_SIEMPRE_ADELANTE", "ITEM", "ALWAYS_FORWARD", Value(false), "GPLAY_ENTRA_BOTELLA"),
-       kBottle);
+    ItemSwitch(f, "BOTELLA_NO_SIEMPRE_ADELANTE", "GPLAY_ENTRA_BOTELLA", kBottle, "ALWAYS_FORWARD", false);
     Visible(f, "OCULTA_PERSONAJE", "GPLAY_ENTRA_BOTELLA", "CURRENT_CHARACTER", false);
-    Launch(f, "DELAY_CUARTO_PIRATA", "DELAY_CUARTO_PIRATA_INTRO", "OCULTA_PERSONAJE");
+    Queue(f, "DELAY_CUARTO_PIRATA_INTRO", "OCULTA_PERSONAJE", "DELAY_CUARTO_PIRATA", "DELAY_CUARTO_PIRATA_INTRO");
 }
 
 // Back from the ship: this scene's copy of him arrives invisible and fades in at the start point.
@@ -128,13 +118,13 @@ void OutOfTheBottle(Item* delay) {
     fade->AlphaFrom = 0;
     fade->AlphaTo = 100;
     fade->Duration = 10;
-    Flag(f, "ADD", "ACTIVA_CHECKZONE_ALFOMBRA", "DUMMY");
+    AddFlag(f, "ACTIVA_CHECKZONE_ALFOMBRA", "DUMMY");
 }
 
 // Leaving the room also switches the carpet's zone off.
 Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
     Friend* f = flow::Arrow(clip, id, facing);
-    if (f) Flag(f, "ADD", "DESACTIVA_CHECKZONE_ALFOMBRA", "CAMINAR");
+    if (f) AddFlag(f, "DESACTIVA_CHECKZONE_ALFOMBRA", "CAMINAR");
     return f;
 }
 
@@ -145,14 +135,14 @@ void SF_CuartoBotellaTasks::InitTasks() {
     // A game begun here hands out nothing, and arriving needs nothing done.
     Friend* init = h.Init->AddFriend("INIT");
     Dummy(init, "DUMMY", "START");
-    Launch(init, kDelay, "DELAY_CUARTO_BOTELLA_INTRO", "DUMMY");
+    Queue(init, "DELAY_CUARTO_BOTELLA_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_BOTELLA_INTRO");
     h.Delay->AddFriend("DELAY_CUARTO_BOTELLA_INTRO")->AddTask("DUMMY", "DUMMY", "", Value(), "START");
     IntoTheBottle(h.Delay);
     OutOfTheBottle(h.Delay);
     // Nothing launches it; it is kept for the flag it drops.
     Friend* leave = h.Delay->AddFriend("DELAY_CUARTO_BOTELLA_SALE");
     Dummy(leave, "DUMMY", "START");
-    Flag(leave, "DROP", "DESACTIVA_CHECKZONE_ALFOMBRA", "DUMMY");
+    DropFlag(leave, "DESACTIVA_CHECKZONE_ALFOMBRA", "DUMMY");
 
     // A click on the companion himself starts nothing.
     if (Item* hero = AddWorldItem("mcLanko", "LANKO_CUARTO_BOTELLA")) hero->AddFriend("MOUSE");
@@ -173,7 +163,7 @@ void SF_CuartoBotellaTasks::InitTasks() {
         Item* carpet = AddWorldItem(clip, id);
         if (!carpet) continue;
         if (carpet->ID == kCarpet) carpet->AlwaysBackward = true;
-        Launch(carpet->AddFriend("MOUSE"), kDelay, "DELAY_CUARTO_BOTELLA_ALFOMBRA", "START");
+        Queue(carpet->AddFriend("MOUSE"), "DELAY_CUARTO_BOTELLA_ALFOMBRA", "START", kDelay, "DELAY_CUARTO_BOTELLA_ALFOMBRA");
     }
 
     if (Friend* up = Arrow("mcFlechaArriba", "FLECHA_ARRIBA_CUARTO_BOTELLA", "BACK")) {
@@ -182,7 +172,7 @@ void SF_CuartoBotellaTasks::InitTasks() {
     }
     // The laboratory's entry flow changes the scene itself.
     if (Friend* right = Arrow("mcFlechaDerecha", "FLECHA_DERECHA_CUARTO_BOTELLA", "RIGHT"))
-        Launch(right, "DELAY_CUARTO_HYDE", "DELAY_CUARTO_HYDE_INTRO", "CAMINAR");
+        Queue(right, "DELAY_CUARTO_HYDE_INTRO", "CAMINAR", "DELAY_CUARTO_HYDE", "DELAY_CUARTO_HYDE_INTRO");
 
     if (Scene* scene = Main::curScene())
         if (SortRule* rule = scene->AddSortRule("RULE_BOTELLA_BARCO"))

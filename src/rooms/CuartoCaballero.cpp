@@ -18,17 +18,26 @@ namespace wag::rooms {
 
 using flow::AddFlag;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
 using flow::Decide;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Face;
+using flow::Flags;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
+using flow::ItemSwitch;
 using flow::Lose;
 using flow::Luncher;
 using flow::Move;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
+using flow::Screen;
+using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -47,59 +56,10 @@ const char* const kEyeFalls = "DELAY_CUARTO_CABALLERO_PIERDE_OJO";
 const char* const kShutIn = "DELAY_CUARTO_CABALLERO_PIERDE_COFRE";
 const char* const kReset = "DELAY_CUARTO_CABALLERO_REINICIA_JUEGO";
 
-// A flag set or cleared under its own ID, for flows that touch one flag in two branches.
-Task* Flag(Friend* f, const std::string& id, const std::string& sub, const std::string& flag,
-           const std::string& parent) {
-    return f->AddTask(id, "ACTION", sub, Value(flag), parent);
-}
-
-Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
-    return Flag(f, "DROP_" + flag, "DROP", flag, parent);
-}
-
-Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {
-    return AddPanel(f, id, parent, kRoom, key);
-}
-
-struct Locks {
-    bool walk = true;
-    bool menu = true;
-    bool inventory = true;
-};
-
-Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent, const Locks& l, int hold = 0) {
-    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
-    t->WalkBlocked = l.walk;
-    t->MenuSceneBlocked = l.menu;
-    t->InventoryBlocked = l.inventory;
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
-}
-
-// A flow of the room's delay holder, queued to run once the current flow has ended.
-Task* Delay(Friend* f, const std::string& id, const std::string& parent, const std::string& flow) {
-    Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
-    return t;
-}
-
 Task* Speech(Friend* f, const std::string& id, const std::string& sub, const std::string& parent) {
     Task* t = On(f->AddTask(id, "FREE_FLOW", sub, Value(), parent), kDelay);
     t->FriendToLunch = kSpeech;
     return t;
-}
-
-Task* Switch(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-             const std::string& kind, bool on) {
-    return On(f->AddTask(id, "ITEM", kind, Value(on), parent), item);
-}
-
-Task* ChangeLook(Friend* f, const std::string& id, const std::string& parent, const std::string& look) {
-    return On(f->AddTask(id, "ITEM", "CHANGE_LOOK", Value(look), parent), "BALDE");
 }
 
 // The armour's two vain tries to walk off its wet floor; answers the second.
@@ -114,7 +74,7 @@ void StartFlow(Item* init) {
     for (const char* item : {"LLAVE_COFRE", "BALDE", "CUPULA", "PEGAMENTO"}) Gain(f, item, "DUMMY");
     AddFlag(f, "LLENO_BALDE", "DUMMY");
     AddFlag(f, "DERROTO_ZOMBIE", "DUMMY");
-    ChangeLook(f, "CAMBIA_LOOK_BALDE", "DUMMY", "Agua");
+    ChangeLook(f, "BALDE", "Agua", "DUMMY");
 }
 
 void Verbs(Item* knight) {
@@ -123,15 +83,15 @@ void Verbs(Item* knight) {
     menu->EyeTask = "MIRAR";
     menu->HandTask = "AGARRAR";
     menu->MouthTask = "HABLAR";
-    Comment(f, "MIRAR", "MIRAR_CABALLERO");
-    Comment(f, "AGARRAR", "AGARRAR_CABALLERO");
-    Comment(f, "HABLAR", "HABLAR_CABALLERO");
+    AddPanel(f, "MIRAR", "", kRoom, "MIRAR_CABALLERO");
+    AddPanel(f, "AGARRAR", "", kRoom, "AGARRAR_CABALLERO");
+    AddPanel(f, "HABLAR", "", kRoom, "HABLAR_CABALLERO");
 }
 
 void Padlock(Item* chest) {
     Friend* f = chest->AddFriend("MOUSE");
     WalkToTarget(f, "BACK");
-    Comment(f, "COMENTA_CANDADO", "COFRE_CANDADO", "CAMINAR");
+    AddPanel(f, "COMENTA_CANDADO", "CAMINAR", kRoom, "COFRE_CANDADO");
 }
 
 // The key opens the chest: the ghost rises, slips into the armour, and its speech begins.
@@ -142,17 +102,14 @@ void OpenChest(Item* chest) {
     Play(f, "COFRE_GPLAY_ABRE", "WAGBERT_GPLAY_ABRE_COFRE", kChest, "Abre");
     const std::string risen = "COFRE_GPLAY_SALE_FANTASMA";
     Play(f, risen, "COFRE_GPLAY_ABRE", kChest, "SaleFantasma");
-    Task* surprise = f->AddTask("START_CARTOON_SORPRESA", "SOUND", "PLAY_ASYNC", Value(), risen);
-    surprise->SoundName = "cartoon_sorpresa";
-    surprise->Loops = 1;
-    surprise->StopAllSounds = false;
+    Sound(f, "START_CARTOON_SORPRESA", risen, "cartoon_sorpresa");
     Face(f, "EXPRESION_ASUSTADO", risen, "LOCK", "Asustado");
     Orient(f, "ORIENTA_BACK", risen, "BACK", "", 20);
     Orient(f, "ORIENTA_LEFT", "ORIENTA_BACK", "LEFT");
     StopAt(f, "COFRE_GSTOP_SALE_FANTASMA2", "ORIENTA_BACK", kChest, "SaleFantasma2");
     StopAt(f, "COFRE_GSTOP_ABIERTO", "COFRE_GSTOP_SALE_FANTASMA2", kChest, "Abierto");
     Play(f, "CABALLERO_GPLAY_ENTRA_FANTASMA", "COFRE_GSTOP_SALE_FANTASMA2", kKnight, "EntraFantasma");
-    InputDisabled(f, "MOUSE_DISABLED", "CABALLERO_GPLAY_ENTRA_FANTASMA", {true, true, false});
+    InputDisabled(f, "MOUSE_DISABLED", "CABALLERO_GPLAY_ENTRA_FANTASMA", {.inventory = false});
     Speech(f, "CABALLERO_HABLA", "START", "MOUSE_DISABLED");
 }
 
@@ -161,7 +118,7 @@ void Speaks(Item* delay) {
     Friend* f = delay->AddFriend(kSpeech);
     Luncher(f, "LUNCHER", "START");
     AddFlag(f, "FREEFLOW_CABALLERO", "LUNCHER");
-    Task* said = Comment(f, "CABALLERO_HABLA", "CABALLERO_HABLA", "LUNCHER");
+    Task* said = AddPanel(f, "CABALLERO_HABLA", "LUNCHER", kRoom, "CABALLERO_HABLA");
     said->ItemName = kKnight;
     said->Skippable = false;
     Decide(f, "DECIDE_CABALLERO_AGUA", "CABALLERO_HABLA",
@@ -172,11 +129,11 @@ void Speaks(Item* delay) {
     AddFlag(f, "INTENTO_MOVER_CABALLERO", tried);
     InputDisabled(f, "MOUSE_DISABLED", tried, {}, 30);
     Play(f, "CABALLERO_GPLAY_SALE_OJO", "MOUSE_DISABLED", kKnight, "SaleOjo");
-    Delay(f, "DELAY_PIERDE_OJO", "CABALLERO_GPLAY_SALE_OJO", kEyeFalls);
+    Queue(f, "DELAY_PIERDE_OJO", "CABALLERO_GPLAY_SALE_OJO", kDelay, kEyeFalls);
 
     // Dry floor: it walks up and shuts the hero in.
     InputDisabled(f, "MOUSE_DISABLED_2", "", {});
-    Delay(f, "DELAY_PIERDE_COFRE", "MOUSE_DISABLED_2", kShutIn);
+    Queue(f, "DELAY_PIERDE_COFRE", "MOUSE_DISABLED_2", kDelay, kShutIn);
 }
 
 void PourWater(Item* knight) {
@@ -188,9 +145,9 @@ void PourWater(Item* knight) {
             {"DONTHAVE@LLENO_BALDE", "COMENTA_BALDE_VACIO"},
             {"HAVE@FREEFLOW_CABALLERO", "TERMINA_HABLA"},
             {"ELSE", "CAMINAR"}});
-    Comment(f, "COMENTA_YA_NO_ES_NECESARIO", "BALDE_YA_NO_ES_NECESARIO");
-    Comment(f, "COMENTA_YA_MOJADO", "BALDE_YA_MOJADO");
-    Comment(f, "COMENTA_BALDE_VACIO", "BALDE_VACIO");
+    AddPanel(f, "COMENTA_YA_NO_ES_NECESARIO", "", kRoom, "BALDE_YA_NO_ES_NECESARIO");
+    AddPanel(f, "COMENTA_YA_MOJADO", "", kRoom, "BALDE_YA_MOJADO");
+    AddPanel(f, "COMENTA_BALDE_VACIO", "", kRoom, "BALDE_VACIO");
 
     // The armour still dormant: the water stays under it and the bucket is empty.
     WalkTo(f, "CAMINAR", "", "", "mcGuiaCofre", "LEFT");
@@ -200,10 +157,10 @@ void PourWater(Item* knight) {
     Play(f, "CABALLERO_GPLAY_AGUA_PISO", poured, kKnight, "AguaPiso");
     AddFlag(f, "MOJO_CABALLERO", "CABALLERO_GPLAY_AGUA_PISO");
     Orient(f, "ORIENTA_LEFT", poured, "LEFT");
-    Comment(f, "COMENTA_AGUA_HIERRO", "AGUA_HIERRO", "ORIENTA_LEFT")->Expresion = "Alegre";
-    Flag(f, "ADD_CABALLERO_AGUA", "ADD", "CABALLERO_AGUA", "ORIENTA_LEFT");
+    AddPanel(f, "COMENTA_AGUA_HIERRO", "ORIENTA_LEFT", kRoom, "AGUA_HIERRO")->Expresion = "Alegre";
+    AddFlag(f, "CABALLERO_AGUA", "ORIENTA_LEFT");
     DropFlag(f, "LLENO_BALDE", poured);
-    ChangeLook(f, "CAMBIA_LOOK_BALDE", poured, "Normal");
+    ChangeLook(f, "BALDE", "Normal", poured);
     ChangeInfo(f, kRoom, "BALDE", "BALDE_VACIO_INFO", poured);
 
     // During the speech: too late, the loose eye still falls; the bucket keeps its water.
@@ -211,13 +168,13 @@ void PourWater(Item* knight) {
     Orient(f, "ORIENTA_RIGHT_2", "TERMINA_HABLA", "RIGHT");
     const std::string late = "WAGBERT_GPLAY_ECHA_AGUA_2";
     Play(f, late, "TERMINA_HABLA", kHero, "EchaAgua");
-    Flag(f, "ADD_CABALLERO_AGUA_2", "ADD", "CABALLERO_AGUA", late);
+    Flags(f, "ADD_CABALLERO_AGUA_2", late, "CABALLERO_AGUA");
     Play(f, "CABALLERO_GPLAY_AGUA_PISO2", late, kKnight, "AguaPiso2");
     Orient(f, "ORIENTA_LEFT_2", "CABALLERO_GPLAY_AGUA_PISO2", "LEFT");
     const std::string tried = TriesToWalk(f, "CABALLERO_GPLAY_INTENTA_MOVER", "CABALLERO_GPLAY_AGUA_PISO2")->ID;
     Play(f, "CABALLERO_GPLAY_SALE_OJO", tried, kKnight, "SaleOjo");
     AddFlag(f, "ECHO_AGUA_CABALLERO_FREEFLOW", "CABALLERO_GPLAY_SALE_OJO");
-    Delay(f, "DELAY_PIERDE_OJO", "CABALLERO_GPLAY_SALE_OJO", kEyeFalls);
+    Queue(f, "DELAY_PIERDE_OJO", "CABALLERO_GPLAY_SALE_OJO", kDelay, kEyeFalls);
 }
 
 // The dome over the speaking armour: only a wet floor and glue on the dome hold it.
@@ -228,8 +185,8 @@ void PutDome(Item* knight) {
            {{"HAVE@FREEFLOW_CABALLERO", "TERMINA_HABLA"}, {"ELSE", "DECIDE_PERDIO_CABALLERO"}});
     Decide(f, "DECIDE_PERDIO_CABALLERO", "",
            {{"HAVE@PERDIO_CABALLERO", "COMENTA_NO_ES_MOMENTO"}, {"ELSE", "COMENTA_SIN_SENTIDO"}});
-    Comment(f, "COMENTA_NO_ES_MOMENTO", "CUPULA_NO_ES_MOMENTO");
-    Comment(f, "COMENTA_SIN_SENTIDO", "CUPULA_SIN_SENTIDO");
+    AddPanel(f, "COMENTA_NO_ES_MOMENTO", "", kRoom, "CUPULA_NO_ES_MOMENTO");
+    AddPanel(f, "COMENTA_SIN_SENTIDO", "", kRoom, "CUPULA_SIN_SENTIDO");
 
     Speech(f, "TERMINA_HABLA", "END", "");
     Face(f, "LIBERA_EXPRESION", "TERMINA_HABLA", "RELEASE", "Normal");
@@ -254,7 +211,7 @@ void PutDome(Item* knight) {
     // A dry floor: the armour walks, breaks the dome and shuts the hero in.
     Play(f, "CABALLERO_GPLAY_ROMPE_CUPULA", "", kKnight, "RompeCupula");
     AddFlag(f, "ROMPIO_CUPULA", "CABALLERO_GPLAY_ROMPE_CUPULA");
-    Delay(f, "DELAY_PIERDE_COFRE", "CABALLERO_GPLAY_ROMPE_CUPULA", kShutIn);
+    Queue(f, "DELAY_PIERDE_COFRE", "CABALLERO_GPLAY_ROMPE_CUPULA", kDelay, kShutIn);
 
     // A wet floor: it tries to walk (unless it already has), then to get out of the dome.
     Decide(f, "DECIDE_INTENTO_MOVER", "",
@@ -268,7 +225,7 @@ void PutDome(Item* knight) {
     // No glue: it pushes the dome off, and the eye comes loose.
     Play(f, "CABALLERO_GPLAY_EMPUJA", "", kKnight, "Empuja", 10);
     Play(f, "CABALLERO_GPLAY_SALE_OJO2", "CABALLERO_GPLAY_EMPUJA", kKnight, "SaleOjo2", 10);
-    Delay(f, "DELAY_PIERDE_OJO", "CABALLERO_GPLAY_SALE_OJO2", kEyeFalls);
+    Queue(f, "DELAY_PIERDE_OJO", "CABALLERO_GPLAY_SALE_OJO2", kDelay, kEyeFalls);
 
     // Glued fast: the armour gives up, and the chest holds the mask.
     Play(f, "CABALLERO_GPLAY_INTENTA_EMPUJAR", "", kKnight, "IntentaEmpujar");
@@ -278,7 +235,7 @@ void PutDome(Item* knight) {
     Lose(f, "LLAVE_COFRE", "CABALLERO_GPLAY_TRISTE");
     On(f->AddTask("DESACTIVA_COFRE", "DISABLE_EVENTS", "", Value(), "ADD_DERROTO_CABALLERO"), kChest);
     Visible(f, "MUESTRA_AUX_MASCARA", "DESACTIVA_COFRE", "AUX_MASCARA", true);
-    Comment(f, "COMENTA_DERROTO", "DERROTO_CABALLERO", "ADD_DERROTO_CABALLERO")->Expresion = "Alegre";
+    AddPanel(f, "COMENTA_DERROTO", "ADD_DERROTO_CABALLERO", kRoom, "DERROTO_CABALLERO")->Expresion = "Alegre";
     Visible(f, "OCULTA_AUX_CANO", "COMENTA_DERROTO", "AUX_CANO", false);
     InputEnabled(f, "MOUSE_ENABLED", "COMENTA_DERROTO");
     On(f->AddTask("DESACTIVA_CABALLERO", "DISABLE_EVENTS", "", Value(), "MOUSE_ENABLED"), kKnight);
@@ -300,7 +257,7 @@ void EyeFalls(Item* delay) {
            {{"HAVE@PUSO_CUPULA", "ADD_PIERDE_OJO"}, {"ELSE", "ADD_PIERDE_COFRE"}});
     AddFlag(f, "PIERDE_OJO", "");
     AddFlag(f, "PIERDE_COFRE", "");
-    Delay(f, "DELAY_REINICIA_JUEGO", "OJO_GPLAY_CAE2", kReset);
+    Queue(f, "DELAY_REINICIA_JUEGO", "OJO_GPLAY_CAE2", kDelay, kReset);
 }
 
 // The armour walks up and shuts the hero in the chest; the dome tells which loss it was.
@@ -309,8 +266,8 @@ void ShutIn(Item* delay) {
     const std::string came = "CABALLERO_GPLAY_CAMINA";
     Play(f, came, "START", kKnight, "Camina", 10);
     StopAt(f, "CABALLERO_GSTOP_SOLO_DISFRACES", came, kKnight, "SoloDisfraces");
-    Switch(f, "CABALLERO_SIEMPRE_ATRAS", came, kKnight, "ALWAYS_BACKWARD", true);
-    Switch(f, "COFRE_SIEMPRE_ADELANTE", came, kChest, "ALWAYS_FORWARD", true);
+    ItemSwitch(f, "CABALLERO_SIEMPRE_ATRAS", came, kKnight, "ALWAYS_BACKWARD", true);
+    ItemSwitch(f, "COFRE_SIEMPRE_ADELANTE", came, kChest, "ALWAYS_FORWARD", true);
     Visible(f, "OCULTA_WAGBERT", came, kHero, false);
     Play(f, "COFRE_GPLAY_METE", came, kChest, "Mete", 10);
     StopAt(f, "COFRE_GSTOP_PISA", "COFRE_GPLAY_METE", kChest, "Pisa");
@@ -319,7 +276,7 @@ void ShutIn(Item* delay) {
            {{"HAVE@PUSO_CUPULA", "ADD_PIERDE_FALTA_AGUA"}, {"ELSE", "ADD_PIERDE_COFRE"}});
     AddFlag(f, "PIERDE_FALTA_AGUA", "");
     AddFlag(f, "PIERDE_COFRE", "");
-    Delay(f, "DELAY_REINICIA_JUEGO", "COFRE_GSTOP_RIE", kReset);
+    Queue(f, "DELAY_REINICIA_JUEGO", "COFRE_GSTOP_RIE", kDelay, kReset);
 }
 
 // The lose screen of the cause, and the room put back as the hero found it, less the water
@@ -336,13 +293,11 @@ void Reset(Item* delay) {
     for (const auto& [id, label] : {std::pair<const char*, const char*>{"SCREEN_PERDISTE", "Caballero"},
                                     {"SCREEN_PERDISTE_OJO", "Ojo"},
                                     {"SCREEN_PERDISTE_AGUA", "CaballeroAgua"}}) {
-        Task* screen = f->AddTask(id, "SCREEN", "", Value(), "");
-        screen->MovieName = "mcPerdiste";
-        screen->Label = label;
+        Screen(f, id, "", "mcPerdiste", label);
         music->AddFinishParent(id);
     }
-    Switch(f, "COFRE_NO_SIEMPRE_ADELANTE", lost, kChest, "ALWAYS_FORWARD", false);
-    Switch(f, "CABALLERO_NO_SIEMPRE_ATRAS", lost, kKnight, "ALWAYS_BACKWARD", false);
+    ItemSwitch(f, "COFRE_NO_SIEMPRE_ADELANTE", lost, kChest, "ALWAYS_FORWARD", false);
+    ItemSwitch(f, "CABALLERO_NO_SIEMPRE_ATRAS", lost, kKnight, "ALWAYS_BACKWARD", false);
     Decide(f, "DECIDE_PUSO_CUPULA", lost, {{"HAVE@PUSO_CUPULA", "DEVUELVE_CUPULA"}, {"ELSE", "NADA"}});
     Luncher(f, "DEVUELVE_CUPULA", "");
     Gain(f, "CUPULA", "DEVUELVE_CUPULA");
@@ -364,7 +319,7 @@ void Reset(Item* delay) {
     Luncher(f, "SECA_PISO", "");
     DropFlag(f, "CABALLERO_AGUA", "SECA_PISO");
     DropFlag(f, "ECHO_AGUA_CABALLERO_FREEFLOW", "SECA_PISO");
-    ChangeLook(f, "CAMBIA_LOOK_BALDE", "SECA_PISO", "Agua");
+    ChangeLook(f, "BALDE", "Agua", "SECA_PISO");
     ChangeInfo(f, kRoom, "BALDE", "BALDE_AGUA_INFO", "SECA_PISO");
 }
 

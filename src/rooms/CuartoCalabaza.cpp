@@ -21,15 +21,22 @@ using flow::ChangeScene;
 using flow::Decide;
 using flow::Dummy;
 using flow::Face;
+using flow::Flags;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
+using flow::ItemSwitch;
 using flow::Lose;
 using flow::Move;
 using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
+using flow::Screen;
 using flow::StopAt;
 using flow::Talk;
+using flow::Tween;
 using flow::Visible;
 using flow::WalkTo;
 
@@ -54,41 +61,6 @@ const char* const kStage1 = "HAVE@ACTIVO_TIEMPO_1";
 const char* const kStage2 = "HAVE@ACTIVO_TIEMPO_1;HAVE@ACTIVO_TIEMPO_2";
 const char* const kStage3 = "HAVE@ACTIVO_TIEMPO_1;HAVE@ACTIVO_TIEMPO_2;HAVE@ACTIVO_TIEMPO_3";
 
-Task* Flags(Friend* f, const std::string& id, const std::string& parent, const std::string& names,
-            const std::string& sub = "ADD", int hold = 0) {
-    Task* t = f->AddTask(id, "ACTION", sub, Value(names), parent);
-    t->EndDelay = hold;
-    return t;
-}
-
-// Queues a flow of this room's delay holder, to run as soon as the running flow has ended.
-Task* Queue(Friend* f, const std::string& id, const std::string& parent, const std::string& flow) {
-    Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
-    return t;
-}
-
-// Input blocks: `inventory` false leaves the player only the drags from the bar.
-Task* Block(Friend* f, const std::string& id, const std::string& parent, bool inventory) {
-    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
-    t->WalkBlocked = true;
-    t->MenuSceneBlocked = true;
-    t->InventoryBlocked = inventory;
-    return t;
-}
-
-Task* Unblock(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
-}
-
-Task* Tween(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-            const std::string& guide, int frames) {
-    Task* t = Move(f, id, parent, item, guide);
-    t->MoveMode = "TWEEN";
-    t->Duration = frames;
-    return t;
-}
-
 Task* DogFace(Friend* f, const std::string& id, const std::string& parent, const std::string& face) {
     return Face(f, id, parent, "", face, "mcWagbert");
 }
@@ -99,27 +71,19 @@ void NormalFaces(Friend* f, const std::string& parent, const std::string& suffix
     DogFace(f, "EXPRESION_NORMAL_WAGBERT" + suffix, parent, "Normal");
 }
 
-Task* Screen(Friend* f, const std::string& id, const std::string& parent, const std::string& clip,
-             const std::string& label) {
-    Task* t = f->AddTask(id, "SCREEN", "", Value(), parent);
-    t->MovieName = clip;
-    t->Label = label;
-    return t;
-}
-
 // The test start: the three things of the fight, then the companion's arrival.
 void StartFlow(Item* init) {
     Friend* f = init->AddFriend("INIT");
     Dummy(f, "DUMMY", "START");
     for (const char* item : {kCrowInv, kHoney, kBuoy}) Gain(f, item, "DUMMY");
-    Queue(f, "DELAY_CUARTO_CALABAZA_INTRO", "DUMMY", "DELAY_CUARTO_CALABAZA_INTRO");
+    Queue(f, "DELAY_CUARTO_CALABAZA_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_CALABAZA_INTRO");
 }
 
 // The wall has carried the companion in beside the dog, who waits here since the door shut.
 void ArrivalFlow(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_CUARTO_CALABAZA_INTRO");
     Dummy(f, "DUMMY", "START");
-    Block(f, "MOUSE_DISABLED", "DUMMY", true);
+    InputDisabled(f, "MOUSE_DISABLED", "DUMMY", {});
     ChangeScene(f, "A_CUARTO_CALABAZA", "DUMMY", kRoom, "", "FRONT");
     Task* dog = f->AddTask("REUBICA_WAGBERT", "MOVIE_CHARACTER", "RELOCATE", Value(), "DUMMY");
     dog->CharacterMovieName = "mcWagbert";
@@ -133,7 +97,7 @@ void ArrivalFlow(Item* delay) {
     // Started in the same pass as "Sola", after it: the new wall is the frame that stays.
     StopAt(f, "PARED_GIRA_CUADRO_GSTOP_PARED_NUEVA2", "PARED_GIRA_CUADRO_GSTOP_SOLA", kWall, "ParedNueva2", 15);
     WalkTo(f, "CAMINAR_GUIA_LANKO_CAMINA1", "PARED_GIRA_CUADRO_GSTOP_PARED_NUEVA2", "", "mcGuiaLankoCamina1", "LEFT");
-    Queue(f, "DELAY_CUARTO_CALABAZA_ENTRA", "CAMINAR_GUIA_LANKO_CAMINA1", "DELAY_CUARTO_CALABAZA_ENTRA");
+    Queue(f, "DELAY_CUARTO_CALABAZA_ENTRA", "CAMINAR_GUIA_LANKO_CAMINA1", kDelay, "DELAY_CUARTO_CALABAZA_ENTRA");
 }
 
 // The pumpkin climbs out of the painting; the first countdown starts and only drags from the bar
@@ -152,7 +116,7 @@ void ComeOutFlow(Item* delay) {
     Move(f, "MUEVE_CALABAZA_GUIA_SALE_CALABAZA", landed, kPumpkin, "mcGuiaSaleCalabaza");
     StopAt(f, "CALABAZA_GSTOP_FUERA_CUADRO", landed, kPumpkin, "FueraCuadro");
     StopAt(f, "PARED_GIRA_CUADRO_GSTOP_SIN_CALABAZA", landed, kWall, "SinCalabaza");
-    Block(f, "MOUSE_DISABLED", "CALABAZA_GSTOP_FUERA_CUADRO", false);
+    InputDisabled(f, "MOUSE_DISABLED", "CALABAZA_GSTOP_FUERA_CUADRO", {.inventory = false});
     AddFlag(f, "ACTIVA_TIMER_CALABAZA1", "CALABAZA_GSTOP_FUERA_CUADRO");
     AddFlag(f, "ACTIVO_TIEMPO_1", "ADD_ACTIVA_TIMER_CALABAZA1");
 }
@@ -163,7 +127,7 @@ void LifebuoyFlow(Item* pumpkin) {
     Decide(f, "DECIDE_ACTIVO_TIEMPO_1", "START", {{kStage1, "DUMMY"}, {"ELSE", "NADA"}});
     Dummy(f, "DUMMY", "");
     Lose(f, kBuoy, "DUMMY");
-    Block(f, "MOUSE_DISABLED", "DUMMY", true);
+    InputDisabled(f, "MOUSE_DISABLED", "DUMMY", {});
     AddFlag(f, "DESACTIVA_TIMER_CALABAZA1", "DUMMY");
     NormalFaces(f, "DUMMY");
     Orient(f, "ORIENTA_RIGHT", "DUMMY", "RIGHT");
@@ -172,7 +136,7 @@ void LifebuoyFlow(Item* pumpkin) {
     const std::string on = "LANKO_GPLAY_PONE_SALVAVIDAS";
     StopAt(f, "CALABAZA_GSTOP_CON_SALVAVIDAS", on, kPumpkin, "ConSalvadidas");
     Orient(f, "ORIENTA_LEFT", on, "LEFT");
-    Block(f, "MOUSE_DISABLED_2", "ORIENTA_LEFT", false);
+    InputDisabled(f, "MOUSE_DISABLED_2", "ORIENTA_LEFT", {.inventory = false});
     AddFlag(f, "ACTIVA_TIMER_CALABAZA2", "MOUSE_DISABLED_2");
     AddFlag(f, "ACTIVO_TIEMPO_2", "ADD_ACTIVA_TIMER_CALABAZA2");
 }
@@ -198,7 +162,7 @@ void HoneyFlow(Item* pumpkin) {
     const std::string early = "DUMMY_TEMPRANO";
     Dummy(f, early, "");
     On(f->AddTask("PIERDE_MIEL_TEMPRANO", "INVENTORY", "ITEM", Value("DROP"), early), kHoney);
-    Block(f, "MOUSE_DISABLED", early, true);
+    InputDisabled(f, "MOUSE_DISABLED", early, {});
     AddFlag(f, "PIERDE_CALABAZA_3", early);
     AddFlag(f, "DESACTIVA_TIMER_CALABAZA1", early);
     NormalFaces(f, early, "_TEMPRANO");
@@ -208,7 +172,7 @@ void HoneyFlow(Item* pumpkin) {
     Orient(f, "ORIENTA_LEFT", "WAGBERT_GSTOP_ECHA_MIEL2_TEMPRANO", "LEFT");
     Play(f, "CALABAZA_GPLAY_CAE_MIEL", poured, kPumpkin, "CaeMiel");
     Flags(f, "ADD_TIRO_MIEL_CALABAZA_TEMPRANO", "CALABAZA_GPLAY_CAE_MIEL", "TIRO_MIEL_CALABAZA", "ADD", 15);
-    Queue(f, "DELAY_CUARTO_CALABAZA_CONVIERTE", "ADD_TIRO_MIEL_CALABAZA_TEMPRANO", "DELAY_CUARTO_CALABAZA_CONVIERTE");
+    Queue(f, "DELAY_CUARTO_CALABAZA_CONVIERTE", "ADD_TIRO_MIEL_CALABAZA_TEMPRANO", kDelay, "DELAY_CUARTO_CALABAZA_CONVIERTE");
 }
 
 // Stage 3: the companion throws the crow at the honeyed pumpkin and beats it. Thrown earlier, the
@@ -231,7 +195,7 @@ void CrowFlow(Item* pumpkin) {
     const std::string throwing = "DUMMY_TIRA";
     Dummy(f, throwing, "");
     Lose(f, kCrowInv, throwing);
-    Block(f, "MOUSE_DISABLED", throwing, true);
+    InputDisabled(f, "MOUSE_DISABLED", throwing, {});
     NormalFaces(f, throwing);
     Orient(f, "ORIENTA_RIGHT", throwing, "RIGHT");
     Play(f, "LANKO_GPLAY_TIRA_CUERVO", throwing, kLanko, "TiraCuervo");
@@ -244,7 +208,7 @@ void CrowFlow(Item* pumpkin) {
 
     StopAt(f, "CUERVO_GSTOP_ALETEO3", "", kCrow, "Aleteo3");
     Tween(f, "MUEVE_CUERVO_GUIA_VUELA_CUERVO2", "CUERVO_GSTOP_ALETEO3", kCrow, "mcGuiaVuelaCuervo2", 20);
-    Queue(f, "DELAY_CUARTO_CALABAZA_CONVIERTE", "MUEVE_CUERVO_GUIA_VUELA_CUERVO2", "DELAY_CUARTO_CALABAZA_CONVIERTE");
+    Queue(f, "DELAY_CUARTO_CALABAZA_CONVIERTE", "MUEVE_CUERVO_GUIA_VUELA_CUERVO2", kDelay, "DELAY_CUARTO_CALABAZA_CONVIERTE");
 
     Play(f, "CUERVO_GPLAY_ALETEA_2", "", kCrow, "Aletea");
     Tween(f, "MUEVE_CUERVO_GUIA_VUELA_COME", "CUERVO_GPLAY_ALETEA_2", kCrow, "mcGuiaVuelaCome", 5);
@@ -253,8 +217,8 @@ void CrowFlow(Item* pumpkin) {
     Play(f, "CALABAZA_GPLAY_PIERDE_CON_SALVAVIDAS", hit, kPumpkin, "PierdeConSalvadidas", 20);
     AddFlag(f, "DERROTO_CALABAZA", "CALABAZA_GPLAY_PIERDE_CON_SALVAVIDAS");
     AddPanel(f, "MSJ_DERROTO_CALABAZA", "ADD_DERROTO_CALABAZA", kRoom, "DERROTO_CALABAZA")->DeltaY = -50;
-    Unblock(f, "MOUSE_ENABLED", "MSJ_DERROTO_CALABAZA");
-    Queue(f, "DELAY_CUARTO_CALABAZA_QUIMBEL", "MOUSE_ENABLED", "DELAY_CUARTO_CALABAZA_QUIMBEL");
+    InputEnabled(f, "MOUSE_ENABLED", "MSJ_DERROTO_CALABAZA");
+    Queue(f, "DELAY_CUARTO_CALABAZA_QUIMBEL", "MOUSE_ENABLED", kDelay, "DELAY_CUARTO_CALABAZA_QUIMBEL");
 }
 
 // A countdown ran out (the watcher has stopped everything): that stage's loss.
@@ -265,7 +229,7 @@ void TimeUpFlow(Item* delay, int stage, int loseCase) {
     AddFlag(f, "DESACTIVA_TIMER_CALABAZA" + n, "DUMMY");
     const std::string lost = "PIERDE_CALABAZA_" + std::to_string(loseCase);
     AddFlag(f, lost, "DUMMY");
-    Queue(f, "DELAY_CUARTO_CALABAZA_CONVIERTE", "ADD_" + lost, "DELAY_CUARTO_CALABAZA_CONVIERTE");
+    Queue(f, "DELAY_CUARTO_CALABAZA_CONVIERTE", "ADD_" + lost, kDelay, "DELAY_CUARTO_CALABAZA_CONVIERTE");
 }
 
 // The pumpkin turns the dog, then the companion, into pumpkins.
@@ -277,8 +241,7 @@ void Transform(Friend* f, const std::string& first, const std::string& suffix) {
     Play(f, lanko, "WAGBERT_GPLAY_CALABAZA" + suffix, kPumpkin, "ConvierteLanko");
     Orient(f, "ORIENTA_RIGHT" + suffix, lanko, "RIGHT");
     Play(f, "LANKO_GPLAY_CONVIERTE_CALABAZA" + suffix, lanko, kLanko, "ConvierteCalabaza");
-    Queue(f, "DELAY_CUARTO_CALABAZA_PIERDE" + suffix, "LANKO_GPLAY_CONVIERTE_CALABAZA" + suffix,
-          "DELAY_CUARTO_CALABAZA_PIERDE");
+    Queue(f, "DELAY_CUARTO_CALABAZA_PIERDE" + suffix, "LANKO_GPLAY_CONVIERTE_CALABAZA" + suffix, kDelay, "DELAY_CUARTO_CALABAZA_PIERDE");
 }
 
 // The attack: a lifebuoy on the pumpkin is torn off first.
@@ -330,7 +293,7 @@ void LoseFlow(Item* delay) {
     Move(f, "MUEVE_CUERVO_GUIA_VUELA_CUERVO", reset, kCrow, "mcGuiaVuelaCuervo");
     Visible(f, "OCULTA_CUERVO", reset, kCrow, false);
     Visible(f, "OCULTA_SALVAVIDAS_ROTO", reset, kTorn, false);
-    Unblock(f, "MOUSE_ENABLED", reset);
+    InputEnabled(f, "MOUSE_ENABLED", reset);
     // After the DECIDEs in the list, so that they still see the flags.
     Flags(f, "DROP_FLAGS", reset,
           "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2;ACTIVO_TIEMPO_3;TIRO_CUERVO_CALABAZA;TIRO_MIEL_CALABAZA;"
@@ -350,7 +313,7 @@ void CaptureFlow(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_CUARTO_CALABAZA_QUIMBEL");
     Dummy(f, "DUMMY", "START");
     // Queued at once: the door flow follows this one as soon as it ends.
-    Queue(f, "DELAY_CUARTO_CALABAZA_PUERTA", "DUMMY", "DELAY_CUARTO_CALABAZA_PUERTA");
+    Queue(f, "DELAY_CUARTO_CALABAZA_PUERTA", "DUMMY", kDelay, "DELAY_CUARTO_CALABAZA_PUERTA");
     DogFace(f, "EXPRESION_ALEGRE_WAGBERT", "DUMMY", "Alegre");
     Talk(f, "HABLAR_ENCONTRARON", "DUMMY", "ENCONTRARON_1");
     DogFace(f, "EXPRESION_NORMAL_WAGBERT", "HABLAR_ENCONTRARON", "Normal");
@@ -360,10 +323,10 @@ void CaptureFlow(Item* delay) {
     Visible(f, "MUESTRA_LANKO_CELULAR", "ORIENTA_RIGHT", kPhone, true)->EndDelay = 15;
     Talk(f, "HABLAR_QUIMBEL", "MUESTRA_LANKO_CELULAR", "QUIMBEL_1");
     f->AddTask("OCULTA_INVENTARIO", "INVENTORY", "VISIBLE", Value(false), "HABLAR_QUIMBEL");
-    On(f->AddTask("ATRAPA_ADELANTE", "ITEM", "ALWAYS_FORWARD", Value(true), "HABLAR_QUIMBEL"), kCapture);
+    ItemSwitch(f, "ATRAPA_ADELANTE", "HABLAR_QUIMBEL", kCapture, "ALWAYS_FORWARD", true);
     Play(f, "ATRAPA_GPLAY_ATRAPA", "HABLAR_QUIMBEL", kCapture, "Atrapa", 15);
     StopAt(f, "ATRAPA_GSTOP_NORMAL", "ATRAPA_GPLAY_ATRAPA", kCapture, "Normal");
-    On(f->AddTask("ATRAPA_ATRAS", "ITEM", "ALWAYS_FORWARD", Value(false), "ATRAPA_GSTOP_NORMAL"), kCapture);
+    ItemSwitch(f, "ATRAPA_ATRAS", "ATRAPA_GSTOP_NORMAL", kCapture, "ALWAYS_FORWARD", false);
     f->AddTask("MUESTRA_INVENTARIO", "INVENTORY", "VISIBLE", Value(true), "ATRAPA_GSTOP_NORMAL");
     Talk(f, "HABLAR_QUIMBEL2", "ATRAPA_GSTOP_NORMAL", "QUIMBEL2_1");
     Visible(f, "MUESTRA_LANKO", "HABLAR_QUIMBEL2", kHero, true);
@@ -430,7 +393,7 @@ void Keypad(Item* keypad) {
     Decide(f, "DECIDE_CLAVE", "PANTALLA_TECLADO",
            {{"DYNVAR@CLAVE_INGRESADA=Main.Root.mcCuartoCuadro.mcSolucionCarta2", "DELAY_CUARTO_CALABAZA_PUERTA"},
             {"ELSE", "MSJ_CLAVE_INCORRECTA"}});
-    Queue(f, "DELAY_CUARTO_CALABAZA_PUERTA", "", "DELAY_CUARTO_CALABAZA_PUERTA");
+    Queue(f, "DELAY_CUARTO_CALABAZA_PUERTA", "", kDelay, "DELAY_CUARTO_CALABAZA_PUERTA");
     AddPanel(f, "MSJ_CLAVE_INCORRECTA", "", kRoom, "CLAVE_INCORRECTA")->DeltaY = -10;
 }
 

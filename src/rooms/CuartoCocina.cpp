@@ -19,16 +19,24 @@ namespace wag::rooms {
 
 using flow::AddFlag;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
 using flow::Decide;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Face;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::Lose;
 using flow::Luncher;
 using flow::Move;
 using flow::On;
+using flow::OrientCharacter;
 using flow::Play;
+using flow::Queue;
+using flow::Screen;
+using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -49,51 +57,11 @@ Task* WalkToItem(Friend* f, const std::string& id, const std::string& parent, co
     return t;
 }
 
-Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing, int hold = 0) {
-    Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
-    t->Position = facing;
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
-    return f->AddTask("DROP_" + flag, "ACTION", "DROP", Value(flag), parent);
-}
-
-Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {
-    return AddPanel(f, id, parent, kRoom, key);
-}
-
 // A shout of the snowman, in his own balloon.
 Task* Shout(Friend* f, const std::string& id, const std::string& key, const std::string& parent) {
     Task* t = AddPanel(f, id, parent, kRoom, key);
     t->ItemName = "MUNECO";
     t->Skippable = false;
-    return t;
-}
-
-struct Locks {
-    bool walk = true;
-    bool menu = true;
-    bool inventory = true;
-};
-
-Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent, const Locks& l) {
-    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
-    t->WalkBlocked = l.walk;
-    t->MenuSceneBlocked = l.menu;
-    t->InventoryBlocked = l.inventory;
-    return t;
-}
-
-Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
-}
-
-Task* Delay(Friend* f, const std::string& id, const std::string& parent, const std::string& flow, int hold = 0) {
-    Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
-    t->EndDelay = hold;
     return t;
 }
 
@@ -103,9 +71,7 @@ Task* Events(Friend* f, const std::string& id, const std::string& parent, const 
 
 // The lose screen at `label`; the room's sound comes back once it closes.
 void LoseScreen(Friend* f, const std::string& parent, const std::string& label) {
-    Task* screen = f->AddTask("PERDISTE", "SCREEN", "", Value(), parent);
-    screen->MovieName = "mcPerdiste";
-    screen->Label = label;
+    Screen(f, "PERDISTE", parent, "mcPerdiste", label);
     f->AddTask("REACTIVA_SONIDO", "SCENE", "RESUME_SOUND", Value(), "PERDISTE");
 }
 
@@ -131,37 +97,34 @@ void TakeMatch(Item* match) {
     StopAt(f, "AGACHA_ESPALDA", "CAMINAR", kHero, "AgachaEspalda", 10);
     Gain(f, "FOSFORO", "AGACHA_ESPALDA");
     ChangeInfo(f, kRoom, "FOSFORO", "FOSFORO", "AGACHA_ESPALDA");
-    Orient(f, "ORIENTA_BACK", "AGACHA_ESPALDA", "BACK");
+    OrientCharacter(f, "ORIENTA_BACK", "AGACHA_ESPALDA", "BACK");
 }
 
 void FillBucket(Item* faucet) {
     Friend* f = faucet->AddFriend("BALDE");
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_LLENO_BALDE", "DUMMY", {{"HAVE@LLENO_BALDE", "COMENTA_YA_LLENO"}, {"ELSE", "CAMINAR"}});
-    Comment(f, "COMENTA_YA_LLENO", "BALDE_YA_LLENO");
+    AddPanel(f, "COMENTA_YA_LLENO", "", kRoom, "BALDE_YA_LLENO");
     WalkTo(f, "CAMINAR", "", "", "mcGuiaCano", "BACK");
     StopAt(f, "ESTIRA_MANO_ESPALDA", "CAMINAR", kHero, "EstiraManoEspalda", 10);
     Decide(f, "DECIDE_CERRO_CANERIA", "ESTIRA_MANO_ESPALDA",
            {{"HAVE@CERRO_CANERIA", "COMENTA_SIN_AGUA"}, {"ELSE", "LLENA"}});
-    Comment(f, "COMENTA_SIN_AGUA", "BALDE_SIN_AGUA");
+    AddPanel(f, "COMENTA_SIN_AGUA", "", kRoom, "BALDE_SIN_AGUA");
     Luncher(f, "LLENA", "");
-    On(f->AddTask("CAMBIA_LOOK_BALDE", "ITEM", "CHANGE_LOOK", Value("Agua"), "LLENA"), "BALDE");
+    ChangeLook(f, "BALDE", "Agua", "LLENA");
     ChangeInfo(f, kRoom, "BALDE", "BALDE_AGUA", "LLENA");
-    Task* water = f->AddTask("SONIDO_AGUA", "SOUND", "PLAY_ASYNC", Value(), "LLENA");
-    water->SoundName = "agua_loud";
-    water->Loops = 1;
-    water->StopAllSounds = false;
+    Sound(f, "SONIDO_AGUA", "LLENA", "agua_loud");
     AddFlag(f, "LLENO_BALDE", "LLENA");
-    Orient(f, "ORIENTA_BACK", "LLENA", "BACK");
+    OrientCharacter(f, "ORIENTA_BACK", "LLENA", "BACK");
 }
 
 void TryValve(Item* valve) {
     Friend* f = valve->AddFriend("MOUSE");
     WalkTo(f, "CAMINAR", "START", "", "mcGuiaCaneriaMano", "BACK");
-    Orient(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
     StopAt(f, "ESTIRA_MANO_ESPALDA", "CAMINAR", kHero, "EstiraManoEspalda", 10);
-    Comment(f, "COMENTA_DURA", "CANERIA_DURA", "ESTIRA_MANO_ESPALDA");
-    Orient(f, "ORIENTA_BACK", "COMENTA_DURA", "BACK");
+    AddPanel(f, "COMENTA_DURA", "ESTIRA_MANO_ESPALDA", kRoom, "CANERIA_DURA");
+    OrientCharacter(f, "ORIENTA_BACK", "COMENTA_DURA", "BACK");
 }
 
 void TurnValve(Item* valve) {
@@ -169,34 +132,34 @@ void TurnValve(Item* valve) {
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_FREE_FLOW_MUNECO", "DUMMY",
            {{"HAVE@FREE_FLOW_MUNECO", "COMENTA_NO_ES_TIEMPO"}, {"ELSE", "CAMINAR"}});
-    Comment(f, "COMENTA_NO_ES_TIEMPO", "NO_ES_TIEMPO");
+    AddPanel(f, "COMENTA_NO_ES_TIEMPO", "", kRoom, "NO_ES_TIEMPO");
     WalkTo(f, "CAMINAR", "", "", "mcGuiaCaneria", "BACK");
-    Orient(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
     StopAt(f, "CIERRA_CANERIA_STOP", "CAMINAR", kHero, "CierraCaneria");
     Play(f, "CIERRA_CANERIA", "CIERRA_CANERIA_STOP", kHero, "CierraCaneria");
-    Orient(f, "ORIENTA_RIGHT_2", "CIERRA_CANERIA", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT_2", "CIERRA_CANERIA", "RIGHT");
     Decide(f, "DECIDE_CERRO_CANERIA", "ORIENTA_RIGHT_2",
            {{"HAVE@CERRO_CANERIA", "ABRE"}, {"ELSE", "CIERRA"}});
     Luncher(f, "CIERRA", "");
     AddFlag(f, "CERRO_CANERIA", "CIERRA");
-    Comment(f, "COMENTA_CERRADA", "AGUA_CERRADA", "CIERRA");
+    AddPanel(f, "COMENTA_CERRADA", "CIERRA", kRoom, "AGUA_CERRADA");
     Luncher(f, "ABRE", "");
     DropFlag(f, "CERRO_CANERIA", "ABRE");
-    Comment(f, "COMENTA_ABIERTA", "AGUA_ABIERTA", "ABRE");
+    AddPanel(f, "COMENTA_ABIERTA", "ABRE", kRoom, "AGUA_ABIERTA");
 }
 
 void Unscrew(Item* lock) {
     Friend* f = lock->AddFriend("DESTORNILLADOR");
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_QUITO_MANIJA", "DUMMY", {{"HAVE@QUITO_MANIJA", "COMENTA_YA_QUITO"}, {"ELSE", "CAMINAR"}});
-    Comment(f, "COMENTA_YA_QUITO", "MANIJA_YA_QUITADA");
+    AddPanel(f, "COMENTA_YA_QUITO", "", kRoom, "MANIJA_YA_QUITADA");
     WalkTo(f, "CAMINAR", "", "", "mcGuiaDestornillador", "RIGHT");
     StopAt(f, "ESTIRA_MANO_ESPALDA", "CAMINAR", kHero, "EstiraManoEspalda", 10);
     AddFlag(f, "QUITO_MANIJA", "ESTIRA_MANO_ESPALDA");
-    Orient(f, "ORIENTA_BACK", "ADD_QUITO_MANIJA", "BACK");
+    OrientCharacter(f, "ORIENTA_BACK", "ADD_QUITO_MANIJA", "BACK");
     Visible(f, "OCULTA_AUX_CERRADURA", "ESTIRA_MANO_ESPALDA", "AUX_CERRADURA", false);
     WalkTo(f, "CAMINAR_COMENTA", "ESTIRA_MANO_ESPALDA", "", "mcGuiaComentaManija", "RIGHT");
-    Task* said = Comment(f, "COMENTA_MANIJA", "MANIJA_QUITADA", "CAMINAR_COMENTA");
+    Task* said = AddPanel(f, "COMENTA_MANIJA", "CAMINAR_COMENTA", kRoom, "MANIJA_QUITADA");
     said->Skippable = false;
     said->DeltaY = -20;
     said->PopupWidth = 100;
@@ -207,18 +170,18 @@ void LayWood(Item* spot) {
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_FREE_FLOW_MUNECO", "DUMMY",
            {{"HAVE@FREE_FLOW_MUNECO", "COMENTA_NO_ES_TIEMPO"}, {"ELSE", "CAMINAR"}});
-    Comment(f, "COMENTA_NO_ES_TIEMPO", "NO_ES_TIEMPO");
+    AddPanel(f, "COMENTA_NO_ES_TIEMPO", "", kRoom, "NO_ES_TIEMPO");
     WalkToItem(f, "CAMINAR", "", "FOGATA", "RIGHT");
     StopAt(f, "AGACHA_PERFIL", "CAMINAR", kHero, "AgachaPerfil", 10);
     const std::string down = "AGACHA_PERFIL";
     Visible(f, "MUESTRA_FOGATA", down, "FOGATA", true);
     Lose(f, "LENA", down);
     AddFlag(f, "PUSO_LENA", down);
-    Orient(f, "ORIENTA_RIGHT", down, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", down, "RIGHT");
     Visible(f, "OCULTA_AUX_FOGATA", down, "AUX_FOGATA", false);
     Decide(f, "DECIDE_PRENDIO_FOGATA", down, {{"HAVE@PRENDIO_FOGATA", "FOGATA_ENCENDIDA"}, {"ELSE", "NADA"}});
     StopAt(f, "FOGATA_ENCENDIDA", "", "FOGATA", "Encendida");
-    Comment(f, "COMENTA_CALOR", "HACE_CALOR", "FOGATA_ENCENDIDA");
+    AddPanel(f, "COMENTA_CALOR", "FOGATA_ENCENDIDA", kRoom, "HACE_CALOR");
 }
 
 void LightFire(Item* fire) {
@@ -228,14 +191,14 @@ void LightFire(Item* fire) {
            {{"HAVE@PRENDIO_FOGATA", "COMENTA_YA_PRENDIDA"},
             {"HAVE@PRENDIO_FOSFORO", "CAMINAR"},
             {"ELSE", "COMENTA_FALTA_ALGO"}});
-    Comment(f, "COMENTA_YA_PRENDIDA", "YA_PRENDIDA");
-    Comment(f, "COMENTA_FALTA_ALGO", "FALTA_ALGO");
+    AddPanel(f, "COMENTA_YA_PRENDIDA", "", kRoom, "YA_PRENDIDA");
+    AddPanel(f, "COMENTA_FALTA_ALGO", "", kRoom, "FALTA_ALGO");
     WalkToItem(f, "CAMINAR", "", "FOGATA", "RIGHT");
     StopAt(f, "AGACHA_PERFIL", "CAMINAR", kHero, "AgachaPerfil", 10);
     StopAt(f, "FOGATA_ENCENDIDA", "AGACHA_PERFIL", "FOGATA", "Encendida");
     AddFlag(f, "PRENDIO_FOGATA", "AGACHA_PERFIL");
-    Orient(f, "ORIENTA_RIGHT", "AGACHA_PERFIL", "RIGHT");
-    Comment(f, "COMENTA_CALOR", "HACE_CALOR", "AGACHA_PERFIL");
+    OrientCharacter(f, "ORIENTA_RIGHT", "AGACHA_PERFIL", "RIGHT");
+    AddPanel(f, "COMENTA_CALOR", "AGACHA_PERFIL", kRoom, "HACE_CALOR");
 }
 
 // Opening the fridge from outside: the cold inside freezes the companion.
@@ -243,7 +206,7 @@ void OpenFridge(Item* fridge) {
     Friend* f = fridge->AddFriend("MOUSE");
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_QUITO_MANIJA", "DUMMY", {{"HAVE@QUITO_MANIJA", "COMENTA_SIN_MANIJA"}, {"ELSE", "CAMINAR"}});
-    Comment(f, "COMENTA_SIN_MANIJA", "FRIGIDER_SIN_MANIJA");
+    AddPanel(f, "COMENTA_SIN_MANIJA", "", kRoom, "FRIGIDER_SIN_MANIJA");
     WalkTo(f, "CAMINAR", "", "", "mcGuiaFrigider", "RIGHT");
     Visible(f, "OCULTA_LANKO", "CAMINAR", kHero, false);
     StopAt(f, "FRIGIDER_GSTOP_LANKO_ABRE", "CAMINAR", "FRIGIDER", "LankoAbre", 15);
@@ -255,21 +218,21 @@ void OpenFridge(Item* fridge) {
     LoseScreen(f, lost, "Congelado");
     MoveToStart(f, lost);
     Visible(f, "MUESTRA_LANKO", lost, kHero, true);
-    Orient(f, "ORIENTA_FRONT", lost, "FRONT");
+    OrientCharacter(f, "ORIENTA_FRONT", lost, "FRONT");
 }
 
 // Opening the pantry brings the snowman out of the fridge; only a burning campfire scares him.
 void OpenPantry(Item* door) {
     Friend* f = door->AddFriend("MOUSE");
     WalkTo(f, "CAMINAR", "START", "", "mcGuiaAlacena", "BACK");
-    Orient(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "CAMINAR", "RIGHT");
     Play(f, "LANKO_GPLAY_ABRE_PUERTA_ALACENA", "CAMINAR", kHero, "AbrePuertaAlacena");
     Dummy(f, "DUMMY_3", "CAMINAR", 3);
     Play(f, "PUERTA_ALACENA_GPLAY_ABRE", "DUMMY_3", "PUERTA_ALACENA", "Abre", 5);
     Visible(f, "OCULTA_FLECHA", "PUERTA_ALACENA_GPLAY_ABRE", kArrow, false);
-    Orient(f, "ORIENTA_BACK", "OCULTA_FLECHA", "BACK", 10);
+    OrientCharacter(f, "ORIENTA_BACK", "OCULTA_FLECHA", "BACK", "", 10);
     const std::string turned = "ORIENTA_BACK";
-    Orient(f, "ORIENTA_RIGHT_2", turned, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT_2", turned, "RIGHT");
     Face(f, "EXPRESION_ASUSTADO", turned, "", "Asustado");
     Play(f, "FRIGIDER_GPLAY_SALE", turned, "FRIGIDER", "Sale");
     Visible(f, "MUESTRA_MUNECO", "FRIGIDER_GPLAY_SALE", "MUNECO", true);
@@ -278,12 +241,12 @@ void OpenPantry(Item* door) {
     Luncher(f, "ASUSTA", "");
     Visible(f, "MUESTRA_AUX_PUERTA_FRIGIDER", "ASUSTA", "AUX_PUERTA_FRIGIDER", true);
     Visible(f, "OCULTA_AUX_CERRADURA", "ASUSTA", "AUX_CERRADURA", false);
-    InputDisabled(f, "MOUSE_DISABLED", "ASUSTA", {true, true, false});
+    InputDisabled(f, "MOUSE_DISABLED", "ASUSTA", {.inventory = false});
     Events(f, "DESACTIVA_PUERTA_ALACENA", "ASUSTA", "PUERTA_ALACENA", false);
     AddFlag(f, "FREE_FLOW_MUNECO", "ASUSTA");
     On(f->AddTask("MUNECO_ASUSTA", "FREE_FLOW", "START", Value(), "ASUSTA"), kDelay)->FriendToLunch =
         "DELAY_MUNECO_ASUSTA";
-    Delay(f, "DELAY_LANZA_CABEZA", "", "DELAY_LANZA_CABEZA", 30);
+    Queue(f, "DELAY_LANZA_CABEZA", "", kDelay, "DELAY_LANZA_CABEZA", 30);
 }
 
 void SlamDoor(Item* openDoor) {
@@ -332,7 +295,7 @@ void Panic(Item* delay) {
     Play(f, "FRIGIDER_GPLAY_APAGA", "FRIGIDER_GPLAY_DERRITE", "FRIGIDER", "Apaga");
 
     // The win.
-    Task* cheer = Comment(f, "COMENTA_DERROTO", "DERROTO_MUNECO", "FRIGIDER_GPLAY_APAGA");
+    Task* cheer = AddPanel(f, "COMENTA_DERROTO", "FRIGIDER_GPLAY_APAGA", kRoom, "DERROTO_MUNECO");
     cheer->Expresion = "Alegre";
     const std::string won = "COMENTA_DERROTO";
     DropFlag(f, "FREE_FLOW_MUNECO", won);
@@ -348,10 +311,10 @@ void Panic(Item* delay) {
 
     // The door was left open or opened by its handle: he gets back in.
     Play(f, "FRIGIDER_GPLAY_ABRE_ENTRA", "", "FRIGIDER", "AbreEntra", 20);
-    Delay(f, "DELAY_MIRA_FOGATA", "FRIGIDER_GPLAY_ABRE_ENTRA", "DELAY_MIRA_FOGATA");
+    Queue(f, "DELAY_MIRA_FOGATA", "FRIGIDER_GPLAY_ABRE_ENTRA", kDelay, "DELAY_MIRA_FOGATA");
     Visible(f, "OCULTA_MUNECO", "", "MUNECO", false);
     Play(f, "FRIGIDER_GPLAY_ENTRA", "OCULTA_MUNECO", "FRIGIDER", "Entra", 20);
-    Delay(f, "DELAY_MIRA_FOGATA_2", "FRIGIDER_GPLAY_ENTRA", "DELAY_MIRA_FOGATA");
+    Queue(f, "DELAY_MIRA_FOGATA_2", "FRIGIDER_GPLAY_ENTRA", kDelay, "DELAY_MIRA_FOGATA");
 
     // Water runs: he puts the fire out.
     Dummy(f, "DUMMY_AGUA", "", 10);
@@ -360,14 +323,11 @@ void Panic(Item* delay) {
     Play(f, "MUNECO_GPLAY_VOLTEA_AGUA", "MUNECO_GSTOP_SALE_AGUA", "MUNECO", "VolteaAgua", 10);
     const std::string turned = "MUNECO_GPLAY_VOLTEA_AGUA";
     Face(f, "EXPRESION_ASUSTADO", turned, "LOCK", "Asustado");
-    Task* surprise = f->AddTask("SONIDO_SORPRESA", "SOUND", "PLAY_ASYNC", Value(), turned);
-    surprise->SoundName = "cartoon_sorpresa";
-    surprise->Loops = 1;
-    surprise->StopAllSounds = false;
+    Sound(f, "SONIDO_SORPRESA", turned, "cartoon_sorpresa");
     Play(f, "MUNECO_GPLAY_ECHA_AGUA", turned, "MUNECO", "EchaAgua");
     Play(f, "MUNECO_GPLAY_APAGA_AGUA", "MUNECO_GPLAY_ECHA_AGUA", "MUNECO", "ApagaAgua");
     StopAt(f, "MUNECO_GSTOP_NORMAL", "MUNECO_GPLAY_APAGA_AGUA", "MUNECO", "Normal", 10);
-    Delay(f, "DELAY_LANZA_CABEZA", "MUNECO_GSTOP_NORMAL", "DELAY_LANZA_CABEZA");
+    Queue(f, "DELAY_LANZA_CABEZA", "MUNECO_GSTOP_NORMAL", kDelay, "DELAY_LANZA_CABEZA");
     Play(f, "FOGATA_GPLAY_APAGA_2", turned, "FOGATA", "Apaga");
     StopAt(f, "FOGATA_GSTOP_NORMAL_2", "FOGATA_GPLAY_APAGA_2", "FOGATA", "Normal", 10);
 }
@@ -379,17 +339,14 @@ void LooksAtFire(Item* delay) {
     const std::string out = "FOGATA_GPLAY_APAGA";
     StopAt(f, "FOGATA_GSTOP_NORMAL", out, "FOGATA", "Normal");
     Face(f, "EXPRESION_ASUSTADO", out, "LOCK", "Asustado");
-    Task* surprise = f->AddTask("SONIDO_SORPRESA", "SOUND", "PLAY_ASYNC", Value(), out);
-    surprise->SoundName = "cartoon_sorpresa";
-    surprise->Loops = 1;
-    surprise->StopAllSounds = false;
+    Sound(f, "SONIDO_SORPRESA", out, "cartoon_sorpresa");
     StopAt(f, "FRIGIDER_GSTOP_MIRA2", out, "FRIGIDER", "Mira2", 10);
     Play(f, "FRIGIDER_GPLAY_SALE", "FRIGIDER_GSTOP_MIRA2", "FRIGIDER", "Sale");
     const std::string back = "FRIGIDER_GPLAY_SALE";
     Visible(f, "MUESTRA_MUNECO", back, "MUNECO", true);
     StopAt(f, "FRIGIDER_GSTOP_SALE2", back, "FRIGIDER", "Sale2");
     StopAt(f, "MUNECO_GSTOP_NORMAL", back, "MUNECO", "Normal", 30);
-    Delay(f, "DELAY_LANZA_CABEZA", "MUNECO_GSTOP_NORMAL", "DELAY_LANZA_CABEZA");
+    Queue(f, "DELAY_LANZA_CABEZA", "MUNECO_GSTOP_NORMAL", kDelay, "DELAY_LANZA_CABEZA");
 }
 
 // The head thrown at the companion, and the kitchen put back as it was before the pantry opened.
@@ -417,7 +374,7 @@ void ThrowsHead(Item* delay) {
     StopAt(f, "PUERTA_ALACENA_GSTOP_NORMAL", lost, "PUERTA_ALACENA", "Normal");
     Events(f, "ACTIVA_PUERTA_ALACENA", lost, "PUERTA_ALACENA", true);
     Face(f, "LIBERA_EXPRESION", lost, "RELEASE", "Normal");
-    Orient(f, "ORIENTA_RIGHT", lost, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", lost, "RIGHT");
     StopAt(f, "MUNECO_GSTOP_NORMAL", lost, "MUNECO", "Normal");
     Visible(f, "OCULTA_MUNECO", lost, "MUNECO", false);
 }
@@ -432,8 +389,8 @@ void TakeHoney(Item* shelf) {
     StopAt(f, "PUERTA_ALACENA_GSTOP_SOLO", took, "PUERTA_ALACENA", "Solo");
     Decide(f, "DECIDE_FREE_FLOW_MUNECO", took,
            {{"HAVE@FREE_FLOW_MUNECO", "ORIENTA_RIGHT"}, {"ELSE", "ORIENTA_BACK"}});
-    Orient(f, "ORIENTA_RIGHT", "", "RIGHT");
-    Orient(f, "ORIENTA_BACK", "", "BACK");
+    OrientCharacter(f, "ORIENTA_RIGHT", "", "RIGHT");
+    OrientCharacter(f, "ORIENTA_BACK", "", "BACK");
 }
 
 }  // namespace

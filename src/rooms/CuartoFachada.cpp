@@ -16,7 +16,9 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::ItemSwitch;
 using flow::On;
+using flow::Queue;
 using flow::Waiting;
 using flow::WalkTo;
 using flow::Move;
@@ -31,20 +33,13 @@ Task* Orient(Friend* flow, const std::string& id, const std::string& parent, con
     return On(flow->AddTask(id, "ORIENT", "", Value(facing), parent), item);
 }
 
-Task* Delay(Friend* flow, const std::string& id, const std::string& parent, const std::string& holder,
-            const std::string& flowName) {
-    Task* t = On(flow->AddTask(id, "DELAY", "", Value("0"), parent), holder);
-    t->FriendToLunch = flowName;
-    return t;
-}
-
 // The new game's start: the skip button, no inventory bar, then the cut-scene.
 void StartFlow(Item* init) {
     Friend* f = init->AddFriend("INIT");
     f->AddTask("DUMMY", "LUNCHER", "", Value(), "START");
     f->AddTask("SHOWSKIP", "FUNCTION", "SHOWSKIP", Value(), "DUMMY");
     f->AddTask("OCULTA_INVENTARIO", "INVENTORY", "VISIBLE", Value(false), "DUMMY");
-    Delay(f, "DELAY_INTRO", "DUMMY", "DELAY_CUARTO_FACHADA", "DELAY_CUARTO_FACHADA_INTRO");
+    Queue(f, "DELAY_INTRO", "DUMMY", "DELAY_CUARTO_FACHADA", "DELAY_CUARTO_FACHADA_INTRO");
 }
 
 // The two walk up to the house, look at the phone's map, talk, see the door open and go in.
@@ -59,14 +54,14 @@ void IntroFlow(Item* delay) {
 
     // The close-up of the phone in the companion's hand.
     f->AddTask("DUMMY_2", "DUMMY", "", Value(), "CAMINAR_PARADA1_LANKO")->EndDelay = 10;
-    On(f->AddTask("MANO_ADELANTE", "ITEM", "ALWAYS_FORWARD", Value(true), "DUMMY_2"), "MANO");
+    ItemSwitch(f, "MANO_ADELANTE", "DUMMY_2", "MANO", "ALWAYS_FORWARD", true);
     // The depth pass runs only while someone walks: put the close-up on top now.
     On(f->AddTask("MANO_AL_FRENTE", "ITEM", "BRING_FORWARD", Value(), "DUMMY_2"), "MANO");
     On(f->AddTask("MANO_GSTOP_CON_CELULAR", "ITEM", "GOTOANDSTOP", Value(), "DUMMY_2"), "MANO", "ConCelular")->EndDelay =
         100;
     const std::string closeUp = "MANO_GSTOP_CON_CELULAR";
     On(f->AddTask("OCULTA_MANO", "ITEM", "VISIBLE", Value(false), closeUp), "MANO");
-    On(f->AddTask("MANO_ATRAS", "ITEM", "ALWAYS_FORWARD", Value(false), closeUp), "MANO");
+    ItemSwitch(f, "MANO_ATRAS", closeUp, "MANO", "ALWAYS_FORWARD", false);
     Orient(f, "ORIENTA_RIGHT_LANKO", closeUp, kLankoPhone, "RIGHT");
     Orient(f, "ORIENTA_RIGHT_WAGBERT", closeUp, kWagbert, "RIGHT");
     On(f->AddTask("LANKO_CELULAR_GSTOP_PARADA_DIAGONAL", "ITEM", "GOTOANDSTOP", Value(), closeUp), kLankoPhone,
@@ -100,7 +95,7 @@ void IntroFlow(Item* delay) {
     WalkTo(f, "CAMINAR_PARADA3_LANKO", "CAMINAR_PARADA2_LANKO", "", "mcGuiaParada3Lanko", "BACK");
     WalkTo(f, "CAMINAR_PARADA2_WAGBERT", "ORIENTA_BACK", "mcWagbert", "mcGuiaParada2Wagbert", "LEFT");
     WalkTo(f, "CAMINAR_PARADA3_WAGBERT", "CAMINAR_PARADA2_WAGBERT", "mcWagbert", "mcGuiaParada3Wagbert", "BACK");
-    Delay(f, "DELAY_HALL", "CAMINAR_PARADA3_WAGBERT", "DELAY_CUARTO_HALL", "DELAY_CUARTO_HALL_INTRO");
+    Queue(f, "DELAY_HALL", "CAMINAR_PARADA3_WAGBERT", "DELAY_CUARTO_HALL", "DELAY_CUARTO_HALL_INTRO");
 }
 
 // The skip button's flow: straight into the hall, as the cut-scene would have left it.

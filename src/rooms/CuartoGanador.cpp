@@ -21,6 +21,7 @@ namespace {
 using flow::On;
 using flow::Arrow;
 using flow::Play;
+using flow::Screen;
 using flow::StopAt;
 using flow::Visible;
 using flow::Orient;
@@ -88,9 +89,7 @@ void Keypad(Item* keypad) {
     Friend* f = keypad->AddFriend("MOUSE");
     WalkToTarget(f, "BACK");
     StopAt(f, "ESTIRA_MANO", "CAMINAR", "CURRENT_CHARACTER", "EstiraManoEspalda")->EndDelay = 10;
-    Task* screen = f->AddTask("PANTALLA_TECLADO", "SCREEN", "", Value(), "ESTIRA_MANO");
-    screen->MovieName = "mcIngresoCodigo";
-    screen->Label = "Teclado";
+    Task* screen = Screen(f, "PANTALLA_TECLADO", "ESTIRA_MANO", "mcIngresoCodigo", "Teclado");
     screen->CodeLength = 4;
     Orient(f, "ORIENTA_BACK", "PANTALLA_TECLADO", "BACK");
     Task* decide = f->AddTask("DECIDE_CLAVE", "DECIDE", "", Value(), "PANTALLA_TECLADO");

@@ -15,12 +15,17 @@
 
 namespace wag::rooms {
 
+using flow::AddFlag;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
 using flow::Decide;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Face;
+using flow::Flags;
 using flow::Gain;
+using flow::ItemSwitch;
 using flow::Lose;
 using flow::Luncher;
 using flow::Move;
@@ -28,7 +33,11 @@ using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
+using flow::Screen;
+using flow::Sound;
 using flow::StopAt;
+using flow::Tween;
 using flow::Visible;
 using flow::WalkToTarget;
 
@@ -44,18 +53,6 @@ const char* const kDome = "CUPULA";
 const char* const kExit = "FLECHA_IZQUIERDA_CUARTO_HYDE";
 const char* const kHero = "CURRENT_CHARACTER";
 
-Task* DelayTo(Friend* f, const std::string& holder, const std::string& flow, const std::string& parent) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), holder);
-    t->FriendToLunch = flow;
-    return t;
-}
-
-Task* Flag(Friend* f, const std::string& sub, const std::string& flag, const std::string& parent, int hold = 0) {
-    Task* t = f->AddTask(sub + "_" + flag, "ACTION", sub, Value(flag), parent);
-    t->EndDelay = hold;
-    return t;
-}
-
 // "ConvierteNino" -> "CONVIERTE_NINO", as task IDs write frame labels.
 std::string Snake(const std::string& label) {
     std::string out;
@@ -64,10 +61,6 @@ std::string Snake(const std::string& label) {
         out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return out;
-}
-
-Task* InFront(Friend* f, const std::string& id, const std::string& parent, bool on) {
-    return On(f->AddTask(id, "ITEM", "ALWAYS_FORWARD", Value(on), parent), kSmoke);
 }
 
 // The companion's face on his own head: locked, released or just set.
@@ -83,7 +76,7 @@ Task* HeroFace(Friend* f, const std::string& id, const std::string& parent, cons
 std::string Drink(Friend* f, const std::string& parent, const std::string& suffix, const std::string& form,
                   int hold) {
     Visible(f, "MUESTRA_HUMO_HYDE" + suffix, parent, kSmoke, true);
-    InFront(f, "HUMO_SIEMPRE_ADELANTE" + suffix, parent, true);
+    ItemSwitch(f, "HUMO_SIEMPRE_ADELANTE" + suffix, parent, kSmoke, "ALWAYS_FORWARD", true);
     const std::string smokeEnd = "HUMO_HYDE_GPLAY_MUEVE" + suffix;
     Play(f, smokeEnd, parent, kSmoke, "Mueve");
     Dummy(f, "PAUSA" + suffix, parent, 5);
@@ -98,7 +91,8 @@ void BoyEnding(Friend* f) {
     Visible(f, "OCULTA_FRASCO_HYDE", "HYDE_GPLAY_AGARRA_ANTIDOTO", kFlask, false);
     Play(f, "HYDE_GPLAY_TOMA_POCIMA2", "HYDE_GPLAY_AGARRA_ANTIDOTO", kDoctor, "TomaPocima2", 10);
 
-    InFront(f, "HUMO_NO_SIEMPRE_ADELANTE", Drink(f, "HYDE_GPLAY_TOMA_POCIMA2", "", "ConvierteNino", 15), false);
+    ItemSwitch(f, "HUMO_NO_SIEMPRE_ADELANTE", Drink(f, "HYDE_GPLAY_TOMA_POCIMA2", "", "ConvierteNino", 15), kSmoke,
+               "ALWAYS_FORWARD", false);
 
     const std::string boy = "HYDE_GSTOP_CONVIERTE_NINO";
     HeroFace(f, "LIBERA_EXPRESION", boy, "RELEASE", "");
@@ -109,9 +103,7 @@ void BoyEnding(Friend* f) {
     const std::string looked = "HYDE_GPLAY_NINO_MIRA";
     Task* mask = f->AddTask("MASCARA_HYDE", "MASK", "START", Value("mcHyde"), looked);
     mask->MovieName = "mcMaskHyde";
-    Task* run = Move(f, "MUEVE_HYDE_GUIA_SALE", looked, kDoctor, "mcGuiaSaleHyde");
-    run->MoveMode = "TWEEN";
-    run->Duration = 20;
+    Tween(f, "MUEVE_HYDE_GUIA_SALE", looked, kDoctor, "mcGuiaSaleHyde", 20);
     Play(f, "HYDE_GPLAY_NINO_CORRE", looked, kDoctor, "NinoCorre", 10);
 
     AddPanel(f, "COMENTA_DERROTO_HYDE", "HYDE_GPLAY_NINO_CORRE", kRoom, "DERROTO_HYDE");
@@ -119,7 +111,7 @@ void BoyEnding(Friend* f) {
     Visible(f, "OCULTA_HYDE", said, kDoctor, false);
     f->AddTask("QUITA_EVENTOS_TUBO_HYDE", "REMOVE_EVENTS", "", Value(kPipe), said);
     f->AddTask("QUITA_MASCARA_HYDE", "MASK", "END", Value("mcHyde"), said);
-    Flag(f, "ADD", "DERROTO_HYDE", said);
+    AddFlag(f, "DERROTO_HYDE", said);
     Visible(f, "MUESTRA_FLECHA_IZQUIERDA", "ADD_DERROTO_HYDE", kExit, true);
     Visible(f, "OCULTA_HUMO_HYDE", "ADD_DERROTO_HYDE", kSmoke, false);
 }
@@ -136,17 +128,15 @@ void BruteEnding(Friend* f) {
     Drink(f, "HYDE_GPLAY_TOMA_POCIMA", "_2", "ConvierteTrok", 10);
 
     const std::string brute = "HYDE_GSTOP_CONVIERTE_TROK";
-    InFront(f, "HUMO_NO_SIEMPRE_ADELANTE_2", brute, false);
+    ItemSwitch(f, "HUMO_NO_SIEMPRE_ADELANTE_2", brute, kSmoke, "ALWAYS_FORWARD", false);
     Play(f, "HYDE_GPLAY_GOLPEA1", brute, kDoctor, "Golpea1");
     Play(f, "HYDE_GPLAY_GOLPEA2", "HYDE_GPLAY_GOLPEA1", kDoctor, "Golpea2");
     Visible(f, "OCULTA_LANKO", "HYDE_GPLAY_GOLPEA1", kHero, false);
-    Flag(f, "ADD", "PERDIO_HYDE_1", "HYDE_GPLAY_GOLPEA2", 15);
+    Flags(f, "ADD_PERDIO_HYDE_1", "HYDE_GPLAY_GOLPEA2", "PERDIO_HYDE_1", "ADD", 15);
 
     const std::string reset = "REINICIA_JUEGO";
     Dummy(f, reset, "ADD_PERDIO_HYDE_1");
-    Task* screen = f->AddTask("SCREEN_PERDISTE", "SCREEN", "", Value(), reset);
-    screen->MovieName = "mcPerdiste";
-    screen->Label = "Hyde1";
+    Screen(f, "SCREEN_PERDISTE", reset, "mcPerdiste", "Hyde1");
     Visible(f, "MUESTRA_FRASCO_HYDE", reset, kFlask, true);
     Orient(f, "ORIENTA_HYDE_LEFT", reset, "LEFT", kDoctor);
     Orient(f, "ORIENTA_RIGHT", reset, "RIGHT");
@@ -154,11 +144,11 @@ void BruteEnding(Friend* f) {
     StopAt(f, "HUMO_HYDE_GSTOP_NORMAL", reset, kSmoke, "Normal");
     // From here on the current character is the copy in the ship-in-a-bottle room.
     ChangeScene(f, "A_CUARTO_BOTELLA", reset, "CUARTO_BOTELLA", "mcGuiaStart", "FRONT");
-    Flag(f, "ADD", "ACTIVA_CHECKZONE_ALFOMBRA", reset);
+    AddFlag(f, "ACTIVA_CHECKZONE_ALFOMBRA", reset);
     Move(f, "MUEVE_PERSONAJE_INICIO", reset, kHero, "mcGuiaInicioPosteriorHyde");
     HeroFace(f, "LIBERA_EXPRESION_2", reset, "RELEASE", "");
     HeroFace(f, "EXPRESION_NORMAL", reset, "", "Normal");
-    Flag(f, "DROP", "PERDIO_HYDE_1", reset);
+    DropFlag(f, "PERDIO_HYDE_1", reset);
     f->AddTask("REACTIVA_SONIDO", "SCENE", "RESUME_SOUND", Value(), "SCREEN_PERDISTE");
 }
 
@@ -171,11 +161,7 @@ void Encounter(Item* delay) {
     Move(f, "MUEVE_LANKO_GUIA_ENTRA", "DUMMY", kHero, "mcGuiaEntra", 10);
     const std::string in = "MUEVE_LANKO_GUIA_ENTRA";
     HeroFace(f, "EXPRESION_ARROCHADO2", in, "LOCK", "Arrochado2");
-    Task* sound = f->AddTask("START_cartoon_sorpresa", "SOUND", "PLAY_ASYNC", Value(), in);
-    sound->SoundName = "cartoon_sorpresa";
-    sound->Loops = 1;
-    sound->StopAllSounds = false;
-    sound->EndDelay = 15;
+    Sound(f, "START_cartoon_sorpresa", in, "cartoon_sorpresa", 15);
     Task* boast = AddPanel(f, "PANEL_POCIMA", "START_cartoon_sorpresa", kRoom, "POCIMA");
     boast->ItemName = kDoctor;
     boast->DeltaY = -20;
@@ -199,15 +185,15 @@ void GlueOnDome(Item* dome) {
     Friend* f = dome->AddFriend("PEGAMENTO");
     Decide(f, "DECIDE_DERROTO_ZOMBIE", "START_INV", {{"DONTHAVE@DERROTO_ZOMBIE", "NADA"}, {"ELSE", "DUMMY"}});
     Dummy(f, "DUMMY", "");
-    On(f->AddTask("CAMBIA_LOOK_CUPULA", "ITEM", "CHANGE_LOOK", Value("Pegamento"), "DUMMY"), kDome);
-    Flag(f, "ADD", "PUSO_PEGAMENTO_CUPULA", "DUMMY");
+    ChangeLook(f, kDome, "Pegamento", "DUMMY");
+    AddFlag(f, "PUSO_PEGAMENTO_CUPULA", "DUMMY");
     ChangeInfo(f, kRoom, kDome, "CUPULA_PEGAMENTO", "DUMMY");
     Lose(f, "PEGAMENTO", "DUMMY");
 }
 
 void Exit(Friend* f) {
     ChangeScene(f, "A_CUARTO_BOTELLA", "CAMINAR", "CUARTO_BOTELLA", "mcFlechaIzquierda.mcTarget", "LEFT");
-    DelayTo(f, "DELAY_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA_INTRO", "A_CUARTO_BOTELLA");
+    Queue(f, "DELAY_CUARTO_BOTELLA_INTRO", "A_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA_INTRO");
 }
 
 }  // namespace
@@ -221,8 +207,8 @@ void SF_CuartoHydeTasks::InitTasks() {
     // A game begun here counts the antidote as poured, so it plays the winning encounter.
     Friend* init = h.Init->AddFriend("INIT");
     Dummy(init, "DUMMY", "START");
-    Flag(init, "ADD", "ECHO_ANTIDOTO", "DUMMY");
-    DelayTo(init, kDelay, "DELAY_CUARTO_HYDE_INTRO", "DUMMY");
+    AddFlag(init, "ECHO_ANTIDOTO", "DUMMY");
+    Queue(init, "DELAY_CUARTO_HYDE_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_HYDE_INTRO");
     // Nothing queues it.
     Dummy(h.Delay->AddFriend("DELAY_CUARTO_HYDE_ANTES"), "DUMMY", "START");
     Encounter(h.Delay);

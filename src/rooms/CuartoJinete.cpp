@@ -18,9 +18,12 @@ using flow::AddFlag;
 using flow::ChangeInfo;
 using flow::ChangeScene;
 using flow::Decide;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Face;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::Lose;
 using flow::Luncher;
 using flow::Move;
@@ -28,6 +31,9 @@ using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
+using flow::Screen;
+using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -42,56 +48,12 @@ const char* const kRider = "JINETE_CUARTO_JINETE";
 const char* const kRiderClip = "mcJinete";
 const char* const kArrow = "FLECHA_IZQUIERDA_CUARTO_JINETE";
 
-Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
-    return f->AddTask("DROP_" + flag, "ACTION", "DROP", Value(flag), parent);
-}
-
-struct Locks {
-    bool walk = true;
-    bool menu = true;
-    bool inventory = true;
-};
-
-Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent, const Locks& l, int hold = 0) {
-    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
-    t->WalkBlocked = l.walk;
-    t->MenuSceneBlocked = l.menu;
-    t->InventoryBlocked = l.inventory;
-    t->EndDelay = hold;
-    return t;
-}
-
-Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
-}
-
-Task* Sound(Friend* f, const std::string& id, const std::string& parent, const std::string& sound) {
-    Task* t = f->AddTask(id, "SOUND", "PLAY_ASYNC", Value(), parent);
-    t->SoundName = sound;
-    t->Loops = 1;
-    t->StopAllSounds = false;
-    return t;
-}
-
-// Queues a flow of this room's delay holder, to run once no main flow runs.
-Task* Queue(Friend* f, const std::string& id, const std::string& parent, const std::string& flow) {
-    Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
-    return t;
-}
-
 // A line of the rider, in his own balloon.
 Task* RiderSays(Friend* f, const std::string& id, const std::string& key, const std::string& parent, int hold = 0) {
     Task* t = AddPanel(f, id, parent, kRoom, key);
     t->ItemName = kRider;
     t->EndDelay = hold;
     return t;
-}
-
-void LoseScreen(Friend* f, const std::string& id, const std::string& label) {
-    Task* t = f->AddTask(id, "SCREEN", "", Value(), "");
-    t->MovieName = "mcPerdiste";
-    t->Label = label;
 }
 
 // The entry from the ante-room: the ambush runs on its own beside the player, until the rider is beaten.
@@ -114,7 +76,7 @@ void Ambush(Item* delay) {
     Play(f, "JINETE_GPLAY_CON_VELA", "DUMMY", kRider, "ConVela");
     Orient(f, "ORIENTA_RIGHT", "DUMMY", "RIGHT");
     Move(f, "MUEVE_LANKO_GUIA_INICIO_LANKO", "DUMMY", kHero, "mcGuiaInicioLanko");
-    InputDisabled(f, "MOUSE_DISABLED", "DUMMY", {true, true, false}, 15);
+    InputDisabled(f, "MOUSE_DISABLED", "DUMMY", {.inventory = false}, 15);
 
     Play(f, "PUERTA_JINETE_GPLAY_CIERRA", "MOUSE_DISABLED", "PUERTA_JINETE", "Cierra", 30);
     RiderSays(f, "PANEL_AHORA_ME_VES", "AHORA_ME_VES", "PUERTA_JINETE_GPLAY_CIERRA");
@@ -140,9 +102,9 @@ void Ambush(Item* delay) {
             {"HAVE@PUSO_CINTURON_JINETE", "ADD_PIERDE_JINETE_2"},
             {"ELSE", "ADD_PIERDE_JINETE_1"}});
     AddFlag(f, "PIERDE_JINETE_2", "");
-    Queue(f, "DELAY_CUARTO_JINETE_ATRAPA", "ADD_PIERDE_JINETE_2", "DELAY_CUARTO_JINETE_ATRAPA");
+    Queue(f, "DELAY_CUARTO_JINETE_ATRAPA", "ADD_PIERDE_JINETE_2", kDelay, "DELAY_CUARTO_JINETE_ATRAPA");
     AddFlag(f, "PIERDE_JINETE_1", "");
-    Queue(f, "DELAY_CUARTO_JINETE_ATRAPA_2", "ADD_PIERDE_JINETE_1", "DELAY_CUARTO_JINETE_ATRAPA");
+    Queue(f, "DELAY_CUARTO_JINETE_ATRAPA_2", "ADD_PIERDE_JINETE_1", kDelay, "DELAY_CUARTO_JINETE_ATRAPA");
 
     // The win: the belt thrown to him, he puts it on and is gone; the door opens.
     Luncher(f, "GANA", "");
@@ -194,7 +156,7 @@ void Catch(Item* delay) {
     StopAt(f, "LUZ_VERDE_GSTOP_NORMAL", "", "LUZ_VERDE", "Normal");
     Play(f, "JINETE_GPLAY_ATRAPA2", caught, kRider, "Atrapa2", 20);
     Visible(f, "OCULTA_LANKO", caught, kHero, false);
-    Queue(f, "DELAY_CUARTO_JINETE_PIERDE", "JINETE_GPLAY_ATRAPA2", "DELAY_CUARTO_JINETE_PIERDE");
+    Queue(f, "DELAY_CUARTO_JINETE_PIERDE", "JINETE_GPLAY_ATRAPA2", kDelay, "DELAY_CUARTO_JINETE_PIERDE");
 }
 
 // Lost: the lose screen of the case, the companion back in the ante-room and the room as it was
@@ -205,8 +167,8 @@ void Restart(Item* delay) {
     Dummy(f, lost, "START");
     Decide(f, "DECIDE_PIERDE_JINETE", lost,
            {{"HAVE@PIERDE_JINETE_1", "SCREEN_PERDISTE"}, {"HAVE@PIERDE_JINETE_2", "SCREEN_PERDISTE_2"}, {"ELSE", "NADA"}});
-    LoseScreen(f, "SCREEN_PERDISTE", "Jinete1");
-    LoseScreen(f, "SCREEN_PERDISTE_2", "Jinete2");
+    Screen(f, "SCREEN_PERDISTE", "", "mcPerdiste", "Jinete1");
+    Screen(f, "SCREEN_PERDISTE_2", "", "mcPerdiste", "Jinete2");
     ChangeScene(f, "A_CUARTO_PREVIO_JINETE", lost, "CUARTO_PREVIO_JINETE", "mcGuiaInicioPrevJinete", "FRONT");
     Orient(f, "CHAR_LEFT", lost, "LEFT", kRider);
     Move(f, "MUEVE_JINETE_GUIA_INICIO_JINETE", lost, kRider, "mcGuiaInicioJinete");
@@ -280,7 +242,7 @@ void StartFlow(Item* init) {
     Friend* f = init->AddFriend("INIT");
     Dummy(f, "DUMMY", "START");
     for (const char* item : {"LENTES_JINETE", "CINTURON_JINETE_INV"}) Gain(f, item, "DUMMY");
-    Queue(f, "DELAY_CUARTO_JINETE_INTRO", "DUMMY", "DELAY_CUARTO_JINETE_INTRO");
+    Queue(f, "DELAY_CUARTO_JINETE_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_JINETE_INTRO");
 }
 
 // An overlay over the whole room that never takes the pointer and stays in front of everything.

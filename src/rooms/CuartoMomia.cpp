@@ -19,16 +19,23 @@ using flow::Arrow;
 using flow::ChangeInfo;
 using flow::ChangeScene;
 using flow::Decide;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Face;
+using flow::Flags;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::Lose;
 using flow::Move;
 using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
+using flow::Sound;
 using flow::StopAt;
+using flow::Visible;
 using flow::WalkTo;
 using flow::WalkToTarget;
 
@@ -40,38 +47,6 @@ const char* const kHero = "CURRENT_CHARACTER";
 const char* const kMummy = "MOMIA_CUARTO_MOMIA";
 const char* const kSarcophagus = "SARCOFAGO_MOMIA";
 const char* const kVacuum = "ASPIRADORA_MOMIA";
-
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on,
-              int hold = 0) {
-    Task* t = flow::Visible(f, id, parent, item, on);
-    t->EndDelay = hold;
-    return t;
-}
-
-// A flag change whose ID is not ADD_<flag>: the arming words, several flags dropped at once.
-Task* Flag(Friend* f, const std::string& id, const std::string& parent, const std::string& names,
-           const std::string& sub = "ADD") {
-    return f->AddTask(id, "ACTION", sub, Value(names), parent);
-}
-
-Task* Sound(Friend* f, const std::string& id, const std::string& parent, const std::string& sound) {
-    Task* t = f->AddTask(id, "SOUND", "PLAY_ASYNC", Value(), parent);
-    t->SoundName = sound;
-    t->Loops = 1;
-    t->StopAllSounds = false;
-    return t;
-}
-
-// Queues a flow of this room's delay holder, to run as soon as the running flow has ended.
-Task* Queue(Friend* f, const std::string& parent, const std::string& flow) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
-    return t;
-}
-
-Task* InputEnabled(Friend* f, const std::string& parent) {
-    return f->AddTask("MOUSE_ENABLED", "INPUT", "ENABLED", Value(), parent);
-}
 
 // The companion's face locked on fright until the reset releases it.
 Task* Frightened(Friend* f, const std::string& id, const std::string& parent) {
@@ -131,10 +106,10 @@ void Unmasking(Item* delay) {
     Dummy(f, "DUMMY_MASCARA", "");
     Visible(f, "OCULTA_LANKO_MASCARA", "DUMMY_MASCARA", kHero, false);
     Play(f, "MOMIA_GPLAY_SACA_MASCARA", "DUMMY_MASCARA", kMummy, "SacaMascara");
-    Flag(f, "DROP_PUSO_MASCARA_MOMIA", "DUMMY_MASCARA", "PUSO_MASCARA_MOMIA", "DROP");
+    DropFlag(f, "PUSO_MASCARA_MOMIA", "DUMMY_MASCARA");
     Face(f, "EXPRESION_ARROCHADO2_MASCARA", "DUMMY_MASCARA", "", "Arrochado2");
 
-    Task* lose = Queue(f, "", "DELAY_CUARTO_MOMIA_PIERDE");
+    Task* lose = Queue(f, "DELAY_CUARTO_MOMIA_PIERDE", "", kDelay, "DELAY_CUARTO_MOMIA_PIERDE");
     lose->AddFinishParent("OCULTA_LANKO");
     lose->AddFinishParent("EXPRESION_ARROCHADO2_MASCARA");
 }
@@ -143,7 +118,7 @@ void Unmasking(Item* delay) {
 void FirstCountdownOver(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_ATRAPA_MOMIA1");
     Dummy(f, "DUMMY", "START");
-    Flag(f, "ADD_DESACTIVA_TIMER_MOMIA1", "DUMMY", "DESACTIVA_TIMER_MOMIA1");
+    AddFlag(f, "DESACTIVA_TIMER_MOMIA1", "DUMMY");
     StopAt(f, "SARCOFAGO_GSTOP_SALE", "ADD_DESACTIVA_TIMER_MOMIA1", kSarcophagus, "Sale");
     StopAt(f, "SARCOFAGO_GSTOP_SIN_MOMIA", "SARCOFAGO_GSTOP_SALE", kSarcophagus, "SinMomia");
     Visible(f, "MUESTRA_MOMIA", "SARCOFAGO_GSTOP_SALE", kMummy, true);
@@ -153,7 +128,7 @@ void FirstCountdownOver(Item* delay) {
     WalkTo(f, "CAMINA_MOMIA_ARRODILLA", "", "mcMomia", "mcGuiaArrodilla", "LEFT");
     Play(f, "MOMIA_GPLAY_SORPRENDE", "CAMINA_MOMIA_ARRODILLA", kMummy, "Sorprende", 10);
     Play(f, "MOMIA_GPLAY_ARRODILLA", "MOMIA_GPLAY_SORPRENDE", kMummy, "Arrodilla");
-    Flag(f, "ADD_ACTIVA_TIMER_MOMIA2", "MOMIA_GPLAY_ARRODILLA", "ACTIVA_TIMER_MOMIA2");
+    AddFlag(f, "ACTIVA_TIMER_MOMIA2", "MOMIA_GPLAY_ARRODILLA");
     AddFlag(f, "ACTIVO_TIEMPO_2", "ADD_ACTIVA_TIMER_MOMIA2");
 
     Dummy(f, "ATRAPA", "");
@@ -164,17 +139,17 @@ void FirstCountdownOver(Item* delay) {
     Play(f, "MOMIA_GPLAY_AGARRA2", "MOMIA_GPLAY_AGARRA1", kMummy, "Agarra2");
     Visible(f, "OCULTA_LANKO", "MOMIA_GPLAY_AGARRA1", kHero, false);
     AddFlag(f, "PIERDE_MOMIA_1", "MOMIA_GPLAY_AGARRA2")->EndDelay = 20;
-    Queue(f, "ADD_PIERDE_MOMIA_1", "DELAY_CUARTO_MOMIA_PIERDE");
+    Queue(f, "DELAY_CUARTO_MOMIA_PIERDE", "ADD_PIERDE_MOMIA_1", kDelay, "DELAY_CUARTO_MOMIA_PIERDE");
 }
 
 // Countdown 2 is over: the kneeling mummy notices the companion's shoes.
 void SecondCountdownOver(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_ATRAPA_MOMIA2");
     Dummy(f, "DUMMY", "START");
-    Flag(f, "ADD_DESACTIVA_TIMER_MOMIA2", "DUMMY", "DESACTIVA_TIMER_MOMIA2");
+    AddFlag(f, "DESACTIVA_TIMER_MOMIA2", "DUMMY");
     Play(f, "MOMIA_GPLAY_MIRA_ZAPATO", "ADD_DESACTIVA_TIMER_MOMIA2", kMummy, "MiraZapato", 10);
     AddFlag(f, "PIERDE_MOMIA_2", "MOMIA_GPLAY_MIRA_ZAPATO");
-    Queue(f, "ADD_PIERDE_MOMIA_2", "DELAY_CUARTO_MOMIA_ANTES");
+    Queue(f, "DELAY_CUARTO_MOMIA_ANTES", "ADD_PIERDE_MOMIA_2", kDelay, "DELAY_CUARTO_MOMIA_ANTES");
 }
 
 // The lose screen of the case that happened beside the room as it was before the object was
@@ -208,11 +183,11 @@ void LoseFlow(Item* delay) {
     Lose(f, "HELIO", reset);
     Visible(f, "MUESTRA_OBJETO_MOMIA", reset, "OBJETO_MOMIA", true);
     Visible(f, "OCULTA_MASCARA_ESCENARIO", reset, "MASCARA_ESCENARIO", false);
-    InputEnabled(f, reset);
-    Flag(f, "DROP_PIERDE_MOMIA", reset,
-         "PIERDE_MOMIA_1;PIERDE_MOMIA_2;PIERDE_MOMIA_3;AGARRO_OBJETO_MOMIA;PUSO_MASCARA_MOMIA;AGACHO_VENDA;"
-         "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2",
-         "DROP");
+    InputEnabled(f, "MOUSE_ENABLED", reset);
+    Flags(f, "DROP_PIERDE_MOMIA", reset,
+          "PIERDE_MOMIA_1;PIERDE_MOMIA_2;PIERDE_MOMIA_3;AGARRO_OBJETO_MOMIA;PUSO_MASCARA_MOMIA;AGACHO_VENDA;"
+          "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2",
+          "DROP");
 }
 
 void DelayFlows(Item* delay) {
@@ -230,9 +205,9 @@ void PullBandage(Item* mummy) {
     Friend* f = mummy->AddFriend("MOUSE");
     Decide(f, "DECIDE_ACTIVO_TIEMPO_2", "START", {{"HAVE@ACTIVO_TIEMPO_2", "DUMMY"}, {"ELSE", "NADA"}});
     Dummy(f, "DUMMY", "");
-    Flag(f, "ADD_DESACTIVA_TIMER_MOMIA2", "DUMMY", "DESACTIVA_TIMER_MOMIA2");
+    AddFlag(f, "DESACTIVA_TIMER_MOMIA2", "DUMMY");
     AddFlag(f, "AGACHO_VENDA", "DUMMY");
-    Flag(f, "DROP_PUSO_MASCARA_MOMIA", "DUMMY", "PUSO_MASCARA_MOMIA", "DROP");
+    DropFlag(f, "PUSO_MASCARA_MOMIA", "DUMMY");
     const std::string pulled = "LANKO_GPLAY_AGACHA_VENDA";
     Play(f, pulled, "DUMMY", kHero, "AgachaVenda");
     Face(f, "EXPRESION_ARROCHADO2", pulled, "", "Arrochado2");
@@ -240,7 +215,7 @@ void PullBandage(Item* mummy) {
     Visible(f, "MUESTRA_MASCARA_ESCENARIO", pulled, "MASCARA_ESCENARIO", true, 10);
     Play(f, "MOMIA_GPLAY_MIRA_ZAPATO", "MUESTRA_MASCARA_ESCENARIO", kMummy, "MiraZapato");
     AddFlag(f, "PIERDE_MOMIA_3", "MOMIA_GPLAY_MIRA_ZAPATO");
-    Queue(f, "ADD_PIERDE_MOMIA_3", "DELAY_CUARTO_MOMIA_ANTES");
+    Queue(f, "DELAY_CUARTO_MOMIA_ANTES", "ADD_PIERDE_MOMIA_3", kDelay, "DELAY_CUARTO_MOMIA_ANTES");
 }
 
 void SarcophagusComment(Item* sarcophagus) {
@@ -252,7 +227,7 @@ void SarcophagusComment(Item* sarcophagus) {
 // The vacuum switched on while the mummy kneels sucks its bandages off: a skeleton is left.
 void SuckBandages(Friend* f) {
     Dummy(f, "DUMMY_DERROTA", "");
-    Flag(f, "ADD_DESACTIVA_TIMER_MOMIA2", "DUMMY_DERROTA", "DESACTIVA_TIMER_MOMIA2");
+    AddFlag(f, "DESACTIVA_TIMER_MOMIA2", "DUMMY_DERROTA");
     const std::string walked = "CAMINAR_GUIA_ASPIRADORA";
     WalkTo(f, walked, "DUMMY_DERROTA", "", "mcGuiaAspiradora", "RIGHT");
     Play(f, "LANKO_GPLAY_BOTON", walked, kHero, "Boton");
@@ -269,12 +244,12 @@ void SuckBandages(Friend* f) {
     Move(f, "MUEVE_MOMIA_ESQUELETO", sucked, kMummy, "mcGuiaEsqueleto");
     const std::string bare = "MOMIA_GPLAY_ESQUELETO";
     Play(f, bare, "MUEVE_MOMIA_ESQUELETO", kMummy, "Esqueleto", 25);
-    InputEnabled(f, bare);
+    InputEnabled(f, "MOUSE_ENABLED", bare);
     On(f->AddTask("DESACTIVA_MOMIA", "DISABLE_EVENTS", "", Value(), bare), kMummy);
     const std::string said = "COMENTA_DERROTO_MOMIA";
     AddPanel(f, said, bare, kRoom, "DERROTO_MOMIA")->EndDelay = 10;
     AddFlag(f, "DERROTO_MOMIA", said);
-    Flag(f, "DROP_ACTIVO_TIEMPO", said, "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2;PUSO_MASCARA_MOMIA", "DROP");
+    Flags(f, "DROP_ACTIVO_TIEMPO", said, "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2;PUSO_MASCARA_MOMIA", "DROP");
     ChangeInfo(f, kRoom, "HELIO", "HELIO", said);
     Lose(f, "MASCARA_MOMIA", said);
     Sound(f, "START_LASER_TRANSFORMA", said, "laser_transforma");
@@ -319,13 +294,9 @@ void TakeObject(Item* object) {
     Play(f, opened, "ADD_AGARRO_OBJETO_MOMIA", kSarcophagus, "Abre");
     Face(f, "EXPRESION_ARROCHADO2", opened, "", "Arrochado2");
     const std::string armed = "ADD_ACTIVA_TIMER_MOMIA1";
-    Flag(f, armed, opened, "ACTIVA_TIMER_MOMIA1");
+    Flags(f, armed, opened, "ACTIVA_TIMER_MOMIA1");
     AddFlag(f, "ACTIVO_TIEMPO_1", armed);
-    Task* lock = f->AddTask("MOUSE_DISABLED", "INPUT", "DISABLED", Value(), armed);
-    lock->WalkBlocked = true;
-    lock->MenuSceneBlocked = true;
-    lock->EnabledMenuItems = std::string(kVacuum) + ";" + kMummy;
-    lock->InventoryBlocked = false;
+    InputDisabled(f, "MOUSE_DISABLED", armed, {.inventory = false, .menuItems = std::string(kVacuum) + ";" + kMummy});
 }
 
 // Pressed in the bar during countdown 1 the mask is put on; otherwise it is of no use.

@@ -17,8 +17,15 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::AddFlag;
+using flow::ClipVisible;
+using flow::DropFlag;
+using flow::Flags;
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::On;
 using flow::ChangeScene;
+using flow::Queue;
 using flow::WalkToTarget;
 using flow::Dummy;
 using flow::Play;
@@ -60,11 +67,6 @@ Task* Unmask(Friend* f, const std::string& id, const std::string& parent, const 
     return t;
 }
 
-Task* Flag(Friend* f, const std::string& id, const std::string& parent, const std::string& names,
-           const std::string& sub = "ADD") {
-    return f->AddTask(id, "ACTION", sub, Value(names), parent);
-}
-
 Task* Gain(Friend* f, const std::string& parent, const std::string& item) {
     return On(f->AddTask("GANA_" + item, "INVENTORY", "ITEM", Value("ADD"), parent), item);
 }
@@ -89,17 +91,6 @@ Task* Fade(Friend* f, const std::string& id, const std::string& parent, const st
     return t;
 }
 
-// Queues a flow of this room's delay holder, to run as soon as the running flow has ended.
-Task* Queue(Friend* f, const std::string& id, const std::string& parent, const std::string& flow) {
-    Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
-    return t;
-}
-
-Task* InputEnabled(Friend* f, const std::string& parent) {
-    return f->AddTask("MOUSE_ENABLED", "INPUT", "ENABLED", Value(), parent);
-}
-
 Task* Decide(Friend* f, const std::string& id, const std::string& parent, const std::string& condition,
              const std::string& then, const std::string& otherwise) {
     Task* t = f->AddTask(id, "DECIDE", "", Value(), parent);
@@ -109,8 +100,8 @@ Task* Decide(Friend* f, const std::string& id, const std::string& parent, const 
 }
 
 void ArmZones(Friend* f, const std::string& parent, const std::string& word) {
-    Flag(f, "ADD_" + word + "_CHECKZONE_MONJE", parent, word + "_CHECKZONE_MONJE");
-    Flag(f, "ADD_" + word + "_CHECKZONE_MONJE2", parent, word + "_CHECKZONE_MONJE2");
+    AddFlag(f, word + "_CHECKZONE_MONJE", parent);
+    AddFlag(f, word + "_CHECKZONE_MONJE2", parent);
 }
 
 // A watcher alone in its flow of the delay holder; `word` names its arming, disarming and
@@ -159,8 +150,8 @@ void EntryFlow(Item* delay) {
 void CatchFlow(Item* delay, const std::string& flow, const std::string& side) {
     Friend* f = delay->AddFriend(flow);
     Dummy(f, "DUMMY", "START");
-    Flag(f, "ADD_" + side, "DUMMY", side);
-    Queue(f, "DELAY_CUARTO_MONJE_DANGER", "ADD_" + side, "DELAY_CUARTO_MONJE_DANGER");
+    AddFlag(f, side, "DUMMY");
+    Queue(f, "DELAY_CUARTO_MONJE_DANGER", "ADD_" + side, kDelay, "DELAY_CUARTO_MONJE_DANGER");
 }
 
 // The monk pushes the dog into the pit, towards the side opposite the one he came from.
@@ -180,7 +171,7 @@ void Push(Friend* f, const std::string& side, const std::string& pose) {
 void DangerFlow(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_CUARTO_MONJE_DANGER");
     Dummy(f, "DUMMY", "START");
-    Flag(f, "ADD_PIERDE_MONJE_1", "DUMMY", "PIERDE_MONJE_1");
+    AddFlag(f, "PIERDE_MONJE_1", "DUMMY");
     Face(f, "EXPRESION_ASUSTADO", "DUMMY", "", "Asustado");
     Sound(f, "START_CARTOON_SORPRESA", "DUMMY", "cartoon_sorpresa");
     Task* side = f->AddTask("DECIDE_LADO", "DECIDE", "", Value(), "DUMMY");
@@ -200,7 +191,7 @@ void DangerFlow(Item* delay) {
     again->AddCondition("ELSE", "NADA");
     Push(f, "DERECHA", "EmpujadoDerecha");
     Push(f, "IZQUIERDA", "Empujado");
-    Task* lose = Queue(f, "DELAY_PIERDE_MONJE", "", "DELAY_PIERDE_MONJE");
+    Task* lose = Queue(f, "DELAY_PIERDE_MONJE", "", kDelay, "DELAY_PIERDE_MONJE");
     lose->AddFinishParent("FIN_MASCARA_WAGBERT_DERECHA");
     lose->AddFinishParent("FIN_MASCARA_WAGBERT_IZQUIERDA");
 }
@@ -208,21 +199,21 @@ void DangerFlow(Item* delay) {
 void TimerFlows(Item* delay) {
     Friend* first = delay->AddFriend("DELAY_TIMER_MONJE");
     Dummy(first, "DUMMY", "START");
-    Flag(first, "ADD_DESACTIVA_TIMER_MONJE", "DUMMY", "DESACTIVA_TIMER_MONJE");
+    AddFlag(first, "DESACTIVA_TIMER_MONJE", "DUMMY");
     Decide(first, "DECIDE_PUSO_GANADOR", "ADD_DESACTIVA_TIMER_MONJE", "HAVE@PUSO_GANADOR", "ADD_PIERDE_MONJE_4",
            "ADD_PIERDE_MONJE_2");
-    Flag(first, "ADD_PIERDE_MONJE_4", "", "PIERDE_MONJE_4");
-    Flag(first, "ADD_PIERDE_MONJE_2", "", "PIERDE_MONJE_2");
-    Task* out = Queue(first, "DELAY_SALE_MONJE", "", "DELAY_SALE_MONJE");
+    AddFlag(first, "PIERDE_MONJE_4", "");
+    AddFlag(first, "PIERDE_MONJE_2", "");
+    Task* out = Queue(first, "DELAY_SALE_MONJE", "", kDelay, "DELAY_SALE_MONJE");
     out->AddFinishParent("ADD_PIERDE_MONJE_4");
     out->AddFinishParent("ADD_PIERDE_MONJE_2");
 
     Friend* second = delay->AddFriend("DELAY_TIMER_MONJE2");
     Dummy(second, "DUMMY", "START", 15);
-    Flag(second, "ADD_DESACTIVA_TIMER_MONJE2", "DUMMY", "DESACTIVA_TIMER_MONJE2");
-    Flag(second, "ADD_PIERDE_MONJE_3", "DUMMY", "PIERDE_MONJE_3");
+    AddFlag(second, "DESACTIVA_TIMER_MONJE2", "DUMMY");
+    AddFlag(second, "PIERDE_MONJE_3", "DUMMY");
     Play(second, "PUERTA_MONJE_GPLAY_ABRE", "DUMMY", "PUERTA_MONJE", "Abre");
-    Queue(second, "DELAY_SALE_MONJE", "PUERTA_MONJE_GPLAY_ABRE", "DELAY_SALE_MONJE");
+    Queue(second, "DELAY_SALE_MONJE", "PUERTA_MONJE_GPLAY_ABRE", kDelay, "DELAY_SALE_MONJE");
 }
 
 // The monk climbs out of the pit and drags the dog in, then the winner when he stands there.
@@ -242,7 +233,7 @@ void ClimbOutFlow(Item* delay) {
     Unmask(f, "FIN_MASCARA_WAGBERT", "MONJE_GPLAY_SALE2", "mcWagbert", 15);
     Decide(f, "DECIDE_PUSO_GANADOR", "FIN_MASCARA_WAGBERT", "HAVE@PUSO_GANADOR", "EXPRESION_ASUSTADO_GANADOR",
            "DELAY_PIERDE_MONJE");
-    Queue(f, "DELAY_PIERDE_MONJE", "", "DELAY_PIERDE_MONJE");
+    Queue(f, "DELAY_PIERDE_MONJE", "", kDelay, "DELAY_PIERDE_MONJE");
     Face(f, "EXPRESION_ASUSTADO_GANADOR", "", "LOCK", "Asustado", "mcGanador")->EndDelay = 10;
     Forward(f, "MONJE_ADELANTE", "EXPRESION_ASUSTADO_GANADOR", "MONJE", true);
     Play(f, "MONJE_GPLAY_JALA_GANADOR", "EXPRESION_ASUSTADO_GANADOR", "MONJE", "JalaGanador");
@@ -252,8 +243,8 @@ void ClimbOutFlow(Item* delay) {
     Mask(f, "MASCARA_MONJE_2", "ESPERA_MASCARA_MONJE", "mcMonje", "mcMaskMonje");
     Forward(f, "MONJE_ATRAS", "MONJE_GPLAY_JALA_GANADOR2", "MONJE", false);
     Unmask(f, "FIN_MASCARA_MONJE_2", "MONJE_GPLAY_JALA_GANADOR2", "mcMonje");
-    InputEnabled(f, "FIN_MASCARA_MONJE_2");
-    Queue(f, "DELAY_PIERDE_MONJE_2", "MOUSE_ENABLED", "DELAY_PIERDE_MONJE");
+    InputEnabled(f, "MOUSE_ENABLED", "FIN_MASCARA_MONJE_2");
+    Queue(f, "DELAY_PIERDE_MONJE_2", "MOUSE_ENABLED", kDelay, "DELAY_PIERDE_MONJE");
 }
 
 // The lose screen of the case that happened, and the room as it was before the attempt; the
@@ -281,7 +272,7 @@ void LoseFlow(Item* delay) {
     Face(f, "LIBERA_EXPRESION_GANADOR", reset, "RELEASE", "", "mcGanador");
     Face(f, "EXPRESION_NORMAL_GANADOR", reset, "", "Normal", "mcGanador");
     Visible(f, "OCULTA_AUX_PUERTA_PISO", reset, "AUX_PUERTA_PISO", false);
-    InputEnabled(f, reset);
+    InputEnabled(f, "MOUSE_ENABLED", reset);
     Decide(f, "DECIDE_PUSO_GANADOR", reset, "HAVE@PUSO_GANADOR", "MUEVE_GANADOR_GUIA_CAMINA", "NADA");
     Move(f, "MUEVE_GANADOR_GUIA_CAMINA", "", kWinner, "mcGuiaGanadorCamina");
     Visible(f, "MUESTRA_GANADOR", "MUEVE_GANADOR_GUIA_CAMINA", kWinner, true);
@@ -290,13 +281,13 @@ void LoseFlow(Item* delay) {
     Visible(f, "OCULTA_HOLOGRAMA", "DUMMY_HOLOGRAMA", "HOLOGRAMA", false);
     Gain(f, "DUMMY_HOLOGRAMA", "HOLOGRAMA_INV");
     Move(f, "MUEVE_HOLOGRAMA_INICIO", "DUMMY_HOLOGRAMA", "HOLOGRAMA", "mcGuiaInicioHolograma");
-    Flag(f, "DROP_PUSO_HOLOGRAMA", "DUMMY_HOLOGRAMA", "PUSO_HOLOGRAMA", "DROP");
+    DropFlag(f, "PUSO_HOLOGRAMA", "DUMMY_HOLOGRAMA");
     Visible(f, "MUESTRA_AUX_HOLOGRAMA", "DUMMY_HOLOGRAMA", "AUX_HOLOGRAMA", true);
     StopAt(f, "HOLOGRAMA_GSTOP_NORMAL", "DUMMY_HOLOGRAMA", "HOLOGRAMA", "Normal");
-    Flag(f, "DROP_PIERDE_MONJE", reset,
-         "PIERDE_MONJE_1;PIERDE_MONJE_2;PIERDE_MONJE_3;PIERDE_MONJE_4;ENTRO_DERECHA_MONJE;"
-         "ENTRO_IZQUIERDA_MONJE;ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2",
-         "DROP");
+    Flags(f, "DROP_PIERDE_MONJE", reset,
+          "PIERDE_MONJE_1;PIERDE_MONJE_2;PIERDE_MONJE_3;PIERDE_MONJE_4;ENTRO_DERECHA_MONJE;"
+          "ENTRO_IZQUIERDA_MONJE;ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2",
+          "DROP");
     ArmZones(f, reset, "ACTIVA");
     Task* music = f->AddTask("REACTIVA_SONIDO", "SCENE", "RESUME_SOUND", Value(), "");
     for (int n = 1; n <= 4; ++n) music->AddFinishParent("SCREEN_PERDISTE_" + std::to_string(n));
@@ -306,7 +297,7 @@ void StartFlow(Item* init) {
     Friend* f = init->AddFriend("INIT");
     Dummy(f, "DUMMY", "START");
     for (const char* item : {"YUNQUE", "GANADOR_INV", "HOLOGRAMA_INV"}) Gain(f, "DUMMY", item);
-    Queue(f, "DELAY_CUARTO_MONJE_INTRO", "DUMMY", "DELAY_CUARTO_MONJE_INTRO");
+    Queue(f, "DELAY_CUARTO_MONJE_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_MONJE_INTRO");
 }
 
 void TakeBucket(Item* bucket) {
@@ -316,7 +307,7 @@ void TakeBucket(Item* bucket) {
     Visible(f, "OCULTA_OBJETO_MONJE", "AGACHA_PERFIL", "OBJETO_MONJE", false);
     Gain(f, "AGACHA_PERFIL", "BALDE");
     Orient(f, "ORIENTA_RIGHT", "AGACHA_PERFIL", "RIGHT");
-    Flag(f, "ADD_AGARRO_OBJETO_MONJE", "AGACHA_PERFIL", "AGARRO_OBJETO_MONJE");
+    AddFlag(f, "AGARRO_OBJETO_MONJE", "AGACHA_PERFIL");
 }
 
 // The winner set down at his spot, where he will wait for the monk.
@@ -333,11 +324,11 @@ void SetWinnerDown(Item* spot) {
     Task* relocate = f->AddTask("REUBICA_GANADOR", "MOVIE_CHARACTER", "RELOCATE", Value(), "AGACHA_PERFIL");
     relocate->CharacterMovieName = "mcGanador";
     relocate->SceneName = kRoom;
-    Flag(f, "ADD_PUSO_GANADOR", "AGACHA_PERFIL", "PUSO_GANADOR");
+    AddFlag(f, "PUSO_GANADOR", "AGACHA_PERFIL");
     Visible(f, "OCULTA_AUX_GANADOR", "AGACHA_PERFIL", "AUX_GANADOR", false);
     Talk(f, "HABLAR_PONE", "REUBICA_GANADOR", "PONE_1", 5);
     WalkTo(f, "CAMINA_GANADOR", "HABLAR_PONE", "mcGanador", "mcGuiaGanadorCamina", "LEFT");
-    InputEnabled(f, "CAMINA_GANADOR");
+    InputEnabled(f, "MOUSE_ENABLED", "CAMINA_GANADOR");
     StopAt(f, "PUERTA_MONJE_GSTOP_GANADOR", "MOUSE_ENABLED", "PUERTA_MONJE", "Ganador");
 }
 
@@ -350,7 +341,7 @@ void ThrowHologram(Item* spot) {
     Orient(f, "ORIENTA_RIGHT", "AGACHA_PERFIL", "RIGHT");
     Move(f, "MUEVE_HOLOGRAMA_INICIO", "AGACHA_PERFIL", "HOLOGRAMA", "mcGuiaInicioHolograma");
     Visible(f, "MUESTRA_HOLOGRAMA", "AGACHA_PERFIL", "HOLOGRAMA", true);
-    Flag(f, "ADD_PUSO_HOLOGRAMA", "AGACHA_PERFIL", "PUSO_HOLOGRAMA");
+    AddFlag(f, "PUSO_HOLOGRAMA", "AGACHA_PERFIL");
     Lose(f, "AGACHA_PERFIL", "HOLOGRAMA_INV");
     Play(f, "WAGBERT_GPLAY_LANZA_HOLOGRAMA", "ORIENTA_RIGHT", kHero, "LanzaHolograma", 10);
     Visible(f, "OCULTA_HOLOGRAMA", "ORIENTA_RIGHT", "HOLOGRAMA", false);
@@ -363,18 +354,14 @@ void ThrowHologram(Item* spot) {
     Mask(f, "MASCARA_MONJE", "ESPERA_MASCARA_MONJE", "mcMonje", "mcMaskMonje");
     const std::string fallen = "MONJE_GPLAY_CAE";
     Unmask(f, "FIN_MASCARA_MONJE", fallen, "mcMonje");
-    Flag(f, "ADD_DESACTIVA_CHECKZONE_MONJE", fallen, "DESACTIVA_CHECKZONE_MONJE");
-    Task* line = f->AddTask("OCULTA_LINEA_DZ", "MOVIE", "VISIBLE", Value(false), fallen);
-    line->MovieName = "mcLineaDZ";
-    Flag(f, "ADD_ACTIVA_TIMER_MONJE", fallen, "ACTIVA_TIMER_MONJE");
+    AddFlag(f, "DESACTIVA_CHECKZONE_MONJE", fallen);
+    ClipVisible(f, "OCULTA_LINEA_DZ", fallen, "mcLineaDZ", false);
+    AddFlag(f, "ACTIVA_TIMER_MONJE", fallen);
     const std::string armed = "ADD_ACTIVA_TIMER_MONJE";
-    Flag(f, "ADD_ACTIVO_TIEMPO_1", armed, "ACTIVO_TIEMPO_1");
+    AddFlag(f, "ACTIVO_TIEMPO_1", armed);
     // Without the winner there is nobody to shut the trapdoor: the floor door stays hidden.
     Decide(f, "DECIDE_PUSO_GANADOR", armed, "HAVE@PUSO_GANADOR", "MUESTRA_AUX_PUERTA_PISO", "TARGET_TASK_NAME");
-    Task* block = f->AddTask("MOUSE_DISABLED", "INPUT", "DISABLED", Value(), armed);
-    block->WalkBlocked = true;
-    block->MenuSceneBlocked = true;
-    block->EnabledMenuItems = "AUX_PUERTA_PISO";
+    InputDisabled(f, "MOUSE_DISABLED", armed, {.inventory = false, .menuItems = "AUX_PUERTA_PISO"});
     Visible(f, "MUESTRA_AUX_PUERTA_PISO", "", "AUX_PUERTA_PISO", true);
 }
 
@@ -384,15 +371,15 @@ void ShutTrapdoor(Item* door) {
     Decide(f, "DECIDE_ACTIVO_TIEMPO_1", "START", "HAVE@ACTIVO_TIEMPO_1", "DUMMY", "COMENTA_ANTES");
     AddPanel(f, "COMENTA_ANTES", "", kRoom, "HACER_ALGO_ANTES");
     Dummy(f, "DUMMY", "");
-    Flag(f, "ADD_DESACTIVA_TIMER_MONJE", "DUMMY", "DESACTIVA_TIMER_MONJE");
+    AddFlag(f, "DESACTIVA_TIMER_MONJE", "DUMMY");
     Play(f, "GANADOR_GPLAY_CIERRA_PUERTA", "DUMMY", kWinner, "CierraPuerta");
     Play(f, "PUERTA_MONJE_GPLAY_CIERRA", "DUMMY", "PUERTA_MONJE", "Cierra");
     const std::string shut = "GANADOR_GPLAY_CIERRA_PUERTA";
     Orient(f, "ORIENTA_LEFT_GANADOR", shut, "LEFT", kWinner);
-    Flag(f, "ADD_CERRO_PUERTA", shut, "CERRO_PUERTA");
+    AddFlag(f, "CERRO_PUERTA", shut);
     Visible(f, "OCULTA_AUX_PUERTA_PISO", "ADD_CERRO_PUERTA", "AUX_PUERTA_PISO", false);
-    Flag(f, "ADD_ACTIVA_TIMER_MONJE2", "OCULTA_AUX_PUERTA_PISO", "ACTIVA_TIMER_MONJE2");
-    Flag(f, "ADD_ACTIVO_TIEMPO_2", "ADD_ACTIVA_TIMER_MONJE2", "ACTIVO_TIEMPO_2");
+    AddFlag(f, "ACTIVA_TIMER_MONJE2", "OCULTA_AUX_PUERTA_PISO");
+    AddFlag(f, "ACTIVO_TIEMPO_2", "ADD_ACTIVA_TIMER_MONJE2");
 }
 
 // The anvil on the shut trapdoor: the monk cannot push it open and is beaten; the winner turns
@@ -402,7 +389,7 @@ void AnvilOnTrapdoor(Item* trapdoor) {
     Decide(f, "DECIDE_ACTIVO_TIEMPO_2", "START", "HAVE@ACTIVO_TIEMPO_2", "DUMMY", "NADA");
     Dummy(f, "DUMMY", "");
     On(f->AddTask("PUERTA_MONJE_FREE_BASE", "ITEM", "FREE_BASE", Value(), "DUMMY"), "PUERTA_MONJE");
-    Flag(f, "ADD_DESACTIVA_TIMER_MONJE2", "DUMMY", "DESACTIVA_TIMER_MONJE2");
+    AddFlag(f, "DESACTIVA_TIMER_MONJE2", "DUMMY");
     Lose(f, "DUMMY", "YUNQUE");
     Visible(f, "OCULTA_GANADOR", "DUMMY", kWinner, false);
     Move(f, "MUEVE_GANADOR2_GUIA_CAMINA", "DUMMY", kDouble, "mcGuiaGanadorCamina");
@@ -417,8 +404,8 @@ void AnvilOnTrapdoor(Item* trapdoor) {
     Forward(f, "GANADOR_ADELANTE", held, kWinner, true);
     Visible(f, "MUESTRA_YUNQUE_PUERTA_MONJE", held, "YUNQUE_PUERTA_MONJE", true);
     StopAt(f, "PUERTA_MONJE_GSTOP_CERRADA", held, "PUERTA_MONJE", "Cerrada");
-    Flag(f, "ADD_DERROTO_MONJE", "PUERTA_MONJE_GSTOP_CERRADA", "DERROTO_MONJE");
-    Flag(f, "DROP_ACTIVO_TIEMPO", "ADD_DERROTO_MONJE", "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2", "DROP");
+    AddFlag(f, "DERROTO_MONJE", "PUERTA_MONJE_GSTOP_CERRADA");
+    Flags(f, "DROP_ACTIVO_TIEMPO", "ADD_DERROTO_MONJE", "ACTIVO_TIEMPO_1;ACTIVO_TIEMPO_2", "DROP");
     WalkTo(f, "CAMINAR_GUIA_DIALOGO", "ADD_DERROTO_MONJE", "", "mcGuiaDialogo", "RIGHT");
     Talk(f, "HABLAR_DERROTO", "CAMINAR_GUIA_DIALOGO", "DERROTO_1");
     Fade(f, "GANADOR_ALPHA", "HABLAR_DERROTO", kWinner, 50);
@@ -433,7 +420,7 @@ void AnvilOnTrapdoor(Item* trapdoor) {
     Sound(f, "START_PSICOSIS2", gone, "psicosis2");
     const std::string said = "MSJ_FANTASMA";
     Forward(f, "GANADOR_ATRAS", said, kWinner, false);
-    InputEnabled(f, said);
+    InputEnabled(f, "MOUSE_ENABLED", said);
     Fade(f, "PUERTA_MONJE_ALPHA", said, "PUERTA_MONJE", 0);
     Task* pit = f->AddTask("HUECO_MONJE_ALPHA", "MOVIE", "ALPHA_TWEEN", Value(), said);
     pit->MovieName = "mcHuecoMonje";

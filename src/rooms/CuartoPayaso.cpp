@@ -21,9 +21,13 @@ using flow::AddFlag;
 using flow::ChangeInfo;
 using flow::ChangeScene;
 using flow::Decide;
+using flow::DropFlag;
 using flow::Dummy;
 using flow::Face;
+using flow::Flags;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
 using flow::Lose;
 using flow::Luncher;
 using flow::Move;
@@ -31,6 +35,8 @@ using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Screen;
+using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -43,26 +49,6 @@ const char* const kHero = "CURRENT_CHARACTER";
 const char* const kClown = "PAYASO";
 const char* const kCannon = "CANON";
 const char* const kGlasses = "PUSO_LENTES_PAYASO";
-
-Task* DropFlag(Friend* f, const std::string& id, const std::string& flag, const std::string& parent) {
-    return f->AddTask(id, "ACTION", "DROP", Value(flag), parent);
-}
-
-// What the player may still do while the clown holds the stage: always neither walk nor open
-// the verb menu; the inventory only where `inventory` is free; clicks only on `clickable`.
-Task* Block(Friend* f, const std::string& id, const std::string& parent, bool inventory,
-            const std::string& clickable = "") {
-    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
-    t->WalkBlocked = true;
-    t->MenuSceneBlocked = true;
-    t->InventoryBlocked = !inventory;
-    t->EnabledMenuItems = clickable;
-    return t;
-}
-
-Task* Unblock(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
-}
 
 // A line of the hero's.
 Task* Says(Friend* f, const std::string& id, const std::string& key, const std::string& parent, int hold = 0) {
@@ -86,13 +72,6 @@ Task* CancelFreeBalloon(Friend* f, const std::string& id, const std::string& par
     return f->AddTask(id, "PANEL", "CANCEL_FREE", Value(), parent);
 }
 
-Task* LoseScreen(Friend* f, const std::string& id, const std::string& label) {
-    Task* t = f->AddTask(id, "SCREEN", "", Value(), "");
-    t->MovieName = "mcPerdiste";
-    t->Label = label;
-    return t;
-}
-
 // The magnifier and the paper lie together: either click takes both and calls down the clown.
 void PickUp(Item* delay) {
     Friend* f = delay->AddFriend("DELAY_AGARRA_LUPA");
@@ -105,7 +84,7 @@ void PickUp(Item* delay) {
     ChangeInfo(f, kRoom, "PAPEL_PAYASO", "PAPEL_PAYASO", down);
     Orient(f, "ORIENTA_BACK", down, "BACK");
     Orient(f, "ORIENTA_RIGHT", "ORIENTA_BACK", "RIGHT");
-    Block(f, "MOUSE_DISABLED", "ORIENTA_RIGHT", true);
+    InputDisabled(f, "MOUSE_DISABLED", "ORIENTA_RIGHT", {.inventory = false});
     On(f->AddTask("HIPNOTIZA", "FREE_FLOW", "START", Value(), "ORIENTA_RIGHT"), kDelay)->FriendToLunch =
         "DELAY_CUARTO_PAYASO_HIPNOTIZA";
     AddFlag(f, "FREEFLOW_PAYASO", "ORIENTA_RIGHT");
@@ -113,7 +92,7 @@ void PickUp(Item* delay) {
 
 // The clown's hammer when it sees through the sunglasses.
 void Hammer(Friend* f) {
-    Block(f, "MOUSE_DISABLED_MARTILLO", "", false);
+    InputDisabled(f, "MOUSE_DISABLED_MARTILLO", "", {});
     Dummy(f, "DUMMY_MARTILLO", "MOUSE_DISABLED_MARTILLO");
     ClownSays(f, "PAYASO_FALLO", "HECHIZO_FALLO", "DUMMY_MARTILLO");
     ClownSays(f, "PAYASO_PLAN_B", "PLAN_B", "PAYASO_FALLO");
@@ -126,7 +105,7 @@ void Hammer(Friend* f) {
 
 // Into the cannon, and, with the sunglasses on and the dynamite in, a short chance to slip out.
 void IntoTheCannon(Friend* f) {
-    Block(f, "MOUSE_DISABLED_ENTRA", "", false);
+    InputDisabled(f, "MOUSE_DISABLED_ENTRA", "", {});
     Dummy(f, "DUMMY_ENTRA", "MOUSE_DISABLED_ENTRA");
     const std::string in = "DUMMY_ENTRA";
     Dummy(f, "DUMMY_20", in, 20);
@@ -138,10 +117,10 @@ void IntoTheCannon(Friend* f) {
 
     Luncher(f, "OPORTUNIDAD", "");
     Visible(f, "MUESTRA_FLECHA_CANON", "OPORTUNIDAD", "FLECHA_CANON", true);
-    Block(f, "MOUSE_DISABLED_SALIDA", "OPORTUNIDAD", false, "FLECHA_CANON");
+    InputDisabled(f, "MOUSE_DISABLED_SALIDA", "OPORTUNIDAD", {.menuItems = "FLECHA_CANON"});
     Task* wait = f->AddTask("ESPERA_SALE_CANON", "WAIT_FOR_ACTION", "NORMAL", Value("SALE_CANON"), "OPORTUNIDAD");
     wait->WaitForActionFrames = 50;
-    Block(f, "MOUSE_DISABLED_CIERRA", "ESPERA_SALE_CANON", false);
+    InputDisabled(f, "MOUSE_DISABLED_CIERRA", "ESPERA_SALE_CANON", {});
     Visible(f, "OCULTA_FLECHA_CANON", "ESPERA_SALE_CANON", "FLECHA_CANON", false);
 }
 
@@ -181,7 +160,7 @@ void Victory(Friend* f) {
     Visible(f, "OCULTA_PAYASO_SOLO", lit, kClown, false)->EndDelay = 40;
     const std::string blown = "CANON_GPLAY_PRENDE_DINAMITA2_SOLO";
     AddFlag(f, "DERROTO_PAYASO", blown);
-    DropFlag(f, "DROP_FREEFLOW_PAYASO", "FREEFLOW_PAYASO", blown);
+    DropFlag(f, "FREEFLOW_PAYASO", blown);
     Says(f, "COMENTA_DERROTO", "DERROTO_PAYASO", blown, 30);
     Task* fade = On(f->AddTask("CANON_ALPHA", "ITEM", "ALPHA", Value(), "COMENTA_DERROTO"), kCannon);
     fade->AlphaMode = "TWEEN";
@@ -192,9 +171,9 @@ void Victory(Friend* f) {
     Visible(f, "OCULTA_AUX_MECHA", "CANON_ALPHA", "AUX_MECHA", false);
     Says(f, "COMENTA_SIN_LENTES", "YA_NO_LENTES", "CANON_ALPHA");
     const std::string done = "COMENTA_SIN_LENTES";
-    DropFlag(f, "DROP_PUSO_LENTES_PAYASO", kGlasses, done);
+    DropFlag(f, kGlasses, done);
     Lose(f, "LENTES_OSCUROS", done);
-    Unblock(f, "MOUSE_ENABLED", done);
+    InputEnabled(f, "MOUSE_ENABLED", done);
     Dummy(f, "DUMMY_ANUNCIO", done);
     f->AddTask("REQUEST_AD", "REQUEST_AD", "", Value(), "DUMMY_ANUNCIO");
     Decide(f, "DECIDE_ADS_RETURNED", "REQUEST_AD", {{"HAVE@ADS_RETURNED", "MUESTRA_ANUNCIO"}, {"ELSE", "NADA"}});
@@ -221,13 +200,13 @@ void Reset(Friend* f) {
         {"PERDISTE_GOLPE", "PayasoGolpe"},    {"PERDISTE_EXPLOTA_LENTES", "PayasoExplotaLentes"},
         {"PERDISTE_EXPLOTA", "PayasoExplota"},
     };
-    for (const auto& [id, label] : screens) LoseScreen(f, id, label);
+    for (const auto& [id, label] : screens) Screen(f, id, "", "mcPerdiste", label);
     Task* sound = f->AddTask("REACTIVA_SONIDO", "SCENE", "RESUME_SOUND", Value(), "");
     for (const auto& [id, label] : screens) sound->AddFinishParent(id);
 
     Visible(f, "OCULTA_AUX_CANON_REINICIA", lost, "AUX_CANON", false);
     Decide(f, "DECIDE_PUSO_DINAMITA", lost, {{"DONTHAVE@PUSO_DINAMITA", "DROP_SACO_MECHA"}, {"ELSE", "NADA"}});
-    DropFlag(f, "DROP_SACO_MECHA", "SACO_MECHA", "");
+    DropFlag(f, "SACO_MECHA", "");
     for (const char* item : {"LUPA", "PAPEL_PAYASO"}) {
         Lose(f, item, lost);
         Visible(f, std::string("MUESTRA_") + item, lost, item, true);
@@ -242,8 +221,8 @@ void Reset(Friend* f) {
     Visible(f, "MUESTRA_WAGBERT_REINICIA", lost, kHero, true);
     for (const char* flag : {"ORDENO_ENTRAR_CANON", "AGARRO_CANON", "PAYASO_PIERDE_EXPLOTA", "PAYASO_PIERDE_CANON",
                              "PAYASO_PIERDE_GOLPE", "PUSO_LENTES_PAYASO", "FREEFLOW_PAYASO"})
-        DropFlag(f, std::string("DROP_") + flag + "_REINICIA", flag, lost);
-    Unblock(f, "MOUSE_ENABLED_REINICIA", lost);
+        Flags(f, std::string("DROP_") + flag + "_REINICIA", lost, flag, "DROP");
+    InputEnabled(f, "MOUSE_ENABLED_REINICIA", lost);
 }
 
 // The clown's spell, a free flow beside the player's clicks on the cannon, its arrow and the bar.
@@ -256,29 +235,23 @@ void Spell(Item* delay) {
     Face(f, "EXPRESION_ASUSTADO", "", "", "Asustado");
     StopAt(f, "PAYASO_GSTOP_PARADO", "PAYASO_GPLAY_BAJA", kClown, "Parado");
     const std::string standing = "PAYASO_GSTOP_PARADO";
-    Task* sound = f->AddTask("START_cartoon_sorpresa", "SOUND", "PLAY_ASYNC", Value(), standing);
-    sound->SoundName = "cartoon_sorpresa";
-    sound->Loops = 1;
-    sound->StopAllSounds = false;
+    Sound(f, "START_cartoon_sorpresa", standing, "cartoon_sorpresa");
     Play(f, "PAYASO_GPLAY_SACA_MONEDA", standing, kClown, "SacaMoneda");
     StopAt(f, "PAYASO_GSTOP_GIRA_MONEDA", "PAYASO_GPLAY_SACA_MONEDA", kClown, "GiraMoneda");
     const std::string spinning = "PAYASO_GSTOP_GIRA_MONEDA";
     Dummy(f, "DUMMY_60", spinning, 60);
-    Block(f, "MOUSE_DISABLED", "DUMMY_60", true);
+    InputDisabled(f, "MOUSE_DISABLED", "DUMMY_60", {.inventory = false});
     ClownSays(f, "PAYASO_MONEDA", "MIRA_MONEDA", spinning, 90);
 
     // The hero's answer: the bar is still open, so the sunglasses can go on now.
-    Task* answer = f->AddTask("MOUSE_DISABLED_RESPUESTA", "INPUT", "DISABLED", Value(), "PAYASO_MONEDA");
-    answer->WalkBlocked = true;
-    answer->MenuSceneBlocked = true;
-    answer->SceneDragBlocked = true;
+    InputDisabled(f, "MOUSE_DISABLED_RESPUESTA", "PAYASO_MONEDA", {.inventory = false})->SceneDragBlocked = true;
     Decide(f, "DECIDE_ASOMBRADO", "PAYASO_MONEDA",
            {{"DONTHAVE@PUSO_LENTES_PAYASO", "EXPRESION_ASOMBRADO"}, {"ELSE", "NADA"}});
     Face(f, "EXPRESION_ASOMBRADO", "", "LOCK", "Asombrado");
     Says(f, "COMENTA_OBEDECE", "HARE_LO_QUE_DIGA", "PAYASO_MONEDA");
 
     // The order: only the cannon answers a click now.
-    Block(f, "MOUSE_DISABLED_ORDEN", "COMENTA_OBEDECE", false, "AUX_CANON");
+    InputDisabled(f, "MOUSE_DISABLED_ORDEN", "COMENTA_OBEDECE", {.menuItems = "AUX_CANON"});
     AddFlag(f, "ORDENO_ENTRAR_CANON", "COMENTA_OBEDECE");
     Visible(f, "MUESTRA_AUX_CANON", "COMENTA_OBEDECE", "AUX_CANON", true);
     ClownSays(f, "PAYASO_ORDEN", "ENTRA_CANON", "COMENTA_OBEDECE", 60);
@@ -331,9 +304,7 @@ void CloseUp(Item* paper) {
         branches.emplace_back(busy, "NADA");
     branches.emplace_back("ELSE", "PANTALLA_GANADOR");
     Decide(f, "DECIDE_PANTALLA", "START_INV", branches);
-    Task* screen = f->AddTask("PANTALLA_GANADOR", "SCREEN", "", Value(), "");
-    screen->MovieName = "mcScreen";
-    screen->Label = "Ganador";
+    Screen(f, "PANTALLA_GANADOR", "", "mcScreen", "Ganador");
 }
 
 void CallsTheClown(Item* thing) {

@@ -16,17 +16,24 @@ namespace wag::rooms {
 
 using flow::AddFlag;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
 using flow::Decide;
 using flow::Dummy;
 using flow::Face;
 using flow::Gain;
+using flow::InputDisabled;
+using flow::InputEnabled;
+using flow::ItemSwitch;
 using flow::Lose;
 using flow::Move;
 using flow::NoClicks;
 using flow::On;
 using flow::Orient;
 using flow::Play;
+using flow::Queue;
+using flow::Screen;
+using flow::Sound;
 using flow::StopAt;
 using flow::Visible;
 using flow::WalkTo;
@@ -54,33 +61,10 @@ Task* Hold(Task* t, int frames) {
     return t;
 }
 
-Task* Shown(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on,
-            int hold = 0) {
-    return Hold(Visible(f, id, parent, item, on), hold);
-}
-
 Task* Zoom(Friend* f, const std::string& id, const std::string& parent, const std::string& sub) {
     // The empty scene name is the current scene.
     Task* t = f->AddTask(id, "ZOOM", sub, Value(""), parent);
     if (sub == "DIRECT") t->MovieName = "mcZoom";
-    return t;
-}
-
-Task* Backward(Friend* f, const std::string& id, const std::string& parent, bool on) {
-    return On(f->AddTask(id, "ITEM", "ALWAYS_BACKWARD", Value(on), parent), kMast);
-}
-
-Task* Sound(Friend* f, const std::string& name, const std::string& parent) {
-    Task* t = f->AddTask("START_" + name, "SOUND", "PLAY_ASYNC", Value(), parent);
-    t->SoundName = name;
-    t->Loops = 1;
-    t->StopAllSounds = false;
-    return t;
-}
-
-Task* DelayTo(Friend* f, const std::string& holder, const std::string& flow, const std::string& parent) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), holder);
-    t->FriendToLunch = flow;
     return t;
 }
 
@@ -105,9 +89,7 @@ Task* PirateSays(Friend* f, const std::string& id, const std::string& parent, co
 void LoseScreen(Friend* f, const std::string& label, const std::string& parent) {
     const std::string lost = "REINICIA_JUEGO";
     Dummy(f, lost, parent);
-    Task* screen = f->AddTask("SCREEN_PERDISTE", "SCREEN", "", Value(), lost);
-    screen->MovieName = "mcPerdiste";
-    screen->Label = label;
+    Screen(f, "SCREEN_PERDISTE", lost, "mcPerdiste", label);
     f->AddTask("REACTIVA_SONIDO", "SCENE", "RESUME_SOUND", Value(), "SCREEN_PERDISTE");
     Move(f, "MUEVE_PIRATA_TIMON", lost, kPirate, "mcGuiaTimon");
     StopAt(f, "PIRATA_GSTOP_TIMON", lost, kPirate, "Timon");
@@ -135,8 +117,8 @@ void BackToTheBottle(Item* delay) {
     fade->AlphaFrom = 100;
     fade->AlphaTo = 0;
     fade->Duration = 10;
-    Sound(f, "laser_transforma", "CAMINAR");
-    DelayTo(f, "DELAY_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA_REGRESA", "DESAPARECE_PERSONAJE");
+    Sound(f, "START_laser_transforma", "CAMINAR", "laser_transforma");
+    Queue(f, "DELAY_CUARTO_BOTELLA_REGRESA", "DESAPARECE_PERSONAJE", "DELAY_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA_REGRESA");
 }
 
 // The cannon shot from the basement bursts through the deck and blows the pirate away; the view
@@ -147,12 +129,12 @@ void PirateBlownAway(Item* delay) {
     ChangeScene(f, "A_CUARTO_PIRATA", "DUMMY", kRoom, "", "FRONT");
     Move(f, "MUEVE_PIRATA_TIMON", "DUMMY", kPirate, "mcGuiaTimon");
     StopAt(f, "PIRATA_GSTOP_DISPARA", "DUMMY", kPirate, "Dispara");
-    Shown(f, "OCULTA_PERSONAJE", "DUMMY", kHero, false, 5);
-    Shown(f, "MUESTRA_AGUJERO_BARCO", "OCULTA_PERSONAJE", kHole, true);
+    Visible(f, "OCULTA_PERSONAJE", "DUMMY", kHero, false, 5);
+    Visible(f, "MUESTRA_AGUJERO_BARCO", "OCULTA_PERSONAJE", kHole, true);
     Play(f, "AGUJERO_BARCO_GPLAY_DISPARA", "OCULTA_PERSONAJE", kHole, "Dispara");
     Play(f, "PIRATA_GPLAY_DISPARA2", "AGUJERO_BARCO_GPLAY_DISPARA", kPirate, "Dispara2", 20);
     Play(f, "AGUJERO_BARCO_GPLAY_DISPARA2", "AGUJERO_BARCO_GPLAY_DISPARA", kHole, "Dispara2");
-    Shown(f, "OCULTA_PIRATA", "PIRATA_GPLAY_DISPARA2", kPirate, false, 10);
+    Visible(f, "OCULTA_PIRATA", "PIRATA_GPLAY_DISPARA2", kPirate, false, 10);
     AddFlag(f, "DERROTO_PIRATA", "PIRATA_GPLAY_DISPARA2");
     ChangeScene(f, "A_CUARTO_SOTANO", "PIRATA_GPLAY_DISPARA2", "CUARTO_SOTANO", "", "FRONT");
     Says(f, "COMENTA_SORPRESA", "A_CUARTO_SOTANO", "SORPRESA_EXPLOSIVA");
@@ -182,12 +164,12 @@ void ReleaseBalloon(Item* zone) {
     WalkTo(f, "CAMINAR_GLOBO", "", "", "mcGuiaGlobo", "RIGHT");
     StopAt(f, "ESTIRA_MANO_PERFIL", "CAMINAR_GLOBO", kHero, "EstiraManoPerfil", 10);
     Lose(f, "GLOBO_PIRATA", "ESTIRA_MANO_PERFIL");
-    Shown(f, "MUESTRA_GLOBO_BARCO", "ESTIRA_MANO_PERFIL", kBalloon, true, 20);
+    Visible(f, "MUESTRA_GLOBO_BARCO", "ESTIRA_MANO_PERFIL", kBalloon, true, 20);
     Play(f, "GLOBO_BARCO_GPLAY_SUBE", "MUESTRA_GLOBO_BARCO", kBalloon, "Sube", 10);
     Zoom(f, "ZOOM_CANASTA", "GLOBO_BARCO_GPLAY_SUBE", "DIRECT");
     Play(f, "GLOBO_BARCO_GPLAY_SUBE2", "GLOBO_BARCO_GPLAY_SUBE", kBalloon, "Sube2");
     Play(f, "CUERVO_GPLAY_COME", "GLOBO_BARCO_GPLAY_SUBE2", kCrow, "Come", 20);
-    Shown(f, "OCULTA_GLOBO_BARCO", "GLOBO_BARCO_GPLAY_SUBE2", kBalloon, false);
+    Visible(f, "OCULTA_GLOBO_BARCO", "GLOBO_BARCO_GPLAY_SUBE2", kBalloon, false);
     Zoom(f, "ZOOM_NORMAL", "CUERVO_GPLAY_COME", "RESET");
     Orient(f, "ORIENTA_RIGHT", "CUERVO_GPLAY_COME", "RIGHT", "", 10);
     Says(f, "COMENTA_CUERVO_DORMIDO", "ORIENTA_RIGHT", "CUERVO_DORMIDO")->PopupWidth = 100;
@@ -217,7 +199,7 @@ void CaughtInTheNest(Friend* f) {
     LoseScreen(f, "Cuervo", "PANEL_PAGARAS_CARO");
     const std::string lost = "REINICIA_JUEGO";
     StopAt(f, "CUERVO_GSTOP_NORMAL", lost, kCrow, "Normal");
-    Backward(f, "MASTIL_NO_ATRAS", lost, false);
+    ItemSwitch(f, "MASTIL_NO_ATRAS", lost, kMast, "ALWAYS_BACKWARD", false);
     Move(f, "MUEVE_LANKO_INICIO", lost, kHero, "mcGuiaInicio");
     Zoom(f, "ZOOM_NORMAL_2", lost, "RESET");
     Orient(f, "ORIENTA_FRONT", lost, "FRONT");
@@ -231,30 +213,26 @@ void ClimbTheMast(Item* arrow) {
     Play(f, "LANKO_GPLAY_TREPA_MASTIL", "CAMINAR", kHero, "TrepaMastil");
     const std::string climbed = "LANKO_GPLAY_TREPA_MASTIL";
     Zoom(f, "ZOOM_CANASTA", climbed, "DIRECT");
-    Backward(f, "MASTIL_ATRAS", climbed, true);
+    ItemSwitch(f, "MASTIL_ATRAS", climbed, kMast, "ALWAYS_BACKWARD", true);
     Move(f, "MUEVE_LANKO_CANASTA", climbed, kHero, "mcGuiaLankoCanasta");
     Orient(f, "ORIENTA_RIGHT", climbed, "RIGHT");
     Decide(f, "DECIDE_DERROTO_CUERVO", "ORIENTA_RIGHT",
            {{"HAVE@DERROTO_CUERVO", "EN_CANASTA"}, {"ELSE", "EXPRESION_ASUSTADO"}});
     Dummy(f, "EN_CANASTA", "");
-    Shown(f, "MUESTRA_FLECHA_BAJA_CANASTA", "EN_CANASTA", kDown, true);
-    Task* block = f->AddTask("MOUSE_DISABLED", "INPUT", "DISABLED", Value(), "EN_CANASTA");
-    block->WalkBlocked = true;
-    block->MenuSceneBlocked = true;
-    block->InventoryBlocked = true;
-    block->EnabledMenuItems = kNestItems;
+    Visible(f, "MUESTRA_FLECHA_BAJA_CANASTA", "EN_CANASTA", kDown, true);
+    InputDisabled(f, "MOUSE_DISABLED", "EN_CANASTA", {.menuItems = kNestItems});
     CaughtInTheNest(f);
 }
 
 void ClimbDown(Item* arrow) {
     Friend* f = arrow->AddFriend("MOUSE");
     Dummy(f, "DUMMY", "START");
-    f->AddTask("MOUSE_ENABLED", "INPUT", "ENABLED", Value(), "DUMMY");
+    InputEnabled(f, "MOUSE_ENABLED", "DUMMY");
     Move(f, "MUEVE_LANKO_TREPA", "DUMMY", kHero, "mcGuiaLankoTrepa");
     Zoom(f, "ZOOM_NORMAL", "DUMMY", "RESET");
     Orient(f, "ORIENTA_FRONT", "DUMMY", "FRONT");
-    Backward(f, "MASTIL_NO_ATRAS", "DUMMY", false);
-    Shown(f, "OCULTA_FLECHA_BAJA_CANASTA", "DUMMY", kDown, false);
+    ItemSwitch(f, "MASTIL_NO_ATRAS", "DUMMY", kMast, "ALWAYS_BACKWARD", false);
+    Visible(f, "OCULTA_FLECHA_BAJA_CANASTA", "DUMMY", kDown, false);
 }
 
 // The sleeping crow taken from the rim of the nest.
@@ -262,7 +240,7 @@ void TakeCrow(Item* crow) {
     Friend* f = crow->AddFriend("MOUSE");
     StopAt(f, "ESTIRA_MANO_PERFIL", "START", kHero, "EstiraManoPerfil", 10);
     Gain(f, "CUERVO_INV", "ESTIRA_MANO_PERFIL");
-    Shown(f, "OCULTA_CUERVO", "ESTIRA_MANO_PERFIL", kCrow, false);
+    Visible(f, "OCULTA_CUERVO", "ESTIRA_MANO_PERFIL", kCrow, false);
     Orient(f, "ORIENTA_RIGHT", "ESTIRA_MANO_PERFIL", "RIGHT");
 }
 
@@ -270,7 +248,7 @@ void TakeCrow(Item* crow) {
 void EmptyTheNest(Item* zone) {
     Friend* f = zone->AddFriend("MOUSE");
     StopAt(f, "EMPINA_PERFIL", "START", kHero, "EmpinaPerfil", 10);
-    Shown(f, "OCULTA_AUX_BOLICHE", "EMPINA_PERFIL", "AUX_BOLICHE", false);
+    Visible(f, "OCULTA_AUX_BOLICHE", "EMPINA_PERFIL", "AUX_BOLICHE", false);
     Gain(f, "BOLICHE", "EMPINA_PERFIL");
     Gain(f, "DINAMITA", "EMPINA_PERFIL");
     StopAt(f, "MASTIL_GSTOP_VACIO", "EMPINA_PERFIL", kMast, "Vacio");
@@ -283,7 +261,7 @@ void LowerTheRod(Item* zone) {
     Decide(f, "DECIDE_CANA_SIRENITA", "START", {{"HAVE@CANA_SIRENITA", "CAMINAR_CANA"}, {"ELSE", "NADA"}});
     Hold(WalkTo(f, "CAMINAR_CANA", "", "", "mcGuiaCana", "RIGHT"), 10);
     StopAt(f, "LANKO_GSTOP_CANA", "CAMINAR_CANA", kHero, "Caña", 20);
-    DelayTo(f, "DELAY_CUARTO_SOTANO", "DELAY_CUARTO_SOTANO_GANA", "LANKO_GSTOP_CANA");
+    Queue(f, "DELAY_CUARTO_SOTANO_GANA", "LANKO_GSTOP_CANA", "DELAY_CUARTO_SOTANO", "DELAY_CUARTO_SOTANO_GANA");
 }
 
 // A thing lying on deck, crouched for and carried.
@@ -302,7 +280,7 @@ void FunnelTheAntidote(Item* funnel) {
     Dummy(f, "DUMMY", "START_INV");
     AddFlag(f, "JUNTO_EMBUDO", "DUMMY");
     Lose(f, "EMBUDO_INV", "DUMMY");
-    On(f->AddTask("CAMBIA_LOOK_ANTIDOTO_INV", "ITEM", "CHANGE_LOOK", Value("ConEmbudo"), "DUMMY"), "ANTIDOTO_INV");
+    ChangeLook(f, "ANTIDOTO_INV", "ConEmbudo", "DUMMY");
     ChangeInfo(f, kRoom, "ANTIDOTO_INV", "EMBUDO_ANTIDOTO", "CAMBIA_LOOK_ANTIDOTO_INV");
 }
 
@@ -318,7 +296,7 @@ void TakeChest(Item* chest) {
 
     Dummy(f, "DUMMY", "");
     Play(f, "PIRATA_GPLAY_VOLTEA", "DUMMY", kPirate, "Voltea");
-    Sound(f, "cartoon_sorpresa", "DUMMY");
+    Sound(f, "START_cartoon_sorpresa", "DUMMY", "cartoon_sorpresa");
     Face(f, "EXPRESION_ASUSTADO", "DUMMY", "LOCK", "Asustado");
     PirateSays(f, "PANEL_ROBAR_TESORO", "DUMMY", "ROBAR_TESORO", -100, false);
     Play(f, "PIRATA_GPLAY_SALTA", "PANEL_ROBAR_TESORO", kPirate, "Salta");
@@ -330,7 +308,7 @@ void TakeChest(Item* chest) {
     LoseScreen(f, "Pirata", "PANEL_PAGARAS");
     const std::string lost = "REINICIA_JUEGO";
     Face(f, "LIBERA_EXPRESION", lost, "RELEASE", "");
-    Shown(f, "MUESTRA_COFRE_PIRATA", lost, kChest, true);
+    Visible(f, "MUESTRA_COFRE_PIRATA", lost, kChest, true);
     Lose(f, kChest, lost);
     Move(f, "MUEVE_LANKO_INICIO", lost, kHero, "mcGuiaInicio");
 }
@@ -350,7 +328,7 @@ void SF_CuartoPirataTasks::InitTasks() {
     Dummy(init, "DUMMY", "START");
     for (const char* item : {"MAIZ", "GLOBO_PIRATA", "HELIO", "CANA", "SOMNIFERO", "SIRENITA", "BOLICHE", "LUPA", "MECHA"})
         Gain(init, item, "DUMMY");
-    DelayTo(init, kDelay, "DELAY_CUARTO_PIRATA_INTRO", "DUMMY");
+    Queue(init, "DELAY_CUARTO_PIRATA_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_PIRATA_INTRO");
     Arrival(h.Delay);
     BackToTheBottle(h.Delay);
     PirateBlownAway(h.Delay);
@@ -372,7 +350,7 @@ void SF_CuartoPirataTasks::InitTasks() {
     if (Item* chest = AddWorldItem("mcCofrePirata", kChest)) TakeChest(chest);
     Prop("mcAgujeroBarco", kHole);
     if (Friend* down = flow::Arrow("mcFlechaSotano", "FLECHA_SOTANO", "FRONT"))
-        DelayTo(down, "DELAY_CUARTO_SOTANO", "DELAY_CUARTO_SOTANO_INTRO", "CAMINAR");
+        Queue(down, "DELAY_CUARTO_SOTANO_INTRO", "CAMINAR", "DELAY_CUARTO_SOTANO", "DELAY_CUARTO_SOTANO_INTRO");
     if (Item* up = AddWorldItem("mcFlechaMastil", "FLECHA_MASTIL")) ClimbTheMast(up);
     if (Item* down = AddWorldItem("mcFlechaBajaCanasta", kDown)) ClimbDown(down);
     if (Item* zone = Prop("mcAuxGlobo", "AUX_GLOBO")) ReleaseBalloon(zone);
@@ -388,7 +366,7 @@ void SF_CuartoPirataTasks::InitTasks() {
         Item* way = AddWorldItem(clip, id);
         if (!way) continue;
         if (way->ID == kCarpet) way->AlwaysBackward = true;
-        DelayTo(way->AddFriend("MOUSE"), kDelay, "DELAY_REGRESA_BOTELLA", "START");
+        Queue(way->AddFriend("MOUSE"), "DELAY_REGRESA_BOTELLA", "START", kDelay, "DELAY_REGRESA_BOTELLA");
     }
 
     if (Clip* room = Main::Root()->getChildByName("mcCuartoPirata"))

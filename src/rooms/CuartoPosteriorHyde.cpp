@@ -17,7 +17,9 @@ namespace wag::rooms {
 using flow::AddFlag;
 using flow::Arrow;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
+using flow::ClipVisible;
 using flow::Decide;
 using flow::Dummy;
 using flow::Gain;
@@ -40,12 +42,7 @@ const char* const kRightArrow = "FLECHA_DERECHA_CUARTO_POSTERIOR_HYDE";
 const char* const kDoor = "PUERTA_POSTERIOR_HYDE";
 const char* const kGuide = "mcGuiaPone";
 
-// A clip of a room that is no item: shown, hidden or stopped at a label.
-Task* ClipVisible(Friend* f, const std::string& id, const std::string& parent, const std::string& clip, bool on) {
-    Task* t = f->AddTask(id, "MOVIE", "VISIBLE", Value(on), parent);
-    t->MovieName = clip;
-    return t;
-}
+// A clip of a room that is no item, stopped at a label.
 Task* ClipStopAt(Friend* f, const std::string& id, const std::string& parent, const std::string& clip,
                  const std::string& label, int hold = 0) {
     Task* t = f->AddTask(id, "MOVIE", "GOTOANDSTOP", Value(), parent);
@@ -149,7 +146,7 @@ void MermaidOnRod(Item* rod) {
     Friend* f = rod->AddFriend("SIRENITA");
     Dummy(f, "DUMMY", "START_INV");
     Lose(f, "SIRENITA", "DUMMY");
-    On(f->AddTask("CAMBIA_LOOK_CANA", "ITEM", "CHANGE_LOOK", Value("Cuadro"), "DUMMY"), "CANA");
+    ChangeLook(f, "CANA", "Cuadro", "DUMMY");
     AddFlag(f, "CANA_SIRENITA", "DUMMY");
     ChangeInfo(f, kRoom, "CANA", "CANA_SIRENITA", "DUMMY");
 }

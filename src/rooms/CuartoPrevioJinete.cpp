@@ -16,6 +16,7 @@ using flow::ChangeScene;
 using flow::Gain;
 using flow::On;
 using flow::Orient;
+using flow::Queue;
 using flow::StopAt;
 using flow::WalkToTarget;
 
@@ -31,12 +32,6 @@ void TakeFishbowl(Item* bowl) {
     Gain(f, "PESCERA", "AGACHA_PERFIL");
     ChangeInfo(f, kRoom, "PESCERA", "PESCERA", "AGACHA_PERFIL");
     Orient(f, "ORIENTA_RIGHT", "AGACHA_PERFIL", "RIGHT");
-}
-
-// Queues the flow `flow` of the holder `holder` once the current flow has ended.
-void DelayTo(Friend* f, const std::string& holder, const std::string& flow, const std::string& parent) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), holder);
-    t->FriendToLunch = flow;
 }
 
 }  // namespace
@@ -56,12 +51,12 @@ void SF_CuartoPrevioJineteTasks::InitTasks() {
 
     // The rider's room's entry flow changes the scene itself.
     if (Friend* right = Arrow("mcFlechaDerecha", "FLECHA_DERECHA_CUARTO_PREVIO_JINETE", "RIGHT"))
-        DelayTo(right, "DELAY_CUARTO_JINETE", "DELAY_CUARTO_JINETE_INTRO", "CAMINAR");
+        Queue(right, "DELAY_CUARTO_JINETE_INTRO", "CAMINAR", "DELAY_CUARTO_JINETE", "DELAY_CUARTO_JINETE_INTRO");
     if (Friend* down = Arrow("mcFlechaAbajo", "FLECHA_ABAJO_CUARTO_PREVIO_JINETE", "FRONT"))
         ChangeScene(down, "A_CUARTO_NEGOCIOS", "CAMINAR", "CUARTO_NEGOCIOS", "mcFlechaIzquierda.mcTarget", "RIGHT");
     if (Friend* left = Arrow("mcFlechaIzquierda", "FLECHA_IZQUIERDA_CUARTO_PREVIO_JINETE", "LEFT")) {
         ChangeScene(left, "A_CUARTO_BOTELLA", "CAMINAR", "CUARTO_BOTELLA", "mcFlechaArriba.mcTarget", "FRONT");
-        DelayTo(left, "DELAY_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA_INTRO", "A_CUARTO_BOTELLA");
+        Queue(left, "DELAY_CUARTO_BOTELLA_INTRO", "A_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA", "DELAY_CUARTO_BOTELLA_INTRO");
     }
 }
 

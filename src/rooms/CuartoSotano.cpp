@@ -19,6 +19,7 @@ namespace wag::rooms {
 
 using flow::AddFlag;
 using flow::ChangeInfo;
+using flow::ChangeLook;
 using flow::ChangeScene;
 using flow::Decide;
 using flow::Dummy;
@@ -27,8 +28,13 @@ using flow::Lose;
 using flow::Luncher;
 using flow::Move;
 using flow::On;
+using flow::OrientCharacter;
 using flow::Play;
+using flow::Queue;
+using flow::Screen;
+using flow::Sound;
 using flow::StopAt;
+using flow::Visible;
 using flow::WalkTo;
 
 namespace {
@@ -38,13 +44,6 @@ const char* const kDelay = "DELAY_CUARTO_SOTANO";
 const char* const kBoy = "GRUMETE_CUARTO_SOTANO";
 const char* const kCannon = "CANON_SOTANO";
 const char* const kHero = "CURRENT_CHARACTER";
-
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on,
-              int hold = 0) {
-    Task* t = On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
-    t->EndDelay = hold;
-    return t;
-}
 
 // The mermaid picture is a plain clip of the room, not an item.
 Task* Picture(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
@@ -57,30 +56,10 @@ Task* Picture(Friend* f, const std::string& id, const std::string& parent, const
     return t;
 }
 
-Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
-             const std::string& character = "", int hold = 0) {
-    Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
-    t->Position = facing;
-    t->CharacterName = character;
-    t->EndDelay = hold;
-    return t;
-}
-
 Task* Face(Friend* f, const std::string& id, const std::string& parent, const std::string& sub,
            const std::string& face, int hold = 0) {
     Task* t = f->AddTask(id, "EXPRESSION", sub, Value(face), parent);
     t->EndDelay = hold;
-    return t;
-}
-
-// A comment balloon launched only by a branch.
-Task* Comment(Friend* f, const std::string& id, const std::string& key, const std::string& parent = "") {
-    return AddPanel(f, id, parent, kRoom, key);
-}
-
-Task* DelayTo(Friend* f, const std::string& holder, const std::string& flow, const std::string& parent) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), holder);
-    t->FriendToLunch = flow;
     return t;
 }
 
@@ -93,14 +72,11 @@ void GoingDown(Item* delay) {
 
     Luncher(f, "EMBOSCADA", "");
     Move(f, "MUEVE_GRUMETE_GUIA", "EMBOSCADA", kBoy, "mcGuiaGrumete");
-    Task* sound = f->AddTask("SONIDO_cartoon_sorpresa", "SOUND", "PLAY_ASYNC", Value(), "EMBOSCADA");
-    sound->SoundName = "cartoon_sorpresa";
-    sound->Loops = 1;
-    sound->StopAllSounds = false;
+    Sound(f, "SONIDO_cartoon_sorpresa", "EMBOSCADA", "cartoon_sorpresa");
     StopAt(f, "GRUMETE_GSTOP_SENTADO", "EMBOSCADA", kBoy, "Sentado", 10);
     Face(f, "EXPRESION_ASUSTADO", "GRUMETE_GSTOP_SENTADO", "LOCK", "Asustado", 10);
     Play(f, "GRUMETE_GPLAY_BAJA", "EXPRESION_ASUSTADO", kBoy, "Baja");
-    Orient(f, "ORIENTA_GRUMETE_RIGHT", "GRUMETE_GPLAY_BAJA", "RIGHT", kBoy, 10);
+    OrientCharacter(f, "ORIENTA_GRUMETE_RIGHT", "GRUMETE_GPLAY_BAJA", "RIGHT", kBoy, 10);
     Task* walk = f->AddTask("CAMINA_GRUMETE", "WALK", "MOVIE_CHARACTER", Value(), "ORIENTA_GRUMETE_RIGHT");
     walk->CharacterMovieName = "mcGrumete";
     walk->TargetCharacterMovieName = "mcLanko";
@@ -113,9 +89,7 @@ void GoingDown(Item* delay) {
     // Lost: the cabin boy sits down again and the companion is back upstairs.
     const std::string lost = "REINICIA_JUEGO";
     Dummy(f, lost, "OCULTA_LANKO");
-    Task* screen = f->AddTask("SCREEN_PERDISTE", "SCREEN", "", Value(), lost);
-    screen->MovieName = "mcPerdiste";
-    screen->Label = "Grumete";
+    Screen(f, "SCREEN_PERDISTE", lost, "mcPerdiste", "Grumete");
     f->AddTask("REACTIVA_SONIDO", "SCENE", "RESUME_SOUND", Value(), "SCREEN_PERDISTE");
     Move(f, "MUEVE_GRUMETE_GUIA_2", lost, kBoy, "mcGuiaGrumete");
     StopAt(f, "GRUMETE_GSTOP_SENTADO_2", lost, kBoy, "Sentado");
@@ -141,7 +115,7 @@ void LuredAway(Item* delay) {
     Picture(f, "OCULTA_SIRENITA", "SIRENITA_GPLAY_CAE", "VISIBLE", "", false, 20);
     const std::string gone = "OCULTA_SIRENITA";
     ChangeScene(f, "A_CUARTO_PIRATA", gone, "CUARTO_PIRATA", "", "FRONT");
-    Comment(f, "COMENTA_TRUCO", "TRUCO_FUNCIONO", gone);
+    AddPanel(f, "COMENTA_TRUCO", gone, kRoom, "TRUCO_FUNCIONO");
     AddFlag(f, "DERROTO_GRUMETE", "COMENTA_TRUCO");
 }
 
@@ -159,14 +133,14 @@ void PickUp(Item* item, const std::string& key) {
     StopAt(f, "AGACHA_PERFIL", "CAMINAR", kHero, "AgachaPerfil", 10);
     Gain(f, item->ID, "AGACHA_PERFIL");
     ChangeInfo(f, kRoom, item->ID, key, "AGACHA_PERFIL");
-    Orient(f, "ORIENTA_LEFT", "AGACHA_PERFIL", "LEFT");
+    OrientCharacter(f, "ORIENTA_LEFT", "AGACHA_PERFIL", "LEFT");
 }
 
 // The first click turns the cannon to face the deck and finds it empty.
 void TurnCannon(Item* cannon) {
     Friend* f = cannon->AddFriend("MOUSE");
     Decide(f, "DECIDE_GIRO_CANON", "START", {{"DONTHAVE@GIRO_CANON", "CAMINAR_MUEVE_CANON"}, {"ELSE", "COMENTA_EN_POSICION"}});
-    Comment(f, "COMENTA_EN_POSICION", "CANON_EN_POSICION");
+    AddPanel(f, "COMENTA_EN_POSICION", "", kRoom, "CANON_EN_POSICION");
     WalkTo(f, "CAMINAR_MUEVE_CANON", "", "", "mcGuiaMueveCanon", "LEFT");
     Visible(f, "OCULTA_LANKO", "CAMINAR_MUEVE_CANON", kHero, false);
     Play(f, "CANON_GPLAY_GIRA", "CAMINAR_MUEVE_CANON", kCannon, "Gira");
@@ -174,17 +148,17 @@ void TurnCannon(Item* cannon) {
     StopAt(f, "CANON_GSTOP_GIRA2", "MUESTRA_LANKO", kCannon, "Gira2");
     AddFlag(f, "GIRO_CANON", "CANON_GSTOP_GIRA2");
     WalkTo(f, "CAMINAR_METE_BOLICHE", "ADD_GIRO_CANON", "", "mcGuiaMeteBoliche", "RIGHT");
-    Comment(f, "COMENTA_SIN_BOLA", "CANON_SIN_BOLA", "CAMINAR_METE_BOLICHE")->Skippable = false;
+    AddPanel(f, "COMENTA_SIN_BOLA", "CAMINAR_METE_BOLICHE", kRoom, "CANON_SIN_BOLA")->Skippable = false;
 }
 
 void LoadBall(Item* cannon) {
     Friend* f = cannon->AddFriend("BOLICHE");
     Decide(f, "DECIDE_GIRO_CANON_BOLICHE", "START", {{"DONTHAVE@GIRO_CANON", "COMENTA_NO_ALCANZA"}, {"ELSE", "CAMINAR_METE_BOLICHE"}});
-    Comment(f, "COMENTA_NO_ALCANZA", "BOLA_NO_ALCANZA");
+    AddPanel(f, "COMENTA_NO_ALCANZA", "", kRoom, "BOLA_NO_ALCANZA");
     WalkTo(f, "CAMINAR_METE_BOLICHE", "", "", "mcGuiaMeteBoliche", "RIGHT");
     Play(f, "LANKO_GPLAY_METE_BOLICHE", "CAMINAR_METE_BOLICHE", kHero, "MeteBoliche");
     Lose(f, "BOLICHE", "LANKO_GPLAY_METE_BOLICHE");
-    Orient(f, "ORIENTA_RIGHT", "LANKO_GPLAY_METE_BOLICHE", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "LANKO_GPLAY_METE_BOLICHE", "RIGHT");
     AddFlag(f, "METIO_BOLICHE", "ORIENTA_RIGHT");
 }
 
@@ -193,7 +167,7 @@ void SetFuse(Item* hole) {
     WalkTo(f, "CAMINAR", "START", "", "mcGuiaFinalMueveCanon", "LEFT");
     StopAt(f, "ESTIRA_MANO_PERFIL", "CAMINAR", kHero, "EstiraManoPerfil");
     AddFlag(f, "PUSO_MECHA_CANON_SOTANO", "ESTIRA_MANO_PERFIL");
-    Orient(f, "ORIENTA_LEFT", "ESTIRA_MANO_PERFIL", "LEFT");
+    OrientCharacter(f, "ORIENTA_LEFT", "ESTIRA_MANO_PERFIL", "LEFT");
     Lose(f, "MECHA", "ESTIRA_MANO_PERFIL");
 }
 
@@ -206,15 +180,15 @@ void Fire(Item* hole) {
             {"DONTHAVE@GIRO_CANON", "COMENTA_NO_SABEN_BOLA"},
             {"DONTHAVE@METIO_BOLICHE", "COMENTA_SIN_BOLA"},
             {"ELSE", "CAMINAR_LUPA"}});
-    Comment(f, "COMENTA_NO_SABEN_BOLA", "NO_SABEN_BOLA");
-    Comment(f, "COMENTA_SIN_BOLA", "CANON_SIN_BOLA");
+    AddPanel(f, "COMENTA_NO_SABEN_BOLA", "", kRoom, "NO_SABEN_BOLA");
+    AddPanel(f, "COMENTA_SIN_BOLA", "", kRoom, "CANON_SIN_BOLA");
     WalkTo(f, "CAMINAR_LUPA", "", "", "mcGuiaLupa", "LEFT");
-    Orient(f, "ORIENTA_RIGHT", "CAMINAR_LUPA", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "CAMINAR_LUPA", "RIGHT");
     Play(f, "LANKO_GPLAY_LUPA", "CAMINAR_LUPA", kHero, "Lupa", 30);
     Play(f, "CANON_GPLAY_ENCIENDE", "LANKO_GPLAY_LUPA", kCannon, "Enciende");
-    Orient(f, "ORIENTA_LEFT", "CANON_GPLAY_ENCIENDE", "LEFT");
+    OrientCharacter(f, "ORIENTA_LEFT", "CANON_GPLAY_ENCIENDE", "LEFT");
     Play(f, "CANON_GPLAY_ENCIENDE2", "CANON_GPLAY_ENCIENDE", kCannon, "Enciende2", 10);
-    DelayTo(f, "DELAY_CUARTO_PIRATA", "DELAY_DERROTA_PIRATA", "CANON_GPLAY_ENCIENDE2");
+    Queue(f, "DELAY_DERROTA_PIRATA", "CANON_GPLAY_ENCIENDE2", "DELAY_CUARTO_PIRATA", "DELAY_DERROTA_PIRATA");
 }
 
 // The lit match sets the firewood burning, wherever the two are carried.
@@ -224,11 +198,11 @@ void LightWood(Item* wood) {
            {{"HAVE@PRENDIO_FOGATA", "COMENTA_YA_ENCENDIDA"},
             {"HAVE@PRENDIO_FOSFORO", "ENCIENDE"},
             {"ELSE", "COMENTA_FALTA_ALGO"}});
-    Comment(f, "COMENTA_YA_ENCENDIDA", "LENA_YA_ENCENDIDA");
-    Comment(f, "COMENTA_FALTA_ALGO", "FALTA_ALGO");
+    AddPanel(f, "COMENTA_YA_ENCENDIDA", "", kRoom, "LENA_YA_ENCENDIDA");
+    AddPanel(f, "COMENTA_FALTA_ALGO", "", kRoom, "FALTA_ALGO");
     Luncher(f, "ENCIENDE", "");
     AddFlag(f, "PRENDIO_FOGATA", "ENCIENDE");
-    On(f->AddTask("CAMBIA_LOOK_LENA", "ITEM", "CHANGE_LOOK", Value("Encendida"), "ENCIENDE"), "LENA");
+    ChangeLook(f, "LENA", "Encendida", "ENCIENDE");
     Lose(f, "FOSFORO", "ENCIENDE");
     ChangeInfo(f, kRoom, "LENA", "LENA_ENCENDIDA", "ENCIENDE");
 }
@@ -240,7 +214,7 @@ void WearGlasses(Item* glasses) {
            {{"HAVE@PUSO_LENTES_PAYASO", "NADA"},
             {"DONTHAVE@FREEFLOW_PAYASO", "COMENTA_SIN_RAZON"},
             {"ELSE", "PONE_LENTES"}});
-    Comment(f, "COMENTA_SIN_RAZON", "LENTES_SIN_RAZON");
+    AddPanel(f, "COMENTA_SIN_RAZON", "", kRoom, "LENTES_SIN_RAZON");
     Luncher(f, "PONE_LENTES", "");
     Face(f, "EXPRESION_MALEVOLO", "PONE_LENTES", "", "Malevolo");
     AddFlag(f, "PUSO_LENTES_PAYASO", "PONE_LENTES");
@@ -265,7 +239,7 @@ void SF_CuartoSotanoTasks::InitTasks() {
     AddFlag(init, "DERROTO_GRUMETE", "DUMMY");
     // Counted as lured away, he is gone as after the lure.
     Visible(init, "OCULTA_GRUMETE", "DUMMY", kBoy, false);
-    DelayTo(init, kDelay, "DELAY_CUARTO_SOTANO_INTRO", "DUMMY");
+    Queue(init, "DELAY_CUARTO_SOTANO_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_SOTANO_INTRO");
 
     if (Item* lanko = AddWorldItem("mcLanko", "LANKO_CUARTO_SOTANO")) lanko->AddFriend("MOUSE");
     if (Item* boy = AddWorldItem("mcGrumete", kBoy)) boy->AddFriend("MOUSE");

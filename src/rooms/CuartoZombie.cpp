@@ -17,10 +17,19 @@ namespace wag::rooms {
 
 namespace {
 
+using flow::ChangeLook;
+using flow::ClipVisible;
+using flow::DropFlag;
+using flow::InputDisabled;
+using flow::InputEnabled;
+using flow::ItemSwitch;
 using flow::On;
 using flow::ChangeScene;
 using flow::Dummy;
+using flow::OrientCharacter;
 using flow::Play;
+using flow::Queue;
+using flow::Screen;
 using flow::StopAt;
 using flow::Visible;
 using flow::Move;
@@ -39,11 +48,6 @@ Task* Luncher(Friend* f, const std::string& id, const std::string& parent) {
     return f->AddTask(id, "LUNCHER", "", Value(), parent);
 }
 
-Task* ItemSwitch(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
-                 const std::string& sub, bool on) {
-    return On(f->AddTask(id, "ITEM", sub, Value(on), parent), item);
-}
-
 // A walk of `character` (empty: the controlled one) to a guide clip of the garden.
 Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const std::string& guide,
              const std::string& facing, const std::string& character = "") {
@@ -54,21 +58,8 @@ Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const 
     return t;
 }
 
-// Turns `character` (empty: the controlled one).
-Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
-             const std::string& character = "") {
-    Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
-    t->Position = facing;
-    t->CharacterName = character;
-    return t;
-}
-
 Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent) {
     return f->AddTask("ADD_" + flag, "ACTION", "ADD", Value(flag), parent);
-}
-
-Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
-    return f->AddTask("DROP_" + flag, "ACTION", "DROP", Value(flag), parent);
 }
 
 // A DECIDE over `branches` (condition text, target), tested in order.
@@ -79,41 +70,6 @@ Task* Decide(Friend* f, const std::string& id, const std::string& parent,
     return t;
 }
 
-// A comment balloon launched only by a branch.
-Task* Comment(Friend* f, const std::string& id, const std::string& key) { return AddPanel(f, id, "", kRoom, key); }
-
-Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent) {
-    return On(f->AddTask("CAMBIA_LOOK_" + item, "ITEM", "CHANGE_LOOK", Value(look), parent), item);
-}
-
-struct Locks {
-    bool walk = true;
-    bool menu = true;
-    bool inventory = true;
-    std::string menuItems;
-    std::string inventoryItems;
-};
-
-Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent, const Locks& l) {
-    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
-    t->WalkBlocked = l.walk;
-    t->MenuSceneBlocked = l.menu;
-    t->InventoryBlocked = l.inventory;
-    t->EnabledMenuItems = l.menuItems;
-    t->EnabledInventoryItems = l.inventoryItems;
-    return t;
-}
-
-Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
-    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
-}
-
-Task* Delay(Friend* f, const std::string& flow, const std::string& parent) {
-    Task* t = On(f->AddTask(flow, "DELAY", "", Value("0"), parent), kDelay);
-    t->FriendToLunch = flow;
-    return t;
-}
-
 // The answer to a use made while the hero stands on the bench.
 const std::pair<std::string, std::string> kOnBench{"HAVE@SUBIO_BANCA_ZOMBIE", "COMENTA_BAJA_PRIMERO"};
 
@@ -121,14 +77,13 @@ void Plant(Item* spot) {
     Friend* f = spot->AddFriend("SEMILLA");
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_SUBIO_BANCA_ZOMBIE", "DUMMY", {kOnBench, {"ELSE", "CAMINAR_GUIA_SEMILLA"}});
-    Comment(f, "COMENTA_BAJA_PRIMERO", "BAJA_PRIMERO");
+    AddPanel(f, "COMENTA_BAJA_PRIMERO", "", kRoom, "BAJA_PRIMERO");
     WalkTo(f, "CAMINAR_GUIA_SEMILLA", "", "mcGuiaSemilla", "RIGHT");
     Play(f, "WAGBERT_GPLAY_LANZA_SEMILLA", "CAMINAR_GUIA_SEMILLA", kHero, "LanzaSemilla");
     Lose(f, "SEMILLA", "CAMINAR_GUIA_SEMILLA");
     const std::string thrown = "WAGBERT_GPLAY_LANZA_SEMILLA";
-    Task* seed = f->AddTask("MUESTRA_SEMILLA_TIERRA", "MOVIE", "VISIBLE", Value(true), thrown);
-    seed->MovieName = "mcSemillaTierra";
-    Orient(f, "ORIENTA_RIGHT", thrown, "RIGHT");
+    ClipVisible(f, "MUESTRA_SEMILLA_TIERRA", thrown, "mcSemillaTierra", true);
+    OrientCharacter(f, "ORIENTA_RIGHT", thrown, "RIGHT");
     AddFlag(f, "SEMBRO_SEMILLA", thrown);
 }
 
@@ -141,19 +96,19 @@ void Water(Item* spot) {
             {"DONTHAVE@LLENO_BALDE", "COMENTA_BALDE_VACIO"},
             kOnBench,
             {"ELSE", "CAMINAR_GUIA_SEMILLA"}});
-    Comment(f, "COMENTA_YA_NO_HACE_FALTA", "YA_NO_HACE_FALTA");
-    Comment(f, "COMENTA_NO_TIENE_SENTIDO", "NO_TIENE_SENTIDO");
-    Comment(f, "COMENTA_BALDE_VACIO", "BALDE_SIN_AGUA");
-    Comment(f, "COMENTA_BAJA_PRIMERO", "BAJA_PRIMERO");
+    AddPanel(f, "COMENTA_YA_NO_HACE_FALTA", "", kRoom, "YA_NO_HACE_FALTA");
+    AddPanel(f, "COMENTA_NO_TIENE_SENTIDO", "", kRoom, "NO_TIENE_SENTIDO");
+    AddPanel(f, "COMENTA_BALDE_VACIO", "", kRoom, "BALDE_SIN_AGUA");
+    AddPanel(f, "COMENTA_BAJA_PRIMERO", "", kRoom, "BAJA_PRIMERO");
     WalkTo(f, "CAMINAR_GUIA_SEMILLA", "", "mcGuiaSemilla", "RIGHT");
     Dummy(f, "DUMMY_2", "CAMINAR_GUIA_SEMILLA");
-    Orient(f, "ORIENTA_LEFT", "DUMMY_2", "LEFT");
+    OrientCharacter(f, "ORIENTA_LEFT", "DUMMY_2", "LEFT");
     Play(f, "WAGBERT_GPLAY_ECHA_AGUA_SEMILLA", "DUMMY_2", kHero, "EchaAguaSemilla");
     ChangeInfo(f, kRoom, "BALDE", "BALDE_VACIO", "DUMMY_2");
     ChangeLook(f, "BALDE", "Normal", "DUMMY_2");
     DropFlag(f, "LLENO_BALDE", "DUMMY_2");
     const std::string poured = "WAGBERT_GPLAY_ECHA_AGUA_SEMILLA";
-    Orient(f, "ORIENTA_RIGHT", poured, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", poured, "RIGHT");
     Visible(f, "MUESTRA_ARBOL", poured, "ARBOL", true)->EndDelay = 5;
     Play(f, "ARBOL_GPLAY_CRECE", "MUESTRA_ARBOL", "ARBOL", "Crece");
     AddFlag(f, "REGO_SEMILLA", "ARBOL_GPLAY_CRECE");
@@ -184,7 +139,7 @@ void TakeBench(Item* bench) {
 void ThrowRope(Friend* f) {
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_SUBIO_BANCA_ZOMBIE", "DUMMY", {kOnBench, {"ELSE", "CAMINAR_GUIA_SUBE_BANCA"}});
-    Comment(f, "COMENTA_BAJA_PRIMERO", "BAJA_PRIMERO");
+    AddPanel(f, "COMENTA_BAJA_PRIMERO", "", kRoom, "BAJA_PRIMERO");
     WalkTo(f, "CAMINAR_GUIA_SUBE_BANCA", "", "mcGuiaSubeBanca", "RIGHT");
     StopAt(f, "AGARRA_SOGA", "CAMINAR_GUIA_SUBE_BANCA", kHero, "AgarraSoga", 20);
     StopAt(f, "GIRA_SOGA", "AGARRA_SOGA", kHero, "GiraSoga", 40);
@@ -192,7 +147,7 @@ void ThrowRope(Friend* f) {
     Lose(f, "CUERDA_ZOMBIE", "LANZA_SOGA");
     Visible(f, "MUESTRA_SOGA_ARBOL", "GIRA_SOGA", "SOGA_ARBOL", true);
     Play(f, "SOGA_ARBOL_GPLAY_LANZA", "GIRA_SOGA", "SOGA_ARBOL", "Lanza", 20);
-    Orient(f, "ORIENTA_RIGHT", "SOGA_ARBOL_GPLAY_LANZA", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "SOGA_ARBOL_GPLAY_LANZA", "RIGHT");
     AddFlag(f, "LANZO_SOGA_ZOMBIE", "ORIENTA_RIGHT");
 }
 
@@ -201,7 +156,7 @@ void ClimbUp(Item* arrow) {
     Dummy(f, "DUMMY", "START");
     Decide(f, "DECIDE_DERROTO_ZOMBIE", "DUMMY",
            {{"HAVE@DERROTO_ZOMBIE", "COMENTA_YA_NO_HACE_FALTA"}, {"ELSE", "OCULTA_FLECHA_SUBE_BANCA_ZOMBIE"}});
-    Comment(f, "COMENTA_YA_NO_HACE_FALTA", "YA_NO_HACE_FALTA");
+    AddPanel(f, "COMENTA_YA_NO_HACE_FALTA", "", kRoom, "YA_NO_HACE_FALTA");
     Visible(f, "OCULTA_FLECHA_SUBE_BANCA_ZOMBIE", "", "FLECHA_SUBE_BANCA_ZOMBIE", false);
     // A real walk to the bench, although the flow belongs to an arrow.
     WalkTo(f, "CAMINAR_GUIA_SUBE_BANCA", "OCULTA_FLECHA_SUBE_BANCA_ZOMBIE", "mcGuiaSubeBanca", "RIGHT")->DirectWalk =
@@ -218,7 +173,7 @@ void ClimbDown(Item* arrow) {
     Friend* f = arrow->AddFriend("MOUSE");
     Play(f, "WAGBERT_GPLAY_BAJA_BANCA", "START", kHero, "BajaBanca");
     const std::string down = "WAGBERT_GPLAY_BAJA_BANCA";
-    Orient(f, "ORIENTA_RIGHT", down, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", down, "RIGHT");
     Visible(f, "OCULTA_FLECHA_BAJA_BANCA_ZOMBIE", down, "FLECHA_BAJA_BANCA_ZOMBIE", false);
     InputEnabled(f, "MOUSE_ENABLED", down);
     DropFlag(f, "SUBIO_BANCA_ZOMBIE", down);
@@ -235,8 +190,8 @@ void TieAnvil(Friend* f) {
            {{"DONTHAVE@LANZO_SOGA_ZOMBIE", "COMENTA_FALTA_ALGO"},
             {"DONTHAVE@SUBIO_BANCA_ZOMBIE", "COMENTA_MUY_ALTO"},
             {"ELSE", "PONE_YUNQUE"}});
-    Comment(f, "COMENTA_FALTA_ALGO", "FALTA_ALGO");
-    Comment(f, "COMENTA_MUY_ALTO", "MUY_ALTO");
+    AddPanel(f, "COMENTA_FALTA_ALGO", "", kRoom, "FALTA_ALGO");
+    AddPanel(f, "COMENTA_MUY_ALTO", "", kRoom, "MUY_ALTO");
     StopAt(f, "PONE_YUNQUE", "", kHero, "PoneYunque");
     StopAt(f, "SOGA_ARBOL_GSTOP_YUNQUE", "PONE_YUNQUE", "SOGA_ARBOL", "Yunque");
     Play(f, "WAGBERT_GPLAY_AMARRA_SOGA_YUNQUE", "PONE_YUNQUE", kHero, "AmarraSogaYunque", 10);
@@ -253,7 +208,7 @@ void TakeGlue(Item* object) {
     const std::string down = "AGACHA_PERFIL";
     Visible(f, "OCULTA_OBJETO_ZOMBIE", down, "OBJETO_ZOMBIE", false);
     Gain(f, "PEGAMENTO", down);
-    Orient(f, "ORIENTA_RIGHT", down, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", down, "RIGHT");
     InputDisabled(f, "MOUSE_DISABLED", down, {true, true, true, "", "CERBATANA"});
     On(f->AddTask("CAMINA_ZOMBIE", "FREE_FLOW", "START", Value(), down), kDelay)->FriendToLunch = "DELAY_CAMINA_ZOMBIE";
 }
@@ -265,9 +220,9 @@ void Aim(Friend* f) {
             {"DONTHAVE@CARGO_CERBATANA", "COMENTA_NO_CARGADA"},
             {"DONTHAVE@ZOMBIE_CAMINANDO", "COMENTA_NO_ES_TIEMPO"},
             {"ELSE", "APUNTA"}});
-    Comment(f, "COMENTA_NADA_QUE_GOLPEAR", "NADA_QUE_GOLPEAR");
-    Comment(f, "COMENTA_NO_CARGADA", "NO_CARGADA");
-    Comment(f, "COMENTA_NO_ES_TIEMPO", "NO_ES_TIEMPO");
+    AddPanel(f, "COMENTA_NADA_QUE_GOLPEAR", "", kRoom, "NADA_QUE_GOLPEAR");
+    AddPanel(f, "COMENTA_NO_CARGADA", "", kRoom, "NO_CARGADA");
+    AddPanel(f, "COMENTA_NO_ES_TIEMPO", "", kRoom, "NO_ES_TIEMPO");
     Luncher(f, "APUNTA", "");
     InputDisabled(f, "MOUSE_DISABLED", "APUNTA", {});
     StopAt(f, "APUNTA_CERBATANA", "APUNTA", kHero, "DisparaCerbatana");
@@ -303,7 +258,7 @@ void StartFlow(Item* init) {
     ChangeLook(f, "BALDE", "Agua", "DUMMY");
     ChangeInfo(f, kRoom, "BALDE", "BALDE_AGUA", "DUMMY");
     AddFlag(f, "DERROTO_ZOMBIE", "DUMMY");
-    Delay(f, "DELAY_CUARTO_ZOMBIE_INTRO", "DUMMY");
+    Queue(f, "DELAY_CUARTO_ZOMBIE_INTRO", "DUMMY", kDelay, "DELAY_CUARTO_ZOMBIE_INTRO");
 }
 
 // The watcher of the strip by the grave: the hero's base inside it brings the zombie for him.
@@ -319,7 +274,7 @@ void DangerZone(Item* delay) {
     Dummy(f, "DUMMY", "START");
     InputDisabled(f, "MOUSE_DISABLED", "DUMMY", {});
     AddFlag(f, "CRUZO_LINEA_ZOMBIE", "MOUSE_DISABLED");
-    Delay(f, "DELAY_CAMINA_ZOMBIE", "MOUSE_DISABLED");
+    Queue(f, "DELAY_CAMINA_ZOMBIE", "MOUSE_DISABLED", kDelay, "DELAY_CAMINA_ZOMBIE");
 }
 
 // The zombie rises, moans, walks to the trap and is caught by it if the hero aims in time;
@@ -331,14 +286,14 @@ void ZombieFlow(Item* delay) {
     Move(f, "MUEVE_ZOMBIE_GUIA_TUMBA", "DUMMY", kZombie, "mcGuiaTumba");
     Visible(f, "MUESTRA_ZOMBIE", "DUMMY", kZombie, true);
     ItemSwitch(f, "ZOMBIE_ADELANTE", "DUMMY", kZombie, "ALWAYS_FORWARD", true);
-    Orient(f, "CHAR_LEFT", "DUMMY", "LEFT", kZombie);
+    OrientCharacter(f, "CHAR_LEFT", "DUMMY", "LEFT", kZombie);
     On(f->AddTask("ZOMBIE_AL_FRENTE", "ITEM", "BRING_FORWARD", Value(), "DUMMY"), kZombie);
     Play(f, "ZOMBIE_GPLAY_SALE_TUMBA", "DUMMY", kZombie, "SaleTumba");
 
     const std::string risen = "ZOMBIE_GPLAY_SALE_TUMBA";
     f->AddTask("START_CARTOON_SORPRESA", "SOUND", "PLAY_ASYNC", Value(), risen)->SoundName = "cartoon_sorpresa";
     Face(f, "EXPRESION_ASUSTADO", risen, "LOCK", "Asustado");
-    Orient(f, "CHAR_LEFT_2", risen, "LEFT", kZombie);
+    OrientCharacter(f, "CHAR_LEFT_2", risen, "LEFT", kZombie);
     ItemSwitch(f, "ZOMBIE_ATRAS", risen, kZombie, "ALWAYS_FORWARD", false);
     StopAt(f, "TUMBA_ZOMBIE_GSTOP_REMOVIDO", risen, "TUMBA_ZOMBIE", "Removido");
 
@@ -361,7 +316,7 @@ void ZombieFlow(Item* delay) {
     Visible(f, "OCULTA_ZOMBIE", "LAZA_ZOMBIE", kZombie, false);
     Play(f, "SOGA_ARBOL_GPLAY_LAZA_ZOMBIE", "LAZA_ZOMBIE", "SOGA_ARBOL", "LazaZombie");
     Play(f, "WAGBERT_GPLAY_DISPARA_CERBATANA_2", "LAZA_ZOMBIE", kHero, "DisparaCerbatana2", 30);
-    Orient(f, "ORIENTA_RIGHT", "WAGBERT_GPLAY_DISPARA_CERBATANA_2", "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT", "WAGBERT_GPLAY_DISPARA_CERBATANA_2", "RIGHT");
     Face(f, "LIBERA_EXPRESION", "ORIENTA_RIGHT", "RELEASE", "");
     Task* cheer = AddPanel(f, "COMENTA_DERROTAMOS", "ORIENTA_RIGHT", kRoom, "DERROTAMOS");
     cheer->Expresion = "Alegre";
@@ -392,9 +347,7 @@ void ZombieFlow(Item* delay) {
     // Lost: the trap stays built; the zombie, the grave, the hero and the zombie's flags go back.
     Dummy(f, "REINICIA_JUEGO", "OCULTA_WAGBERT");
     const std::string lost = "REINICIA_JUEGO";
-    Task* screen = f->AddTask("SCREEN_PERDISTE", "SCREEN", "", Value(), lost);
-    screen->MovieName = "mcPerdiste";
-    screen->Label = "ZombiePiso";
+    Screen(f, "SCREEN_PERDISTE", lost, "mcPerdiste", "ZombiePiso");
     // Runs before the drop of CRUZO_LINEA_ZOMBIE below, so it still sees the flag.
     Decide(f, "DECIDE_CRUZO_LINEA_ZOMBIE_2", lost,
            {{"DONTHAVE@CRUZO_LINEA_ZOMBIE", "DEVUELVE_OBJETO"}, {"ELSE", "NADA"}});
@@ -406,7 +359,7 @@ void ZombieFlow(Item* delay) {
     Face(f, "LIBERA_EXPRESION_2", lost, "RELEASE", "");
     Move(f, "MUEVE_WAGBERT_GUIA_SEMILLA", lost, kHero, "mcGuiaSemilla");
     Visible(f, "MUESTRA_WAGBERT", lost, kHero, true);
-    Orient(f, "ORIENTA_RIGHT_2", lost, "RIGHT");
+    OrientCharacter(f, "ORIENTA_RIGHT_2", lost, "RIGHT");
     StopAt(f, "TUMBA_ZOMBIE_GSTOP_NORMAL", lost, "TUMBA_ZOMBIE", "Normal");
     for (const char* flag : {"ZOMBIE_CAMINANDO", "CRUZO_LINEA_ZOMBIE", "DISPARO_CERBATANA"}) DropFlag(f, flag, lost);
     AddFlag(f, "ACTIVA_CHECKZONE_ZOMBIE", lost);

@@ -39,8 +39,11 @@ Task* StopAt(Friend* f, const std::string& id, const std::string& parent, const 
     return t;
 }
 
-Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on) {
-    return On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
+Task* Visible(Friend* f, const std::string& id, const std::string& parent, const std::string& item, bool on,
+              int hold) {
+    Task* t = On(f->AddTask(id, "ITEM", "VISIBLE", Value(on), parent), item);
+    t->EndDelay = hold;
+    return t;
 }
 
 Task* WalkTo(Friend* f, const std::string& id, const std::string& parent, const std::string& character,
@@ -67,10 +70,27 @@ Task* Move(Friend* f, const std::string& id, const std::string& parent, const st
     return t;
 }
 
+Task* Tween(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
+            const std::string& guide, int frames) {
+    Task* t = Move(f, id, parent, item, guide);
+    t->MoveMode = "TWEEN";
+    t->Duration = frames;
+    return t;
+}
+
 Task* Orient(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
              const std::string& item, int hold) {
     Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
     t->ItemName = item;
+    t->EndDelay = hold;
+    return t;
+}
+
+Task* OrientCharacter(Friend* f, const std::string& id, const std::string& parent, const std::string& facing,
+                      const std::string& character, int hold) {
+    Task* t = f->AddTask(id, "ORIENT", "", Value(facing), parent);
+    t->Position = facing;
+    t->CharacterName = character;
     t->EndDelay = hold;
     return t;
 }
@@ -98,12 +118,27 @@ Task* Lose(Friend* f, const std::string& item, const std::string& parent) {
     return On(f->AddTask("PIERDE_" + item, "INVENTORY", "ITEM", Value("DROP"), parent), item);
 }
 
+Task* ClipVisible(Friend* f, const std::string& id, const std::string& parent, const std::string& clip, bool on) {
+    Task* t = f->AddTask(id, "MOVIE", "VISIBLE", Value(on), parent);
+    t->MovieName = clip;
+    return t;
+}
+
 Task* ChangeInfo(Friend* f, const std::string& room, const std::string& item, const std::string& key,
                  const std::string& parent) {
     const std::vector<std::string>& texts = Texts(room, key);
     Task* t = On(f->AddTask("CAMBIA_INFO_" + item, "ITEM", "CHANGE_INFO", Value(texts[0]), parent), item);
     for (size_t i = 1; i < texts.size(); ++i) t->AddMessage(texts[i]);
     return t;
+}
+
+Task* ChangeLook(Friend* f, const std::string& item, const std::string& look, const std::string& parent) {
+    return On(f->AddTask("CAMBIA_LOOK_" + item, "ITEM", "CHANGE_LOOK", Value(look), parent), item);
+}
+
+Task* ItemSwitch(Friend* f, const std::string& id, const std::string& parent, const std::string& item,
+                 const std::string& kind, bool on) {
+    return On(f->AddTask(id, "ITEM", kind, Value(on), parent), item);
 }
 
 Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, const std::string& scene,
@@ -115,6 +150,14 @@ Task* ChangeScene(Friend* f, const std::string& id, const std::string& parent, c
     return t;
 }
 
+Task* Screen(Friend* f, const std::string& id, const std::string& parent, const std::string& clip,
+             const std::string& label) {
+    Task* t = f->AddTask(id, "SCREEN", "", Value(), parent);
+    t->MovieName = clip;
+    t->Label = label;
+    return t;
+}
+
 Friend* Arrow(const std::string& clip, const std::string& id, const std::string& facing) {
     Item* arrow = AddWorldItem(clip, id);
     if (!arrow) return nullptr;
@@ -123,12 +166,55 @@ Friend* Arrow(const std::string& clip, const std::string& id, const std::string&
     return f;
 }
 
+Task* Sound(Friend* f, const std::string& id, const std::string& parent, const std::string& sound, int hold) {
+    Task* t = f->AddTask(id, "SOUND", "PLAY_ASYNC", Value(), parent);
+    t->SoundName = sound;
+    t->Loops = 1;
+    t->StopAllSounds = false;
+    t->EndDelay = hold;
+    return t;
+}
+
+Task* Queue(Friend* f, const std::string& id, const std::string& parent, const std::string& holder,
+            const std::string& flow, int hold) {
+    Task* t = On(f->AddTask(id, "DELAY", "", Value("0"), parent), holder);
+    t->FriendToLunch = flow;
+    t->EndDelay = hold;
+    return t;
+}
+
+Task* InputDisabled(Friend* f, const std::string& id, const std::string& parent, const Locks& l, int hold) {
+    Task* t = f->AddTask(id, "INPUT", "DISABLED", Value(), parent);
+    t->WalkBlocked = l.walk;
+    t->MenuSceneBlocked = l.menu;
+    t->InventoryBlocked = l.inventory;
+    t->EnabledMenuItems = l.menuItems;
+    t->EnabledInventoryItems = l.inventoryItems;
+    t->EndDelay = hold;
+    return t;
+}
+
+Task* InputEnabled(Friend* f, const std::string& id, const std::string& parent) {
+    return f->AddTask(id, "INPUT", "ENABLED", Value(), parent);
+}
+
 Task* Luncher(Friend* f, const std::string& id, const std::string& parent) {
     return f->AddTask(id, "LUNCHER", "", Value(), parent);
 }
 
 Task* AddFlag(Friend* f, const std::string& flag, const std::string& parent) {
     return f->AddTask("ADD_" + flag, "ACTION", "ADD", Value(flag), parent);
+}
+
+Task* DropFlag(Friend* f, const std::string& flag, const std::string& parent) {
+    return f->AddTask("DROP_" + flag, "ACTION", "DROP", Value(flag), parent);
+}
+
+Task* Flags(Friend* f, const std::string& id, const std::string& parent, const std::string& names,
+            const std::string& sub, int hold) {
+    Task* t = f->AddTask(id, "ACTION", sub, Value(names), parent);
+    t->EndDelay = hold;
+    return t;
 }
 
 Task* Decide(Friend* f, const std::string& id, const std::string& parent,
