@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/FlowHooks.h"
 #include "fixtures/LogLines.h"
 #include "platform/Clip.h"
 #include "platform/Graphics.h"
@@ -27,10 +26,7 @@ protected:
         // The log from the start, so that the start's own lines are kept.
         StartIn("mcWagbert", "CUARTO_BAÑO", true);
     }
-    static Clip* RoomClip(const char* name) {
-        Clip* room = Main::Root()->getChildByName("mcCuartoBaño");
-        return room ? room->getChildByName(name) : nullptr;
-    }
+    static Clip* RoomClip(const char* name) { return ChildOfRoom("mcCuartoBaño", name); }
     static std::string Face() {
         Item* dog = Find("WAGBERT_CUARTO_BAÑO");
         Clip* head = dog && dog->Movie ? dog->Movie->getChildByName("mcCabeza") : nullptr;
@@ -83,19 +79,8 @@ TEST_F(BathroomScriptTest, AGameBegunHereHasTheFishBowlAndEverythingInPlace) {
     EXPECT_TRUE(RoomClip("mcWater")->visible);
     // The dog must reach every place the room sends him to, and the corridor and the garden
     // put him at these arrows' targets.
-    for (const char* guide : {"mcGuiaInodoro", "mcGuiaObjInodoro", "mcGuiaTiraPiraña",
-                              "mcGuiaJalaWagbert"}) {
-        Clip* g = RoomClip(guide);
-        ASSERT_NE(g, nullptr) << guide;
-        const Point at = g->localToGlobal({0, 0});
-        EXPECT_TRUE(FlowHooks::pointIsWalkable(at.x, at.y)) << guide;
-    }
-    for (const char* arrow : {"FLECHA_IZQUIERDA_CUARTO_BAÑO", "FLECHA_ABAJO_CUARTO_BAÑO"}) {
-        Clip* target = Find(arrow)->Movie->getChildByName("mcTarget");
-        ASSERT_NE(target, nullptr) << arrow;
-        const Point at = target->localToGlobal({0, 0});
-        EXPECT_TRUE(FlowHooks::pointIsWalkable(at.x, at.y)) << arrow;
-    }
+    ExpectOnTheFloor("mcCuartoBaño", {"mcGuiaInodoro", "mcGuiaObjInodoro", "mcGuiaTiraPiraña", "mcGuiaJalaWagbert"},
+                     {"FLECHA_IZQUIERDA_CUARTO_BAÑO", "FLECHA_ABAJO_CUARTO_BAÑO"});
     // Every prop the script names has its clip in the document.
     for (const char* id : {"WAGBERT_CUARTO_BAÑO", "ESPEJO_BANO", "INODORO", "TINA_BANO", "OBJETO_BANO", "AUX_INODORO",
                            "CAÑO_BANO", "FLECHA_IZQUIERDA_CUARTO_BAÑO", "FLECHA_ABAJO_CUARTO_BAÑO"}) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/FlowHooks.h"
 #include "fixtures/LogLines.h"
 #include "platform/Graphics.h"
 #include "shell/Main.h"
@@ -61,12 +60,8 @@ TEST_F(CorridorScriptTest, AGameBegunHereStartsWithTheDogEmptyHandedAndEveryThin
     EXPECT_TRUE(Carried().empty());
     EXPECT_TRUE(Engine::S().Actions.empty());
     // The rooms around put the dog at these arrows' targets when he comes back: on the floor.
-    for (const char* arrow : {"FLECHA_ARRIBA_CUARTO_DUMMY", "FLECHA_DERECHA_CUARTO_DUMMY", "FLECHA_ABAJO_CUARTO_DUMMY"}) {
-        Clip* target = Find(arrow)->Movie->getChildByName("mcTarget");
-        ASSERT_NE(target, nullptr) << arrow;
-        const Point at = target->localToGlobal({0, 0});
-        EXPECT_TRUE(FlowHooks::pointIsWalkable(at.x, at.y)) << arrow;
-    }
+    ExpectOnTheFloor("mcCuartoDummy", {},
+                     {"FLECHA_ARRIBA_CUARTO_DUMMY", "FLECHA_DERECHA_CUARTO_DUMMY", "FLECHA_ABAJO_CUARTO_DUMMY"});
     // Every clip and text the room names is in the document.
     EXPECT_EQ(CountLoggedLines("NO EXISTE EL MOVIE"), 0);
     EXPECT_EQ(CountLoggedLines("Sin texto"), 0);

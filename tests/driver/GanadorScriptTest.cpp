@@ -10,7 +10,6 @@
 
 #include "clips/CodeClips.h"
 #include "engine/Engine.h"
-#include "engine/FlowHooks.h"
 #include "fixtures/LogLines.h"
 #include "platform/Clip.h"
 #include "platform/Graphics.h"
@@ -74,13 +73,9 @@ TEST_F(GanadorScriptTest, AGameBegunHereFindsTheRoomUnchangedAndTheArrowsTargets
     ASSERT_LE(index, 4);
     EXPECT_EQ(Code().size(), 4u);
     // The rooms around put the dog at these arrows' targets when he comes in: on the floor.
-    for (const char* arrow : {"FLECHA_IZQUIERDA_CUARTO_GANADOR", "FLECHA_ABAJO_CUARTO_GANADOR",
-                              "FLECHA_DERECHA_CUARTO_GANADOR", "TECLADO_GANADOR", "ASPIRADORA_INV"}) {
-        Clip* target = Find(arrow)->Movie->getChildByName("mcTarget");
-        ASSERT_NE(target, nullptr) << arrow;
-        const Point at = target->localToGlobal({0, 0});
-        EXPECT_TRUE(FlowHooks::pointIsWalkable(at.x, at.y)) << arrow;
-    }
+    ExpectOnTheFloor("mcCuartoGanador", {},
+                     {"FLECHA_IZQUIERDA_CUARTO_GANADOR", "FLECHA_ABAJO_CUARTO_GANADOR", "FLECHA_DERECHA_CUARTO_GANADOR",
+                      "TECLADO_GANADOR", "ASPIRADORA_INV"});
     EXPECT_EQ(CountLoggedLines("NO EXISTE EL MOVIE"), 0);
     EXPECT_EQ(CountLoggedLines("Sin texto"), 0);
 }

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/FlowHooks.h"
 #include "fixtures/LogLines.h"
 #include "platform/Clip.h"
 #include "platform/Graphics.h"
@@ -28,10 +27,7 @@ protected:
         // The log from the start, so that the start's own lines are kept.
         StartIn("mcLanko", "CUARTO_COCINA", true);
     }
-    static Clip* RoomClip(const char* name) {
-        Clip* room = Main::Root()->getChildByName("mcCuartoCocina");
-        return room ? room->getChildByName(name) : nullptr;
-    }
+    static Clip* RoomClip(const char* name) { return ChildOfRoom("mcCuartoCocina", name); }
     static bool HandleShown() {
         Clip* fridge = RoomClip("mcFrigider");
         Clip* graph = fridge ? fridge->getChildByName("mcGraph") : nullptr;
@@ -119,19 +115,10 @@ TEST_F(KitchenScriptTest, AGameBegunHereCarriesTheToolsAndFindsTheKitchenAtRest)
         {"GANCHO", "mcGancho"}, {"LENA", "mcLena"}, {"CAJA_FOSFORO", "mcCajaFosforo"}};
     for (const auto& [id, clip] : made) EXPECT_EQ(Find(id)->Movie->name, clip) << id;
     EXPECT_EQ(CountLoggedLines("No se encontró el item"), 0);
-    for (const char* guide : {"mcStart", "mcGuiaCano", "mcGuiaCaneriaMano", "mcGuiaCaneria", "mcGuiaDestornillador",
-                              "mcGuiaComentaManija", "mcGuiaFrigider", "mcGuiaAlacena"}) {
-        Clip* g = RoomClip(guide);
-        ASSERT_NE(g, nullptr) << guide;
-        const Point at = g->localToGlobal({0, 0});
-        EXPECT_TRUE(FlowHooks::pointIsWalkable(at.x, at.y)) << guide;
-    }
-    for (const char* id : {"FOSFORO", "FOGATA", "FLECHA_IZQUIERDA_CUARTO_COCINA"}) {
-        Clip* target = Find(id)->Movie->getChildByName("mcTarget");
-        ASSERT_NE(target, nullptr) << id;
-        const Point at = target->localToGlobal({0, 0});
-        EXPECT_TRUE(FlowHooks::pointIsWalkable(at.x, at.y)) << id;
-    }
+    ExpectOnTheFloor("mcCuartoCocina",
+                     {"mcStart", "mcGuiaCano", "mcGuiaCaneriaMano", "mcGuiaCaneria", "mcGuiaDestornillador",
+                      "mcGuiaComentaManija", "mcGuiaFrigider", "mcGuiaAlacena"},
+                     {"FOSFORO", "FOGATA", "FLECHA_IZQUIERDA_CUARTO_COCINA"});
 }
 
 TEST_F(KitchenScriptTest, TheHotTrapMeltsTheSnowmanAndThePantryGivesTheHoney) {

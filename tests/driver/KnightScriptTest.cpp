@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/FlowHooks.h"
 #include "fixtures/LogLines.h"
 #include "platform/Clip.h"
 #include "platform/Graphics.h"
@@ -35,10 +34,7 @@ protected:
         afterNewGame = "idle\n";
         popUpSteps = 2500;
     }
-    static Clip* RoomClip(const char* name) {
-        Clip* room = Main::Root()->getChildByName("mcCuartoCaballero");
-        return room ? room->getChildByName(name) : nullptr;
-    }
+    static Clip* RoomClip(const char* name) { return ChildOfRoom("mcCuartoCaballero", name); }
     static bool PartShown(const char* part) {
         Clip* graph = Find("CABALLERO")->Movie->getChildByName("mcGraph");
         Clip* c = graph ? graph->getChildByName(part) : nullptr;
@@ -118,18 +114,8 @@ TEST_F(KnightScriptTest, AGameBegunHereCarriesTheKeyTheFullBucketAndTheDomeAndFi
     EXPECT_EQ(Find("BATERIA_MOMIA")->InfoText(), "");
     for (const auto& [id, clip] : kMadeElsewhere) EXPECT_EQ(Find(id)->Movie->name, clip) << id;
     EXPECT_EQ(CountLoggedLines("No se encontró el item"), 0);
-    for (const char* guide : {"mcGuiaStart", "mcGuiaCofre", "mcGuiaMascara"}) {
-        Clip* g = RoomClip(guide);
-        ASSERT_NE(g, nullptr) << guide;
-        const Point at = g->localToGlobal({0, 0});
-        EXPECT_TRUE(FlowHooks::pointIsWalkable(at.x, at.y)) << guide;
-    }
-    for (const char* id : {"COFRE", "BATERIA_MOMIA", "FLECHA_IZQUIERDA_CUARTO_CABALLERO", "FLECHA_DERECHA_CUARTO_CABALLERO"}) {
-        Clip* target = Find(id)->Movie->getChildByName("mcTarget");
-        ASSERT_NE(target, nullptr) << id;
-        const Point at = target->localToGlobal({0, 0});
-        EXPECT_TRUE(FlowHooks::pointIsWalkable(at.x, at.y)) << id;
-    }
+    ExpectOnTheFloor("mcCuartoCaballero", {"mcGuiaStart", "mcGuiaCofre", "mcGuiaMascara"},
+                     {"COFRE", "BATERIA_MOMIA", "FLECHA_IZQUIERDA_CUARTO_CABALLERO", "FLECHA_DERECHA_CUARTO_CABALLERO"});
 }
 
 TEST_F(KnightScriptTest, WaterUnderTheArmourAndTheGluedDomeBeatTheGhostAndTheChestGivesTheMask) {

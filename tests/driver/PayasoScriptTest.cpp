@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/FlowHooks.h"
 #include "platform/Clip.h"
 #include "shell/Main.h"
 #include "world/Item.h"
@@ -34,10 +33,7 @@ protected:
         StartIn("mcWagbert", "CUARTO_PAYASO");
         afterNewGame = "idle\n";
     }
-    static Clip* RoomClip(const char* name) {
-        Clip* room = Main::Root()->getChildByName("mcCuartoPayaso");
-        return room ? room->getChildByName(name) : nullptr;
-    }
+    static Clip* RoomClip(const char* name) { return ChildOfRoom("mcCuartoPayaso", name); }
     // A flag-bound part of the cannon's graph, as it shows now.
     static bool CannonPart(const char* name) {
         Clip* graph = Find("CANON")->Movie->getChildByName("mcGraph");
@@ -120,12 +116,7 @@ TEST_F(PayasoScriptTest, AGameBegunHereFindsTheRoomQuietWithTheDynamiteAndTheSun
               "");
     EXPECT_TRUE(CannonPart("mcMecha"));
     EXPECT_FALSE(CannonPart("mcDinamita"));
-    for (const char* guide : {"mcGuiaObjeto", "mcGuiaMecha", "mcGuiaFlecha", "mcGuiaInicio"}) {
-        Clip* g = RoomClip(guide);
-        ASSERT_NE(g, nullptr) << guide;
-        const Point at = g->localToGlobal({0, 0});
-        EXPECT_TRUE(FlowHooks::pointIsWalkable(at.x, at.y)) << guide;
-    }
+    ExpectOnTheFloor("mcCuartoPayaso", {"mcGuiaObjeto", "mcGuiaMecha", "mcGuiaFlecha", "mcGuiaInicio"}, {});
     // The room's own magnifier and fuse zone are the ones every room finds by name.
     EXPECT_EQ(Find("AUX_MECHA")->Scene, Main::FindScene("CUARTO_PAYASO"));
     EXPECT_EQ(Find("LUPA")->Scene, Main::FindScene("CUARTO_PAYASO"));

@@ -27,10 +27,7 @@ class PosteriorHydeScriptTest : public RoomGameTest {
 protected:
     void SetUp() override { StartIn("mcLanko", "CUARTO_POSTERIOR_HYDE"); }
 
-    static Clip* RoomClip(const char* name) {
-        Clip* room = Main::Root()->getChildByName("mcCuartoPosteriorHyde");
-        return room ? room->getChildByName(name) : nullptr;
-    }
+    static Clip* RoomClip(const char* name) { return ChildOfRoom("mcCuartoPosteriorHyde", name); }
     static Item* Hero() { return Find("LANKO_CUARTO_POSTERIOR_HYDE"); }
     static std::string Facing(Item* who) { return ClipFieldsOf(*who->Movie.get()).Facing; }
 

@@ -47,10 +47,7 @@ class RiderScriptTest : public RoomGameTest {
 protected:
     void SetUp() override { StartIn("mcLanko", "CUARTO_JINETE", true); }
 
-    static Clip* RoomClip(const char* name) {
-        Clip* room = Main::Root()->getChildByName("mcCuartoJinete");
-        return room ? room->getChildByName(name) : nullptr;
-    }
+    static Clip* RoomClip(const char* name) { return ChildOfRoom("mcCuartoJinete", name); }
     static bool Shown(const char* id) { return Find(id)->Movie && Find(id)->Movie->visible; }
     // Whether the item's clip stands on the guide clip (a path of the current scene's clip).
     static bool AtGuide(const char* id, Clip* guide) {

@@ -4,10 +4,12 @@
 // room's own start. The helpers every room's tests share.
 #include "DriverFixture.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FlowHooks.h"
 #include "platform/Clip.h"
 #include "platform/Graphics.h"
 #include "platform/Symbol.h"
@@ -70,6 +72,26 @@ protected:
     }
     std::string UntilPopUp(const std::string& part) { return UntilPopUp(part, popUpSteps); }
     static Point At(Clip* c) { return c->localToGlobal({0, 0}); }
+    // A child of a room's clip (`room` as "mcCuartoCocina"), or null.
+    static Clip* ChildOfRoom(const char* room, const char* name) {
+        Clip* clip = Main::Root()->getChildByName(room);
+        return clip ? clip->getChildByName(name) : nullptr;
+    }
+    // The walks aim at these guides of the room and at these items' targets: each must stand on
+    // the walkable floor.
+    static void ExpectOnTheFloor(const char* room, std::initializer_list<const char*> guides,
+                                 std::initializer_list<const char*> itemsWithTargets) {
+        for (const char* guide : guides) {
+            Clip* g = ChildOfRoom(room, guide);
+            ASSERT_NE(g, nullptr) << guide;
+            EXPECT_TRUE(FlowHooks::pointIsWalkable(At(g).x, At(g).y)) << guide;
+        }
+        for (const char* id : itemsWithTargets) {
+            Clip* target = Find(id)->Movie->getChildByName("mcTarget");
+            ASSERT_NE(target, nullptr) << id;
+            EXPECT_TRUE(FlowHooks::pointIsWalkable(At(target).x, At(target).y)) << id;
+        }
+    }
 
     std::string afterNewGame;  // lines played right after the new game ("idle\n" to let it settle)
     int popUpSteps = 2000;     // how long UntilPopUp waits unless told
