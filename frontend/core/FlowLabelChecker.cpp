@@ -49,9 +49,8 @@ const Clip* GraphOf(const Target& t) { return t.clip->getChildByName("mcGraph");
 // As the item kind picks its target: the look (mcGraph), unless the item is a character, has no
 // look, or is a clip of more than two frames, when the whole clip is driven.
 std::optional<LabelAsk> ItemFrame(const Task& t, const Target& target) {
-    const Clip* graph = GraphOf(target);
-    if (target.item->IsSpaceMovie || !graph || target.clip->totalFrames() > 2) return LabelAsk{target.clip, t.Label};
-    return LabelAsk{graph, t.Label};
+    if (target.item->DrivenAsWholeClip()) return LabelAsk{target.clip, t.Label};
+    return LabelAsk{GraphOf(target), t.Label};
 }
 
 // The "stop the whole character clip" kind, and the clip kind, drive the clip itself.

@@ -70,6 +70,9 @@ public:
     void SetupClip();
     // The graphic: mcGraph, or mcBlock for a character without one; null when none.
     Clip* Graph() const;
+    // Frame tasks drive the whole clip rather than its look (mcGraph): a character, an item
+    // without a look, or a clip of more than two frames.
+    bool DrivenAsWholeClip() const;
     // The footprint the depth tests use: "mcBlock", or the clip standing in for it (a prop that
     // sorts like a character without one uses its "mcGraph"); null when none.
     Clip* Block() const;

@@ -28,6 +28,11 @@ Clip* Item::Graph() const {
     return c->getChildByName("mcBlock");
 }
 
+bool Item::DrivenAsWholeClip() const {
+    const Clip* c = Movie.get();
+    return c && (IsSpaceMovie || !c->getChildByName("mcGraph") || c->totalFrames() > 2);
+}
+
 Clip* Item::Block() const {
     if (Clip* b = BlockMovie.get()) return b;
     Clip* c = Movie.get();

@@ -491,7 +491,7 @@ bool FindItemMovie(Task& t, bool finishOnFailure) {
     t.mcTarget = graph ? graph->ref() : ClipRef();
     t.CurrentMovie = clip->ref();
     ClipFieldsOf(*clip).OwnerItem = item;
-    if (item->IsSpaceMovie || !graph || clip->totalFrames() > 2) {
+    if (item->DrivenAsWholeClip()) {
         t.mcTarget = clip->ref();
         // The whole clip is driven from now on, in every later run of the task too.
         if (t.SubType == "GOTOANDSTOP") t.SubType = "GOTOANDSTOPMC";
