@@ -3,7 +3,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace wag::FileCodec {
 
@@ -213,7 +219,9 @@ namespace {
 // to bytes. A shifted high surrogate waits for the next unit, which may complete a pair.
 class ShiftedBytes {
 public:
-    explicit ShiftedBytes(char* out) : p_(out) {}
+    // `unitsBefore` is the number of units of the text before the first byte given.
+    explicit ShiftedBytes(char* out, size_t unitsBefore = 0)
+        : p_(out), keyAt_((CODEC_KEY.size() - 1 + unitsBefore) % CODEC_KEY.size()) {}
 
     // An ASCII byte of the text: its shifted unit is below 0x180, one or two bytes and never
     // part of a pair. The common case, kept short.
@@ -288,8 +296,40 @@ private:
 
     char* p_;
     char32_t pending_ = 0;
-    size_t keyAt_ = CODEC_KEY.size() - 1;
+    size_t keyAt_;
 };
+
+// The shifted bytes of `text` written at `out`; returns their end.
+char* ShiftInto(std::string_view text, size_t unitsBefore, char* at) {
+    ShiftedBytes out(at, unitsBefore);
+    for (size_t i = 0; i < text.size();) {
+        i += out.asciiPeriods(text.data() + i, text.size() - i);
+        // The next few bytes one by one, never cutting a sequence: a window ends before a lead
+        // or ASCII byte, so each sequence reads as it does in the whole text.
+        size_t end = std::min(text.size(), i + CODEC_KEY.size());
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        ForEachUnit(text.substr(i, end - i), [&out](unsigned char b) { out.ascii(b); }, [&out](char16_t u) { out.unit(u); });
+        i = end;
+    }
+    return out.finish();
+}
+
+// How many units the text makes, by the same reading as the shift.
+size_t CountUnits(std::string_view text) {
+    size_t units = 0;
+    for (size_t i = 0; i < text.size();) {
+        for (std::uint64_t word; i + 8 <= text.size(); i += 8, units += 8) {
+            std::memcpy(&word, text.data() + i, 8);
+            if (word & 0x8080808080808080ull) break;
+        }
+        size_t end = std::min(text.size(), i + 8);
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        const auto count = [&units](auto) { ++units; };
+        ForEachUnit(text.substr(i, end - i), count, count);
+        i = end;
+    }
+    return units;
+}
 
 // Buffers and the compressor kept between saves: a save is large and frequent enough that
 // fresh memory for each one (and its first touch) costs as much as the work itself.
@@ -310,22 +350,132 @@ struct EncodeScratch {
 
 }  // namespace
 
-std::string EncodeFile(std::string_view text) {
+// A large text is encoded in pieces on several threads: each piece is shifted from its own
+// key position and packed as raw deflate blocks ended on a byte boundary, and the pieces are
+// joined into one zlib stream under the checksum of the whole. The pieces are cut by size
+// alone, so a text always gives the same bytes whatever the machine.
+namespace {
+
+constexpr size_t kMostThreads = 4;
+
+struct Piece {
+    std::string_view text;
+    size_t unitsBefore = 0;
+    bool last = false;
+};
+
+// One piece's buffers and compressor, kept between saves like the whole text's.
+struct PieceScratch {
+    std::string bytes;
+    std::string packed;
+    size_t packedSize = 0;
+    uLong adler = 0;
+    size_t shiftedSize = 0;
+    z_stream zs{};
+    bool ready = false;
+    bool ok = false;
+    PieceScratch() { ready = deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~PieceScratch() {
+        if (ready) deflateEnd(&zs);
+    }
+    PieceScratch(const PieceScratch&) = delete;
+    PieceScratch& operator=(const PieceScratch&) = delete;
+
+    void Encode(const Piece& piece) {
+        ok = false;
+        if (!ready || deflateReset(&zs) != Z_OK) return;
+        if (bytes.size() < piece.text.size() * 3) bytes.resize(piece.text.size() * 3);
+        shiftedSize = static_cast<size_t>(ShiftInto(piece.text, piece.unitsBefore, bytes.data()) - bytes.data());
+        adler = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(shiftedSize));
+        // A sync flush ends with an empty stored block: room for it beyond the bound.
+        const size_t bound = deflateBound(&zs, static_cast<uLong>(shiftedSize)) + 16;
+        if (packed.size() < bound) packed.resize(bound);
+        zs.next_in = reinterpret_cast<Bytef*>(bytes.data());
+        zs.avail_in = static_cast<uInt>(shiftedSize);
+        zs.next_out = reinterpret_cast<Bytef*>(packed.data());
+        zs.avail_out = static_cast<uInt>(packed.size());
+        const int rc = deflate(&zs, piece.last ? Z_FINISH : Z_SYNC_FLUSH);
+        ok = piece.last ? rc == Z_STREAM_END : rc == Z_OK && zs.avail_in == 0 && zs.avail_out > 0;
+        packedSize = zs.total_out;
+    }
+};
+
+// The pieces of the text: as many as its size gives (at most one per thread that may encode
+// them), of equal size, each ending after an ASCII byte, where no sequence is cut and no
+// shifted unit waits for its pair, so that each shifts as it does in the whole text.
+std::vector<Piece> CutPieces(std::string_view text) {
+    const size_t count = std::clamp<size_t>(text.size() / PIECE_BYTES, 1, kMostThreads);
+    const size_t size = text.size() / count;
+    std::vector<Piece> pieces;
+    size_t from = 0, units = 0;
+    while (from < text.size()) {
+        size_t end = pieces.size() + 1 == count ? text.size() : std::min(text.size(), from + size);
+        while (end < text.size() && static_cast<unsigned char>(text[end - 1]) >= 0x80) ++end;
+        pieces.push_back({text.substr(from, end - from), units, end == text.size()});
+        if (end < text.size()) units += CountUnits(pieces.back().text);
+        from = end;
+    }
+    return pieces;
+}
+
+std::optional<std::string> EncodeInPieces(std::string_view text, size_t threads) {
+    const std::vector<Piece> pieces = CutPieces(text);
+    if (pieces.size() < 2) return std::nullopt;
+    // The calling thread's buffers, named once: inside the helpers' lambda the thread-local
+    // name would be each helper's own.
+    thread_local std::vector<std::unique_ptr<PieceScratch>> kept;
+    std::vector<std::unique_ptr<PieceScratch>>& scratch = kept;
+    while (scratch.size() < pieces.size()) scratch.push_back(std::make_unique<PieceScratch>());
+    std::atomic<size_t> next{0};
+    const auto work = [&pieces, &scratch, &next] {
+        for (size_t k; (k = next.fetch_add(1)) < pieces.size();) scratch[k]->Encode(pieces[k]);
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (size_t t = 1; t < std::min(threads, pieces.size()); ++t) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: those started and this one share the pieces.
+    }
+    work();
+    for (std::thread& h : helpers) h.join();
+
+    size_t total = 6;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        if (!scratch[k]->ok) return std::nullopt;
+        total += scratch[k]->packedSize;
+    }
+    std::string file;
+    file.reserve(total);
+    file += "\x78\x01";  // deflate, 32 KB window, the fastest level's flag
+    uLong adler = adler32(0, nullptr, 0);
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        file.append(scratch[k]->packed.data(), scratch[k]->packedSize);
+        adler = adler32_combine(adler, scratch[k]->adler, static_cast<z_off_t>(scratch[k]->shiftedSize));
+    }
+    for (int shift = 24; shift >= 0; shift -= 8) file += static_cast<char>((adler >> shift) & 0xFF);
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        if (scratch[k]->bytes.size() > kKeptScratchBytes) std::string().swap(scratch[k]->bytes);
+        if (scratch[k]->packed.size() > kKeptScratchBytes) std::string().swap(scratch[k]->packed);
+    }
+    return file;
+}
+
+size_t EncodeThreads() {
+    const size_t cores = std::thread::hardware_concurrency();
+    return std::clamp<size_t>(cores, 1, kMostThreads);
+}
+
+}  // namespace
+
+std::string EncodeFile(std::string_view text, size_t threads) {
+    if (text.size() >= 2 * PIECE_BYTES)
+        if (std::optional<std::string> file = EncodeInPieces(text, std::max<size_t>(threads, 1))) return std::move(*file);
     thread_local EncodeScratch scratch;
     // At most 3 bytes per byte of text: an ASCII byte gives one unit of 1 or 2 bytes, a sequence
     // of n bytes one unit of at most 3 or two of at most 6, a stray byte U+FFFD shifted (3).
     if (scratch.bytes.size() < text.size() * 3) scratch.bytes.resize(text.size() * 3);
-    ShiftedBytes out(scratch.bytes.data());
-    for (size_t i = 0; i < text.size();) {
-        i += out.asciiPeriods(text.data() + i, text.size() - i);
-        // The next few bytes one by one, never cutting a sequence: a window ends before a lead
-        // or ASCII byte, so each sequence reads as it does in the whole text.
-        size_t end = std::min(text.size(), i + CODEC_KEY.size());
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-        ForEachUnit(text.substr(i, end - i), [&out](unsigned char b) { out.ascii(b); }, [&out](char16_t u) { out.unit(u); });
-        i = end;
-    }
-    const std::string_view bytes(scratch.bytes.data(), static_cast<size_t>(out.finish() - scratch.bytes.data()));
+    const std::string_view bytes(scratch.bytes.data(),
+                                 static_cast<size_t>(ShiftInto(text, 0, scratch.bytes.data()) - scratch.bytes.data()));
     if (!scratch.ready || deflateReset(&scratch.zs) != Z_OK) return Compress(bytes);
 
     // The same stream as Compress gives: one deflate of the whole input at the same level.
@@ -343,6 +493,8 @@ std::string EncodeFile(std::string_view text) {
     if (scratch.packed.size() > kKeptScratchBytes) std::string().swap(scratch.packed);
     return file;
 }
+
+std::string EncodeFile(std::string_view text) { return EncodeFile(text, EncodeThreads()); }
 
 namespace {
 

@@ -37,8 +37,13 @@ std::optional<std::string> ToUtf8(std::u16string_view units);
 std::string Compress(std::string_view bytes);
 std::optional<std::string> Inflate(std::string_view data);
 
-// The whole codec: text to file bytes, and file bytes to text (nothing when damaged).
+// The whole codec: text to file bytes, and file bytes to text (nothing when damaged). A text of
+// at least two PIECE_BYTES is packed as one stream of pieces, encoded on up to `threads`
+// threads (by default as many as the machine has, at most four) to the same bytes whatever
+// their number; a smaller one is one deflate of the whole.
+inline constexpr size_t PIECE_BYTES = 64u << 10;
 std::string EncodeFile(std::string_view text);
+std::string EncodeFile(std::string_view text, size_t threads);
 std::optional<std::string> DecodeFile(std::string_view data);
 
 }  // namespace FileCodec

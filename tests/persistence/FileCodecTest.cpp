@@ -70,10 +70,49 @@ TEST(FileCodec, TheOnePassEncoderWritesWhatTheThreeStepsWrite) {
     samples.push_back({"a long mixed text", mixed});
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.what);
-        const std::string reference = Compress(UnitsToBytes(EncodeText(ToUnits(s.text))));
-        EXPECT_EQ(EncodeFile(s.text), reference);
-        EXPECT_EQ(Inflate(EncodeFile(s.text)), UnitsToBytes(EncodeText(ToUnits(s.text))));
+        const std::string steps = UnitsToBytes(EncodeText(ToUnits(s.text)));
+        EXPECT_EQ(Inflate(EncodeFile(s.text)), steps);
+        // Below two pieces the stream is the one deflate of the whole.
+        if (s.text.size() < 2 * PIECE_BYTES) {
+            EXPECT_EQ(EncodeFile(s.text), Compress(steps));
+        }
     }
+}
+
+// A large text is packed in pieces, each shifted from where the key stands after the text
+// before it. Whatever is near the cuts (sequences, stray bytes, units shifted into the
+// surrogates, long runs with no ASCII byte), the stream must inflate to the bytes the three
+// steps write for the whole text, and be the same bytes on any number of threads.
+TEST(FileCodec, ALargeTextPackedInPiecesIsTheWholeTextsStream) {
+    const auto repeat = [](const std::string& unit, size_t bytes) {
+        std::string out;
+        while (out.size() < bytes) out += unit;
+        return out;
+    };
+    const std::string saved = repeat("N%300\r\nS%CUARTO_HALL\r\nB%t\r\nA%U&#I&4#I&9\r\n#@&", 3 * PIECE_BYTES);
+    const std::vector<Sample> large = {
+        {"ASCII records", saved},
+        {"records of odd length with Cyrillic and astral characters",
+         repeat("X%Где ключ~7E\r\nS%🎃👻q\r\nN%1234567\r\n", 3 * PIECE_BYTES + 77)},
+        {"units shifted into the surrogates on every line",
+         repeat("ab" + Range(0xD7C0, 0xD7C4) + Range(0x10FC00, 0x10FC00) + "\r\n", 4 * PIECE_BYTES)},
+        {"stray and cut bytes on every line", repeat(std::string("a\x80" "b\xC3") + "\xE2\x82" + "c\xFF\r\n", 3 * PIECE_BYTES)},
+        {"no ASCII byte for more than a piece",
+         "abc" + repeat("ж", 3 * PIECE_BYTES) + "z" + repeat("🎃", PIECE_BYTES) + "end"},
+        {"the whole basic plane, twice", Range(0x0001, 0xFFFF) + Range(0x0001, 0xFFFF)},
+        {"larger than the pieces that the threads share", repeat(saved + "ñ", 5 * PIECE_BYTES)},
+    };
+    for (const Sample& s : large) {
+        SCOPED_TRACE(s.what);
+        ASSERT_GE(s.text.size(), 2 * PIECE_BYTES);
+        const std::string file = EncodeFile(s.text, 1);
+        EXPECT_EQ(Inflate(file), UnitsToBytes(EncodeText(ToUnits(s.text))));
+        for (size_t threads : {2, 3, 4}) EXPECT_EQ(EncodeFile(s.text, threads), file) << threads << " threads";
+        EXPECT_EQ(EncodeFile(s.text), file);
+    }
+    // Valid text comes back whole through the decoder.
+    EXPECT_EQ(DecodeFile(EncodeFile(large[1].text)), large[1].text);
+    EXPECT_EQ(DecodeFile(EncodeFile(large[5].text)), large[5].text);
 }
 
 // The file decoder does the three steps back in one pass; it must read what they read, and
