@@ -117,36 +117,46 @@ SavedValue ToSaved(const RefList<T>& list) {
     return SavedValue::ofList(std::move(out));
 }
 
-// A field's saved line appended straight from the member: the common scalar kinds skip the
-// intermediate value (and the copy of a text); the others go through ToSaved.
+// A field's saved line, ended by CR LF, appended straight from the member: the common scalar
+// kinds skip the intermediate value (and the copy of a text) and go in with one append; the
+// others go through ToSaved.
+inline constexpr std::string_view LINE_END = "\r\n";
 template <class T>
-void AppendSaved(std::string& out, const T& member, std::string_view name) {
+void AppendSavedLine(std::string& out, const T& member, std::string_view name) {
     Serializer::AppendValue(out, ToSaved(member), name);
+    out += LINE_END;
 }
-inline void AppendSaved(std::string& out, double n, std::string_view) {
+inline void AppendSavedLine(std::string& out, double n, std::string_view) {
+    char line[32] = {'N', Serializer::FIELD_SEP[0]};
     // Whole numbers, most of a record, as one piece.
-    char line[24] = {'N', Serializer::FIELD_SEP[0]};
     if (std::fabs(n) < 1e15 && n == std::trunc(n)) {
-        const auto r = std::to_chars(line + 2, line + sizeof line, static_cast<long long>(n));
-        out.append(line, r.ptr);
+        char* end = std::to_chars(line + 2, line + sizeof line - 2, static_cast<long long>(n)).ptr;
+        *end++ = '\r', *end++ = '\n';
+        out.append(line, end);
         return;
     }
     out.append(line, 2);
     Serializer::AppendNumber(out, n);
+    out += LINE_END;
 }
-inline void AppendSaved(std::string& out, int n, std::string_view name) { AppendSaved(out, static_cast<double>(n), name); }
-inline void AppendSaved(std::string& out, bool b, std::string_view) { out.append(b ? "B%t" : "B%f", 3); }
-inline void AppendSaved(std::string& out, const std::string& s, std::string_view) { Serializer::AppendText(out, s); }
+inline void AppendSavedLine(std::string& out, int n, std::string_view name) {
+    AppendSavedLine(out, static_cast<double>(n), name);
+}
+inline void AppendSavedLine(std::string& out, bool b, std::string_view) { out.append(b ? "B%t\r\n" : "B%f\r\n", 5); }
+inline void AppendSavedLine(std::string& out, const std::string& s, std::string_view) {
+    Serializer::AppendText(out, s);
+    out += LINE_END;
+}
 template <class T>
-void AppendSaved(std::string& out, T* const& object, std::string_view) {
-    if (!object) {
-        out += 'U';
-        out += Serializer::FIELD_SEP;
-        return;
+void AppendSavedLine(std::string& out, T* const& object, std::string_view) {
+    char line[32] = {'U', Serializer::FIELD_SEP[0]};
+    char* end = line + 2;
+    if (object) {
+        line[0] = RefTraits<T>::tag;
+        end = std::to_chars(end, line + sizeof line - 2, object->Index).ptr;
     }
-    out += RefTraits<T>::tag;
-    out += Serializer::FIELD_SEP;
-    Serializer::AppendNumber(out, object->Index);
+    *end++ = '\r', *end++ = '\n';
+    out.append(line, end);
 }
 
 inline void FromSaved(double& n, const SavedValue& v) {

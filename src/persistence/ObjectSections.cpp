@@ -33,6 +33,8 @@ std::string SavePositional(int count, Get get) {
     for (int k = 1; k <= count; ++k) {
         RecordCodec::AppendRecord(out, *get(k));
         out += RECORD_SEP;
+        // Records of a registry are much alike: room for all of them after the first.
+        if (k == 1) out.reserve(out.size() * (count + count / 8 + 1));
     }
     return out;
 }

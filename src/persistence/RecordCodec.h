@@ -114,10 +114,8 @@ void Fit(const Field& f, const SavedValue& v, const RefList<T>*) {
 // The record appended to `out`: a section of many records is built in one buffer.
 template <class R>
 void AppendRecord(std::string& out, const R& record) {
-    record.VisitSavedFields([&](const FieldInfo& info, const auto& member) {
-        FieldCodec::AppendSaved(out, member, info.name);
-        out += CRLF;
-    });
+    record.VisitSavedFields(
+        [&](const FieldInfo& info, const auto& member) { FieldCodec::AppendSavedLine(out, member, info.name); });
 }
 template <class R>
 std::string SaveRecord(const R& record) {
