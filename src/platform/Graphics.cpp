@@ -166,7 +166,10 @@ void Graphics::beginFill(uint32_t rgb, double alpha) {
     edited();
 }
 
-void Graphics::endFill() { commands_.push_back(DrawCommand{DrawCommand::EndFill}); }
+void Graphics::endFill() {
+    commands_.push_back(DrawCommand{DrawCommand::EndFill});
+    edited();
+}
 
 void Graphics::lineStyle(double width, uint32_t rgb, double alpha) {
     DrawCommand c{DrawCommand::LineStyle};
@@ -234,10 +237,12 @@ void Graphics::append(const Graphics& other) {
 }
 
 Rect Graphics::bounds() const {
+    if (boundsStamp_ == stamp_) return bounds_;
     Replay r;
     r.run(commands_);
-    if (!r.any) return {};
-    return {r.minX, r.minY, r.maxX - r.minX, r.maxY - r.minY};
+    bounds_ = r.any ? Rect{r.minX, r.minY, r.maxX - r.minX, r.maxY - r.minY} : Rect{};
+    boundsStamp_ = stamp_;
+    return bounds_;
 }
 
 bool Graphics::hitTest(Point local) const {

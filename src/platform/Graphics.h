@@ -60,7 +60,8 @@ public:
     uint64_t stamp() const { return stamp_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     // Bounds of everything drawn, in the owner's local space (outline width included); an empty
-    // graphics has an empty rectangle.
+    // graphics has an empty rectangle. Worked out once per edit: the saved game and hit tests ask
+    // for the bounds of every clip.
     Rect bounds() const;
     // Whether a local point lies inside a filled area (shape test) of the drawing.
     bool hitTest(Point local) const;
@@ -71,6 +72,9 @@ private:
 
     std::vector<DrawCommand> commands_;
     uint64_t stamp_;
+    // The bounds of the commands of stamp `boundsStamp_` (stamps start at 1).
+    mutable uint64_t boundsStamp_ = 0;
+    mutable Rect bounds_;
 };
 
 // Glow around a clip's drawing.

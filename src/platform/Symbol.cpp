@@ -8,15 +8,33 @@ const FrameLabel* SymbolDef::findLabel(const std::string& label) const {
     return nullptr;
 }
 
+namespace {
+// What a frame shows, in frameShapes_: not yet known, nothing, several spans merged, or the
+// index of its one span.
+constexpr int kUnknown = -3, kNothing = -2, kMerged = -1;
+}  // namespace
+
 const Graphics* SymbolDef::shapesAt(int frame) const {
-    const Graphics* first = nullptr;
-    int count = 0;
-    for (const ShapeSpan& s : shapes) {
-        if (frame < s.firstFrame || frame > s.lastFrame || s.graphics.empty()) continue;
-        if (!first) first = &s.graphics;
-        ++count;
+    // Every clip's bounds ask this of every frame they show: each frame is worked out once.
+    const bool kept = frame >= 1 && frame <= totalFrames;
+    if (kept && (frameShapes_.size() != static_cast<size_t>(totalFrames) + 1 || frameShapesOf_ != shapes.size())) {
+        frameShapes_.assign(totalFrames + 1, kUnknown);
+        frameShapesOf_ = shapes.size();
     }
-    if (count <= 1) return first;
+    int outside = kUnknown;
+    int& known = kept ? frameShapes_[frame] : outside;
+    if (known == kUnknown) {
+        int count = 0;
+        for (size_t k = 0; k < shapes.size(); ++k) {
+            const ShapeSpan& s = shapes[k];
+            if (frame < s.firstFrame || frame > s.lastFrame || s.graphics.empty()) continue;
+            if (count++ == 0) known = static_cast<int>(k);
+        }
+        if (count == 0) known = kNothing;
+        if (count > 1) known = kMerged;
+    }
+    if (known == kNothing) return nullptr;
+    if (known != kMerged) return &shapes[known].graphics;
     auto it = mergedShapes_.find(frame);
     if (it != mergedShapes_.end()) return &it->second;
     Graphics merged;

@@ -71,8 +71,12 @@ struct SymbolDef {
     // on first use, so shapes must not change after instances exist.
     const Graphics* shapesAt(int frame) const;
 
-    // Cache of shapesAt (public so that the record stays an aggregate; not for use elsewhere).
+    // Caches of shapesAt (public so that the record stays an aggregate; not for use elsewhere):
+    // the merged drawings, and for each frame what it shows (see Symbol.cpp), by index so that
+    // a copy of the record stays right.
     mutable std::map<int, Graphics> mergedShapes_;
+    mutable std::vector<int> frameShapes_;
+    mutable size_t frameShapesOf_ = 0;  // the number of spans frameShapes_ was worked out from
 };
 
 // The symbols of one document, by name. It owns them; clips point at the symbols they come

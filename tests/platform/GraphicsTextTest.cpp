@@ -66,6 +66,48 @@ TEST(Graphics, OutlinesAloneHaveBoundsButNoFill) {
     EXPECT_EQ(g.bounds().width, 0);
 }
 
+// The bounds are worked out once per edit: asked before and after any edit, they are those of
+// the drawing as it stands.
+TEST(Graphics, BoundsFollowEveryEdit) {
+    Graphics square;
+    square.beginFill(0);
+    square.drawRect(0, 0, 50, 50);
+    struct Case {
+        const char* name;
+        std::function<void(Graphics&)> edit;
+        Rect bounds;
+    };
+    const Case cases[] = {
+        {"another shape", [](Graphics& g) { g.drawRect(20, 0, 20, 10); }, {0, 0, 40, 10}},
+        {"a wider outline", [](Graphics& g) { g.lineStyle(4); g.drawRect(0, 0, 10, 10); }, {-2, -2, 14, 14}},
+        {"a line from the pen", [](Graphics& g) { g.endFill(); g.lineStyle(2); g.moveTo(0, 5); g.lineTo(30, 5); },
+         {-1, 0, 32, 10}},
+        {"cleared", [](Graphics& g) { g.clear(); }, {}},
+        {"a copy of another", [&square](Graphics& g) { g = square; }, {0, 0, 50, 50}},
+        {"moved from another", [&square](Graphics& g) { g = Graphics(square); }, {0, 0, 50, 50}},
+        {"another appended", [&square](Graphics& g) { g.append(square); }, {0, 0, 50, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphics g;
+        g.beginFill(0);
+        g.drawRect(0, 0, 10, 10);
+        ASSERT_NEAR(g.bounds().width, 10, 1e-9);
+        c.edit(g);
+        const Rect b = g.bounds();
+        EXPECT_NEAR(b.x, c.bounds.x, 1e-6);
+        EXPECT_NEAR(b.y, c.bounds.y, 1e-6);
+        EXPECT_NEAR(b.width, c.bounds.width, 1e-6);
+        EXPECT_NEAR(b.height, c.bounds.height, 1e-6);
+    }
+    // A drawing moved from is empty, with no bounds left over.
+    Graphics from = square;
+    ASSERT_NEAR(from.bounds().width, 50, 1e-9);
+    Graphics to = std::move(from);
+    EXPECT_NEAR(to.bounds().width, 50, 1e-9);
+    EXPECT_TRUE(from.bounds().isEmpty());  // NOLINT(bugprone-use-after-move): moved-from state is specified
+}
+
 TEST(Symbols, ShapesOfOverlappingSpansAreMerged) {
     SymbolDef s;
     s.totalFrames = 3;
@@ -84,6 +126,23 @@ TEST(Symbols, ShapesOfOverlappingSpansAreMerged) {
     s.shapes.pop_back();
     s.totalFrames = 1;
     EXPECT_EQ(s.shapesAt(3), nullptr);
+}
+
+// A frame's shapes are looked up once; a copy of the symbol made after that shows its own.
+TEST(Symbols, ACopyMadeAfterUseShowsItsOwnShapes) {
+    SymbolDef s;
+    s.totalFrames = 2;
+    ShapeSpan a{1, 1, {}};
+    a.graphics.beginFill(0);
+    a.graphics.drawRect(0, 0, 10, 10);
+    s.shapes = {a};
+    ASSERT_NE(s.shapesAt(1), nullptr);
+    EXPECT_EQ(s.shapesAt(2), nullptr);
+    SymbolDef copy = s;
+    EXPECT_EQ(copy.shapesAt(1), &copy.shapes[0].graphics);
+    // Spans dropped after use are not looked up any more.
+    s.shapes.clear();
+    EXPECT_EQ(s.shapesAt(1), nullptr);
 }
 
 TEST(Symbols, LibraryKeepsAddressesAndLinksItsSymbols) {
