@@ -1,16 +1,21 @@
 // A saved game of 200 KB of text through the file codec and the storage folder: encode and
 // write (the keyed shift, UTF-8, zlib, a write aside and rename with its flush), and read and
 // decode. The text is records of tagged lines with Spanish and Cyrillic labels, as the object
-// sections write them. Targets: save <= 5 ms, load <= 10 ms. Then a whole game saved and loaded.
+// sections write them. Targets: save <= 5 ms, load <= 10 ms. Then a whole house of rooms saved
+// and loaded, and the game itself, as a new game of its own content saves and continues.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "BuildPaths.h"
+#include "core/HeadlessRunner.h"
 #include "dialogue/Conversation.h"
 #include "dialogue/DialogManager.h"
 #include "dialogue/Voice.h"
@@ -163,4 +168,53 @@ void BM_LoadGame(benchmark::State& state) {
         if (SavedGame::LoadGame("Player1") != 0) state.SkipWithError("load refused");
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+namespace {
+// The game itself: a new game of the game's own content, begun through the one game assembly
+// as the headless runner begins it, then saved and continued as the pause menu and the main
+// menu do.
+struct NewGame {
+    std::string folder;
+    std::unique_ptr<HeadlessRunner> runner;
+    bool ok = false;
+    NewGame() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "wag-bench-game-XXXXXX").string();
+        folder = ::mkdtemp(tmpl.data());
+        const std::string script = folder + "/play.txt";
+        std::ofstream(script) << "lang English\nnew-game\n";
+        Options o;
+        o.headless = true;
+        o.data = folder + "/data";
+        o.content = {std::string(WAG_SOURCE_DIR) + "/content/game"};
+        o.script = script;
+        runner = std::make_unique<HeadlessRunner>(o);
+        std::ostringstream err;
+        ok = runner->run(err) == 0;
+    }
+    ~NewGame() {
+        runner.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+};
+
+void BM_SaveTheGame(benchmark::State& state) {
+    NewGame game;
+    if (!game.ok) state.SkipWithError("the game did not start");
+    const std::string slot = Engine::S().DEFAULT_PLAYER;
+    for (auto _ : state)
+        if (Engine::Services().SaveGame(slot) != 0) state.SkipWithError("save refused");
+    state.counters["slot_bytes"] = static_cast<double>(SlotContainer::S().SlotText.size());
+}
+BENCHMARK(BM_SaveTheGame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadTheGame(benchmark::State& state) {
+    NewGame game;
+    const std::string slot = Engine::S().DEFAULT_PLAYER;
+    if (!game.ok || Engine::Services().SaveGame(slot) != 0) state.SkipWithError("the game was not saved");
+    for (auto _ : state)
+        if (Engine::Services().LoadGame(slot) != 0) state.SkipWithError("load refused");
+}
+BENCHMARK(BM_LoadTheGame)->Unit(benchmark::kMillisecond);
 }  // namespace
