@@ -108,16 +108,18 @@ TEST(Graphics, BoundsFollowEveryEdit) {
     EXPECT_TRUE(from.bounds().isEmpty());  // NOLINT(bugprone-use-after-move): moved-from state is specified
 }
 
+// A filled 10-pixel square at x on the frames first..last.
+ShapeSpan Square(int first, int last, double x) {
+    ShapeSpan span{first, last, {}};
+    span.graphics.beginFill(0);
+    span.graphics.drawRect(x, 0, 10, 10);
+    return span;
+}
+
 TEST(Symbols, ShapesOfOverlappingSpansAreMerged) {
     SymbolDef s;
     s.totalFrames = 3;
-    ShapeSpan a{1, 2, {}};
-    a.graphics.beginFill(0);
-    a.graphics.drawRect(0, 0, 10, 10);
-    ShapeSpan b{2, 3, {}};
-    b.graphics.beginFill(0);
-    b.graphics.drawRect(20, 0, 10, 10);
-    s.shapes = {a, b};
+    s.shapes = {Square(1, 2, 0), Square(2, 3, 20)};
     EXPECT_NEAR(s.shapesAt(1)->bounds().width, 10, 1e-9);
     EXPECT_NEAR(s.shapesAt(2)->bounds().width, 30, 1e-9);
     EXPECT_TRUE(s.shapesAt(2)->hitTest({25, 5}));
@@ -132,10 +134,7 @@ TEST(Symbols, ShapesOfOverlappingSpansAreMerged) {
 TEST(Symbols, ACopyMadeAfterUseShowsItsOwnShapes) {
     SymbolDef s;
     s.totalFrames = 2;
-    ShapeSpan a{1, 1, {}};
-    a.graphics.beginFill(0);
-    a.graphics.drawRect(0, 0, 10, 10);
-    s.shapes = {a};
+    s.shapes = {Square(1, 1, 0)};
     ASSERT_NE(s.shapesAt(1), nullptr);
     EXPECT_EQ(s.shapesAt(2), nullptr);
     SymbolDef copy = s;
