@@ -30,7 +30,7 @@ struct IncompatibleSave : std::runtime_error {
 
 namespace RecordCodec {
 
-inline constexpr std::string_view CRLF = "\r\n";
+inline constexpr std::string_view CRLF = FieldCodec::LINE_END;
 
 // Whether the line's tag is one the codec writes ("U", a kind letter, or one of its words).
 bool KnownTag(std::string_view line);
