@@ -291,7 +291,7 @@ void CollectDynamicVars(const Clip& container, std::string& path, std::string& o
         const Clip& child = *container.getChildAt(k);
         if (own > 0) path += '.';
         path += child.name;
-        if (KindLetter(child) == 'M' && Begins(child.name, "mc") && !Skipped(child)) {
+        if (!child.props().empty() && KindLetter(child) == 'M' && Begins(child.name, "mc") && !Skipped(child)) {
             const size_t line = out.size();
             out += path;
             out += '@';

@@ -159,6 +159,30 @@ void AppendSavedLine(std::string& out, T* const& object, std::string_view) {
     out.append(line, end);
 }
 
+// Lists of texts and of registered objects, the common lists of a record, written as their
+// list value would be without building it.
+inline void AppendSavedLine(std::string& out, const std::vector<std::string>& list, std::string_view) {
+    out += 'A';
+    out += Serializer::FIELD_SEP;
+    for (size_t k = 0; k < list.size(); ++k) {
+        if (k > 0) out += Serializer::ARRAY_SEP;
+        Serializer::AppendText(out, list[k], Serializer::ARRAY_TYPE_SEP);
+    }
+    out += LINE_END;
+}
+template <class T>
+void AppendSavedLine(std::string& out, const std::vector<T*>& list, std::string_view) {
+    out += 'A';
+    out += Serializer::FIELD_SEP;
+    for (size_t k = 0; k < list.size(); ++k) {
+        if (k > 0) out += Serializer::ARRAY_SEP;
+        out += list[k] ? RefTraits<T>::tag : 'U';
+        out += Serializer::ARRAY_TYPE_SEP;
+        if (list[k]) Serializer::AppendNumber(out, list[k]->Index);
+    }
+    out += LINE_END;
+}
+
 inline void FromSaved(double& n, const SavedValue& v) {
     n = v.kind == SavedValue::Number ? v.number : v.kind == SavedValue::Flag ? (v.flag ? 1 : 0) : 0;
 }

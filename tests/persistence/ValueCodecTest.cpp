@@ -169,6 +169,35 @@ TEST_F(ValueFields, ListsAreWrittenFromPositionZeroAndRefilledInPlace) {
     EXPECT_EQ(held.count(), 0) << "an empty list empties the list that the field holds";
 }
 
+// A record writes its common field kinds straight into the section; each line must be the one
+// that the value codec writes for the field's value, which is what the reader reads back.
+TEST_F(ValueFields, RecordLinesAreTheValueCodecsLines) {
+    for (int i = 2; i <= 4; ++i) Engine::AddItem(sceneClip->addChild(Clip::create("mcCosa" + std::to_string(i))),
+                                               "COSA_" + std::to_string(i), "W");
+    Item* some = Engine::S().Items[3];
+    std::vector<std::string> lines;
+    const auto check = [&](const auto& member) {
+        std::string direct;
+        FieldCodec::AppendSavedLine(direct, member, "Campo");
+        const std::string line = EncodeValue(FieldCodec::ToSaved(member), "Campo") + "\r\n";
+        EXPECT_EQ(direct, line);
+        lines.push_back(line);
+    };
+    for (double n : {0.0, -0.0, 7.0, -12.0, 0.5, 1e-7, 1e21, 123456789012345.0, 1e16})
+        check(n);
+    for (int n : {0, -3, 2000000000}) check(n);
+    for (bool b : {true, false}) check(b);
+    for (const char* t : {"", "Ganaste", "a%b&c#d|e", "Где ключ\r\n"}) check(std::string(t));
+    check(some);
+    check(static_cast<Item*>(nullptr));
+    check(std::vector<std::string>{});
+    check(std::vector<std::string>{""});
+    check(std::vector<std::string>{"uno", "a#b&c", "ключ"});
+    check(std::vector<Item*>{});
+    check(std::vector<Item*>{some, nullptr, Engine::S().Items[4]});
+    EXPECT_EQ(lines.back(), "A%I&3#U&#I&4\r\n");
+}
+
 TEST_F(ValueFields, ClipsArePathsBelowTheRoot) {
     Clip* lock = sceneClip->getChildByName("mcCofre")->addChild(Clip::create("mcCerradura"));
     EXPECT_EQ(GetClipPath(lock), "mcCuartoPrueba.mcCofre.mcCerradura");
