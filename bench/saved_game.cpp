@@ -153,8 +153,11 @@ struct House {
     }
 };
 
+// Each benchmark saves (or loads) once before it times: the first save of a run also makes the
+// buffers that the codec keeps, and the figure is that of every save after it.
 void BM_SaveGame(benchmark::State& state) {
     House house;
+    if (SavedGame::SaveGame("Player1") != 0) state.SkipWithError("save refused");
     for (auto _ : state)
         if (SavedGame::SaveGame("Player1") != 0) state.SkipWithError("save refused");
     state.counters["slot_bytes"] = static_cast<double>(SlotContainer::S().SlotText.size());
@@ -163,7 +166,7 @@ BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGame(benchmark::State& state) {
     House house;
-    if (SavedGame::SaveGame("Player1") != 0) state.SkipWithError("save refused");
+    if (SavedGame::SaveGame("Player1") != 0 || SavedGame::LoadGame("Player1") != 0) state.SkipWithError("save refused");
     for (auto _ : state)
         if (SavedGame::LoadGame("Player1") != 0) state.SkipWithError("load refused");
 }
@@ -201,8 +204,8 @@ struct NewGame {
 
 void BM_SaveTheGame(benchmark::State& state) {
     NewGame game;
-    if (!game.ok) state.SkipWithError("the game did not start");
     const std::string slot = Engine::S().DEFAULT_PLAYER;
+    if (!game.ok || Engine::Services().SaveGame(slot) != 0) state.SkipWithError("the game was not saved");
     for (auto _ : state)
         if (Engine::Services().SaveGame(slot) != 0) state.SkipWithError("save refused");
     state.counters["slot_bytes"] = static_cast<double>(SlotContainer::S().SlotText.size());
@@ -212,7 +215,8 @@ BENCHMARK(BM_SaveTheGame)->Unit(benchmark::kMillisecond);
 void BM_LoadTheGame(benchmark::State& state) {
     NewGame game;
     const std::string slot = Engine::S().DEFAULT_PLAYER;
-    if (!game.ok || Engine::Services().SaveGame(slot) != 0) state.SkipWithError("the game was not saved");
+    if (!game.ok || Engine::Services().SaveGame(slot) != 0 || Engine::Services().LoadGame(slot) != 0)
+        state.SkipWithError("the game was not saved and continued");
     for (auto _ : state)
         if (Engine::Services().LoadGame(slot) != 0) state.SkipWithError("load refused");
 }
