@@ -457,45 +457,25 @@ void SF_CuartoCalabazaTasks::InitTasks() {
 }
 
 void SF_CuartoCalabazaTasks::InitConversations() {
-    struct Row {
-        const char* block;
-        const char* speaker;
-        const char* next;
-        const char* startFace;
-        const char* endFace;
-        double deltaX;
-        double deltaY;
-        double width;     // 0: the TALK task's
-        double fontSize;  // 0: the TALK task's
-        bool final;
+    static const ConversationLine rows[] = {
+        {"ENCONTRARON_1", kDog, "ENCONTRARON_2", "Normal", "Alegre", 0, 0, false, 0, 0},
+        {"ENCONTRARON_2", "CHARACTER", "ENCONTRARON_3", "Alegre", "Alegre", 0, 0, false, 0, 0},
+        {"ENCONTRARON_3", kDog, "ENCONTRARON_4", "Alegre", "Alegre", 0, 0, false, 0, 0},
+        {"ENCONTRARON_4", "CHARACTER", "ENCONTRARON_5", "Alegre", "Normal", 0, -20, true, 0, 0},
+        {"QUIMBEL_1", "CHARACTER", "QUIMBEL_2", "Alegre", "Alegre", 0, 0, false, 0, 0},
+        {"QUIMBEL_2", kDog, "QUIMBEL_3", "Alegre", "Alegre", 0, 0, false, 0, 0},
+        {"QUIMBEL_3", "CHARACTER", "QUIMBEL_4", "Alegre", "Alegre", 0, 0, true, 0, 0},
+        {"QUIMBEL2_1", "CHARACTER", "QUIMBEL2_2", "Alegre", "Alegre", 0, 0, false, 50, 0},
+        {"QUIMBEL2_2", kDog, "QUIMBEL2_3", "Alegre", "Alegre", 0, 0, true, 0, 0},
+        {"PUERTA_6", "CHARACTER", "PUERTA_7", "Normal", "Normal", 0, -50, false, 0, 0},
+        {"PUERTA_7", kDog, "PUERTA_8", "Normal", "Normal", 0, 0, false, 0, 0},
+        {"PUERTA_8", "CHARACTER", "PUERTA_9", "Normal", "Normal", 0, 0, true, 0, 0},
+        {"GRACIAS_1", "CHARACTER", "GRACIAS_2", "Alegre", "Alegre", 0, -50, false, 0, 0},
+        {"GRACIAS_2", kDog, "GRACIAS_3", "Alegre", "Alegre", 0, 0, false, 0, 0},
+        {"GRACIAS_3", "CHARACTER", "GRACIAS_4", "Alegre", "Alegre", -150, -50, false, 0, 20},
+        {"GRACIAS_4", "CHARACTER", "GRACIAS_5", "Alegre", "Alegre", -150, 0, true, 0, 0},
     };
-    static const Row rows[] = {
-        {"ENCONTRARON_1", kDog, "ENCONTRARON_2", "Normal", "Alegre", 0, 0, 0, 0, false},
-        {"ENCONTRARON_2", "CHARACTER", "ENCONTRARON_3", "Alegre", "Alegre", 0, 0, 0, 0, false},
-        {"ENCONTRARON_3", kDog, "ENCONTRARON_4", "Alegre", "Alegre", 0, 0, 0, 0, false},
-        {"ENCONTRARON_4", "CHARACTER", "ENCONTRARON_5", "Alegre", "Normal", 0, -20, 0, 0, true},
-        {"QUIMBEL_1", "CHARACTER", "QUIMBEL_2", "Alegre", "Alegre", 0, 0, 0, 0, false},
-        {"QUIMBEL_2", kDog, "QUIMBEL_3", "Alegre", "Alegre", 0, 0, 0, 0, false},
-        {"QUIMBEL_3", "CHARACTER", "QUIMBEL_4", "Alegre", "Alegre", 0, 0, 0, 0, true},
-        {"QUIMBEL2_1", "CHARACTER", "QUIMBEL2_2", "Alegre", "Alegre", 0, 0, 50, 0, false},
-        {"QUIMBEL2_2", kDog, "QUIMBEL2_3", "Alegre", "Alegre", 0, 0, 0, 0, true},
-        {"PUERTA_6", "CHARACTER", "PUERTA_7", "Normal", "Normal", 0, -50, 0, 0, false},
-        {"PUERTA_7", kDog, "PUERTA_8", "Normal", "Normal", 0, 0, 0, 0, false},
-        {"PUERTA_8", "CHARACTER", "PUERTA_9", "Normal", "Normal", 0, 0, 0, 0, true},
-        {"GRACIAS_1", "CHARACTER", "GRACIAS_2", "Alegre", "Alegre", 0, -50, 0, 0, false},
-        {"GRACIAS_2", kDog, "GRACIAS_3", "Alegre", "Alegre", 0, 0, 0, 0, false},
-        {"GRACIAS_3", "CHARACTER", "GRACIAS_4", "Alegre", "Alegre", -150, -50, 0, 20, false},
-        {"GRACIAS_4", "CHARACTER", "GRACIAS_5", "Alegre", "Alegre", -150, 0, 0, 0, true},
-    };
-    for (const Row& r : rows) {
-        DialogBlock* line = AddLine(kRoom, r.block, r.speaker, r.next, r.startFace, r.endFace);
-        if (!line) continue;
-        line->Final = r.final;
-        line->DeltaX = r.deltaX;
-        line->DeltaY = r.deltaY;
-        if (r.width > 0) line->PopupWidth = r.width;
-        if (r.fontSize > 0) line->PopupFontSize = r.fontSize;
-    }
+    AddLines(kRoom, rows);
 }
 
 }  // namespace wag::rooms

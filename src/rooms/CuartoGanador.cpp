@@ -174,37 +174,20 @@ void SF_CuartoGanadorTasks::InitTasks() {
 }
 
 void SF_CuartoGanadorTasks::InitGanadorDialogs() {
-    struct Row {
-        const char* block;
-        const char* speaker;
-        const char* next;
-        const char* startFace;
-        const char* endFace;
-        double deltaX;
-        double deltaY;
-        double popupWidth;  // 0: the balloon's own width
+    static const ConversationLine rows[] = {
+        {"GANADOR_22", "CHARACTER", "GANADOR_23", "Normal", "Normal", -50, 0, false, 0},
+        {"GANADOR_23", kWinner, "GANADOR_24", "Normal", "Normal", 0, -30, false, 0},
+        {"GANADOR_24", "CHARACTER", "GANADOR_25", "Normal", "Normal", -50, 0, false, 0},
+        {"GANADOR_25", kWinner, "GANADOR_26", "Normal", "Normal", 0, -50, false, 0},
+        {"GANADOR_26", "CHARACTER", "GANADOR_27", "Alegre", "Alegre", -100, 0, false, 0},
+        {"GANADOR_27", kWinner, "GANADOR_28", "Normal", "Triste", 0, -50, false, 100},
+        {"GANADOR_28", "CHARACTER", "GANADOR_29", "Normal", "Normal", -100, -50, false, 0},
+        {"GANADOR_29", kWinner, "GANADOR_30", "Normal", "Alegre", 0, -50, false, 100},
+        {"GANADOR_30", "CHARACTER", "GANADOR_31", "Alegre", "Alegre", -50, 0, true, 0},
     };
-    static const Row rows[] = {
-        {"GANADOR_22", "CHARACTER", "GANADOR_23", "Normal", "Normal", -50, 0, 0},
-        {"GANADOR_23", kWinner, "GANADOR_24", "Normal", "Normal", 0, -30, 0},
-        {"GANADOR_24", "CHARACTER", "GANADOR_25", "Normal", "Normal", -50, 0, 0},
-        {"GANADOR_25", kWinner, "GANADOR_26", "Normal", "Normal", 0, -50, 0},
-        {"GANADOR_26", "CHARACTER", "GANADOR_27", "Alegre", "Alegre", -100, 0, 0},
-        {"GANADOR_27", kWinner, "GANADOR_28", "Normal", "Triste", 0, -50, 100},
-        {"GANADOR_28", "CHARACTER", "GANADOR_29", "Normal", "Normal", -100, -50, 0},
-        {"GANADOR_29", kWinner, "GANADOR_30", "Normal", "Alegre", 0, -50, 100},
-        {"GANADOR_30", "CHARACTER", "GANADOR_31", "Alegre", "Alegre", -50, 0, 0},
-    };
-    for (const Row& r : rows) {
-        DialogBlock* line = AddLine(kRoom, r.block, r.speaker, r.next, r.startFace, r.endFace);
-        if (!line) continue;
-        line->DeltaX = r.deltaX;
-        line->DeltaY = r.deltaY;
-        if (r.popupWidth > 0) line->PopupWidth = r.popupWidth;
-    }
-    // His name and home must be read; the dog's acceptance ends the talk.
+    AddLines(kRoom, rows);
+    // His name and home must be read; the dog's acceptance (the last line) ends the talk.
     if (DialogBlock* b = Main::Dialog().FindBlock("GANADOR_25")) b->Skippable = false;
-    if (DialogBlock* b = Main::Dialog().FindBlock("GANADOR_30")) b->Final = true;
 }
 
 }  // namespace wag::rooms

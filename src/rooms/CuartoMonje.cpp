@@ -508,17 +508,7 @@ void SF_CuartoMonjeTasks::InitTasks() {
 }
 
 void SF_CuartoMonjeTasks::InitMonjeDialogs() {
-    struct Row {
-        const char* block;
-        const char* speaker;
-        const char* next;
-        const char* startFace;
-        const char* endFace;
-        double deltaX;
-        double deltaY;
-        bool final;
-    };
-    static const Row rows[] = {
+    static const ConversationLine rows[] = {
         {"PONE_1", "CHARACTER", "PONE_2", "Normal", "Normal", -120, 0, false},
         {"PONE_2", kWinner, "PONE_3", "Normal", "Alegre", -60, -50, false},
         {"PONE_3", "CHARACTER", "PONE_4", "Alegre", "Normal", -100, 0, true},
@@ -528,13 +518,7 @@ void SF_CuartoMonjeTasks::InitMonjeDialogs() {
         {"DERROTO_4", "CHARACTER", "DERROTO_5", "Asombrado", "Asombrado", -120, 0, false},
         {"DERROTO_5", kWinner, "DERROTO_6", "Asustado", "Asustado", -100, 0, true},
     };
-    for (const Row& r : rows) {
-        DialogBlock* line = AddLine(kRoom, r.block, r.speaker, r.next, r.startFace, r.endFace);
-        if (!line) continue;
-        line->Final = r.final;
-        line->DeltaX = r.deltaX;
-        line->DeltaY = r.deltaY;
-    }
+    AddLines(kRoom, rows);
 }
 
 }  // namespace wag::rooms

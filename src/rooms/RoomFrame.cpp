@@ -75,4 +75,16 @@ DialogBlock* AddLine(const std::string& room, const std::string& name, const std
     return Main::Dialog().AddBlock(std::move(block));
 }
 
+void AddLines(const std::string& room, std::span<const ConversationLine> lines) {
+    for (const ConversationLine& l : lines) {
+        DialogBlock* line = AddLine(room, l.block, l.speaker, l.next, l.startFace, l.endFace);
+        if (!line) continue;
+        line->Final = l.final;
+        line->DeltaX = l.deltaX;
+        line->DeltaY = l.deltaY;
+        if (l.width > 0) line->PopupWidth = l.width;
+        if (l.fontSize > 0) line->PopupFontSize = l.fontSize;
+    }
+}
+
 }  // namespace wag::rooms

@@ -1,6 +1,7 @@
 #pragma once
 // What every room script builds the same way: its five holders, its items' labels, its comment
 // balloons and conversation lines with their seven texts from the text table,.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,22 @@ Task* AddPanel(Friend* flow, const std::string& id, const std::string& parent, c
 // A conversation line (kind "B") whose texts are `room`.`name`, added to the dialogue manager.
 DialogBlock* AddLine(const std::string& room, const std::string& name, const std::string& speaker,
                      const std::string& next, const std::string& startFace, const std::string& endFace);
+
+// One line of a room's conversation table: its block, speaker, next block and faces, where its
+// balloon stands from the speaker's, whether it ends the talk, and its balloon's width and font
+// size (0: the balloon's own).
+struct ConversationLine {
+    const char* block;
+    const char* speaker;
+    const char* next;
+    const char* startFace;
+    const char* endFace;
+    double deltaX = 0, deltaY = 0;
+    bool final = false;
+    double width = 0, fontSize = 0;
+};
+// Each line of the table added with AddLine and set as the table gives it.
+void AddLines(const std::string& room, std::span<const ConversationLine> lines);
 
 }  // namespace rooms
 
