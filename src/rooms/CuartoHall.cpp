@@ -246,30 +246,17 @@ void SF_CuartoHallTasks::InitTasks() {
 }
 
 void SF_CuartoHallTasks::InitHallDialogs() {
-    struct Row {
-        const char* block;
-        const char* speaker;
-        const char* next;
-        const char* face;
-        bool final;
-        double deltaX;
+    static const ConversationLine rows[] = {
+        {"PUERTA_1", "CHARACTER", "PUERTA_2", "Asustado", "Asustado", 0, 0, false},
+        {"PUERTA_2", kWagbert, "PUERTA_3", "Asustado", "Asustado", 0, 0, false},
+        {"PUERTA_3", "CHARACTER", "PUERTA_4", "Asustado", "Asustado", 0, 0, true},
+        {"PARED_1", "CHARACTER", "PARED_2", "Normal", "Normal", 100, 0, false},
+        {"PARED_2", kWagbert, "PARED_3", "Normal", "Normal", 0, 0, false},
+        {"PARED_3", "CHARACTER", "PARED_4", "Normal", "Normal", 100, 0, false},
+        {"PARED_4", kWagbert, "PARED_5", "Normal", "Normal", 0, 0, false},
+        {"PARED_5", "CHARACTER", "PARED_6", "Normal", "Normal", 1, 0, true},
     };
-    static const Row rows[] = {
-        {"PUERTA_1", "CHARACTER", "PUERTA_2", "Asustado", false, 0},
-        {"PUERTA_2", kWagbert, "PUERTA_3", "Asustado", false, 0},
-        {"PUERTA_3", "CHARACTER", "PUERTA_4", "Asustado", true, 0},
-        {"PARED_1", "CHARACTER", "PARED_2", "Normal", false, 100},
-        {"PARED_2", kWagbert, "PARED_3", "Normal", false, 0},
-        {"PARED_3", "CHARACTER", "PARED_4", "Normal", false, 100},
-        {"PARED_4", kWagbert, "PARED_5", "Normal", false, 0},
-        {"PARED_5", "CHARACTER", "PARED_6", "Normal", true, 1},
-    };
-    for (const Row& r : rows) {
-        DialogBlock* line = AddLine(kRoom, r.block, r.speaker, r.next, r.face, r.face);
-        if (!line) continue;
-        line->Final = r.final;
-        line->DeltaX = r.deltaX;
-    }
+    AddLines(kRoom, rows);
     // The dog's question scares him as he asks it; the last words through the wall must be heard.
     if (DialogBlock* b = Main::Dialog().FindBlock("PUERTA_2")) b->OnStartTask = "EXPRESION_ASUSTADO";
     if (DialogBlock* b = Main::Dialog().FindBlock("PARED_5")) b->Skippable = false;
