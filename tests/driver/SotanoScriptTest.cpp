@@ -15,6 +15,7 @@
 #include "platform/TextField.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
+#include "tasks/Task.h"
 #include "world/Inventory.h"
 #include "world/Item.h"
 #include "world/Scene.h"
@@ -170,12 +171,29 @@ TEST_F(SotanoScriptTest, TheMermaidLuresTheCabinBoyAwayForGoodAndTheDescentThenO
     ASSERT_EQ(Play(""), "");
     Engine::RemoveAction("DERROTO_GRUMETE");
     Find("GRUMETE_CUARTO_SOTANO")->Movie->visible = true;
-    ASSERT_EQ(Launch("DELAY_CUARTO_SOTANO_GANA",
-                     "expect scene CUARTO_PIRATA\n"
-                     "expect flag DERROTO_GRUMETE\n"),
+    // The picture sways once and stays on the wall, stopped at the end of its sway, while the cabin
+    // boy jumps for it; it falls only when the flow says so.
+    Friend* lure = FlowScheduler::FindFriend(Find("DELAY_CUARTO_SOTANO"), "DELAY_CUARTO_SOTANO_GANA");
+    ASSERT_NE(lure, nullptr);
+    FlowScheduler::InitTasks(lure);
+    Clip* picture = Main::Root()->getChildByName("mcCuartoSotano")->getChildByName("mcSirenitaSotano");
+    const Task* jump = lure->FindTask("GRUMETE_GPLAY_SALTA");
+    const Task* fall = lure->FindTask("SIRENITA_GPLAY_CAE");
+    int steps = 0;
+    while (fall->State == TASK_WAITING && steps < 2000) {
+        if (jump->State != TASK_WAITING) {
+            ASSERT_EQ(picture->currentLabel(), "Mueve") << "step " << steps;
+            ASSERT_FALSE(picture->isPlaying()) << "step " << steps;
+        }
+        ASSERT_EQ(More("wait 1\n"), "");
+        ++steps;
+    }
+    ASSERT_NE(fall->State, TASK_WAITING);
+    ASSERT_EQ(More("idle\n"
+                   "expect scene CUARTO_PIRATA\n"
+                   "expect flag DERROTO_GRUMETE\n"),
               "");
     EXPECT_FALSE(Find("GRUMETE_CUARTO_SOTANO")->Movie->visible);
-    Clip* picture = Main::Root()->getChildByName("mcCuartoSotano")->getChildByName("mcSirenitaSotano");
     EXPECT_FALSE(picture->visible);
     ASSERT_EQ(Launch("DELAY_CUARTO_SOTANO_INTRO",
                      "expect scene CUARTO_SOTANO\n"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "KindsFixture.h"
+#include "tasks/kinds/ItemKind.h"
+#include "tasks/kinds/Kinds.h"
 
 namespace wag {
 namespace {
@@ -251,6 +253,40 @@ TEST_F(CharacterKinds, AFaceNamedByItsClipShowsOnThatCharacterNotOnTheControlled
         EXPECT_EQ(lanko->currentLabel(), face);
         EXPECT_EQ(wagbert->currentLabel(), before);
     }
+}
+
+// An animation may pull any face on a character's head; when it ends, a character that is not
+// the controlled one shows its own expression again.
+TEST_F(CharacterKinds, AnAnimationOfACharacterNotInControlEndsWithItsOwnFaceBack) {
+    Clip* lanko = Head(*lankoHall);
+    Clip* wagbert = Head(*wagHall);
+    lankoHall->IsSpaceMovie = true;
+    wagHall->IsSpaceMovie = true;
+    Clip* clip = lankoHall->Movie.get();
+    clip->removeChild(clip->getChildByName("mcGraph"));
+    Clip* graph = clip->addChild(Labelled("mcGraph", {"Normal_Front", "Salta"}));
+    ClipFieldsOf(*clip).Expresion = "Triste";
+    wagbert->gotoAndStop("Alegre");
+    kinds::InstallExpressionHook();  // as the game installs it
+
+    Task* jump = Add("SALTA", "ITEM", "GOTOANDPLAY", "");
+    jump->ItemName = "LANKO";
+    jump->Label = "Salta";
+    jump->CompletionMode = "WAIT";
+    Prepare();
+    FlowScheduler::InitTasks(flow);
+    Step();
+    ASSERT_EQ(jump->State, TASK_STARTED);
+    lanko->gotoAndStop("Asustado");  // a frame of the jump
+    Task* waiting = ClipFieldsOf(*jump->mcTarget.get()).WaitingTask;
+    ASSERT_EQ(waiting, jump);
+    waiting->Finish();  // the jump's cue
+
+    EXPECT_NE(jump->State, TASK_STARTED);
+    EXPECT_EQ(lanko->currentLabel(), "Triste");
+    EXPECT_EQ(wagbert->currentLabel(), "Alegre");
+    (void)graph;
+    ItemKindHooks::Reset();
 }
 
 }  // namespace

@@ -283,6 +283,11 @@ TEST_F(MovieTest, AWaitingAnimationEndsAtTheClipsCueAndANoWaitOneStopsThere) {
     ClipFieldsOf(*door).WaitingTask->Finish();
     EXPECT_EQ(wait->State, TASK_FINISHED);
     EXPECT_EQ(ClipFieldsOf(*door).WaitingTask, E().NullTask);
+    // It stops at its cue even though the door's timeline would play on.
+    EXPECT_FALSE(door->isPlaying());
+    EXPECT_FALSE(ClipFieldsOf(*door).Animating);
+    door->advanceTimeline();
+    EXPECT_EQ(door->currentFrame(), 3);
     PassesUntilEnd();
 
     Task* noWait = MovieTask("GOTOANDPLAY", "mcPuertaFondo");

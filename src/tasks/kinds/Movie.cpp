@@ -120,16 +120,24 @@ void PerformMovie(Task& t, bool) {
     if (t.CompletionMode != "WAIT") t.Finish();
 }
 
+void StopAnimating(Clip& c) {
+    c.stop();
+    ClipFieldsOf(c).Animating = false;
+}
+
 // A NO_WAIT GOTOANDPLAY finished when it started; the clip's later call at its cue frame only
-// stops the clip.
+// stops the clip. A waited one ends at its cue and stops the clip there, so that a clip whose
+// timeline does not stop itself cannot play on into its next animation.
 bool MovieBeforeEnd(Task& t) {
-    if (t.SubType != "GOTOANDPLAY" || t.CompletionMode != "NO_WAIT") return false;
+    if (t.SubType != "GOTOANDPLAY") return false;
+    if (t.CompletionMode != "NO_WAIT") {
+        if (Clip* awaited = t.AniMovieTarget.get()) StopAnimating(*awaited);
+        return false;
+    }
     const bool flowIdle = t.TaskFriend && t.TaskFriend->State != 1;
     if (t.State != TASK_FINISHED && !flowIdle) return false;
     if (!FindMovie(t, false)) return true;
-    Clip* c = t.CurrentMovie.get();
-    c->stop();
-    ClipFieldsOf(*c).Animating = false;
+    StopAnimating(*t.CurrentMovie.get());
     return true;
 }
 
