@@ -78,55 +78,50 @@ Samples Normalised(Samples s, double level) {
     return s;
 }
 
+// `ms` of sound, one sample after another: sample(t, length), both in seconds.
+template <class Sample>
+Samples Synth(double ms, Sample sample) {
+    Samples s = Silence(ms);
+    const double len = ms / 1000;
+    for (size_t i = 0; i < s.size(); ++i) s[i] = sample(TimeOf(i), len);
+    return s;
+}
+
 // A slide whistle going up.
 Samples CartoonRise(double ms) {
-    Samples s = Silence(ms);
     Oscillator o;
-    const double len = ms / 1000;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = TimeOf(i);
-        s[i] = o.soft_square(300 * std::pow(1400.0 / 300, t / len)) * Envelope(t, len, 0.01, 0.08);
-    }
-    return s;
+    return Synth(ms, [&](double t, double len) {
+        return o.soft_square(300 * std::pow(1400.0 / 300, t / len)) * Envelope(t, len, 0.01, 0.08);
+    });
 }
 
 // A quick whistle up, then a wobbling spring.
 Samples CartoonSurprise(double ms) {
-    Samples s = Silence(ms);
     Oscillator o;
-    const double len = ms / 1000;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = TimeOf(i);
+    return Synth(ms, [&](double t, double len) {
         const double hz = t < 0.15 ? 500 + 4000 * t : 320 * (1 + 0.3 * std::sin(2 * kPi * 11 * t) * std::exp(-3 * t));
-        s[i] = o.sine(hz) * Envelope(t, len, 0.005, 0.25);
-    }
-    return s;
+        return o.sine(hz) * Envelope(t, len, 0.005, 0.25);
+    });
 }
 
 // Falling zaps, faster and brighter towards the end.
 Samples LaserTransform(double ms) {
-    Samples s = Silence(ms);
     Oscillator a, b;
-    const double len = ms / 1000, zap = 0.15;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = TimeOf(i), within = std::fmod(t, zap) / zap;
+    return Synth(ms, [&](double t, double len) {
+        const double within = std::fmod(t, 0.15) / 0.15;
         const double hz = 2200 * std::pow(250.0 / 2200, within);
-        s[i] = (0.6 * a.sine(hz) + 0.4 * b.soft_square(hz * 1.01)) * (1 - 0.7 * within) * Envelope(t, len, 0.01, 0.1);
-    }
-    return s;
+        return (0.6 * a.sine(hz) + 0.4 * b.soft_square(hz * 1.01)) * (1 - 0.7 * within) * Envelope(t, len, 0.01, 0.1);
+    });
 }
 
 // Shrieking string stabs.
 Samples Shriek(double ms) {
-    Samples s = Silence(ms);
     Oscillator o;
-    const double len = ms / 1000, stab = 0.3;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = TimeOf(i), within = std::fmod(t, stab);
+    return Synth(ms, [&](double t, double len) {
+        const double stab = 0.3, within = std::fmod(t, stab);
         const double hz = 1250 * (1 + 0.04 * within / stab) * (1 + 0.006 * std::sin(2 * kPi * 7 * t));
-        s[i] = o.saw(hz) * std::exp(-9 * within) * Envelope(within, stab, 0.004, 0.01) * Envelope(t, len, 0, 0.05);
-    }
-    return s;
+        return o.saw(hz) * std::exp(-9 * within) * Envelope(within, stab, 0.004, 0.01) * Envelope(t, len, 0, 0.05);
+    });
 }
 
 // Rushing water with bubbles.
