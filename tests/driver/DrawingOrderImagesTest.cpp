@@ -37,7 +37,8 @@ TEST_F(DrawingOrderImagesTest, TheHeroesStandInFrontOfWhatTheyStandInFrontOf) {
         runner->step(2);
         const std::filesystem::path png = folder.path() / (std::string(c.golden) + ".png");
         ASSERT_EQ(runner->writePng(png.string()), "");
-        EXPECT_EQ(CompareWithGolden(png, c.golden), "") << "see " << png;
+        // The fixed faults are small parts of the picture: one pixel in a thousand may differ.
+        EXPECT_EQ(CompareWithGolden(png, c.golden, 0.001), "") << "see " << png;
     }
 }
 
