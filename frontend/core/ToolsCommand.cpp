@@ -14,6 +14,7 @@
 #include "core/CastGenerator.h"
 #include "core/ContentChecker.h"
 #include "core/FlowLabelChecker.h"
+#include "core/SoundGenerator.h"
 #include "platform/ContentDocument.h"
 #include "core/WalkTablesGenerator.h"
 #include "shell/ContentTables.h"
@@ -114,13 +115,16 @@ int PathTool(const ToolArgs& t) {
 }
 
 // The arguments of a tool that makes committed files again: [--check] [FOLDER], the folder by
-// default the source tree's content/game. Null (the usage printed) when they are wrong.
+// default the source tree's content/game (or another of content/). Null (the usage printed)
+// when they are wrong.
 struct GeneratorArgs {
     bool check = false;
-    std::filesystem::path folder = std::filesystem::path(WAG_SOURCE_DIR) / "content" / "game";
+    std::filesystem::path folder;
 };
-std::optional<GeneratorArgs> ParseGeneratorArgs(const ToolArgs& t, const std::string& tool) {
+std::optional<GeneratorArgs> ParseGeneratorArgs(const ToolArgs& t, const std::string& tool,
+                                                const char* contentFolder = "game") {
     GeneratorArgs g;
+    g.folder = std::filesystem::path(WAG_SOURCE_DIR) / "content" / contentFolder;
     bool folderGiven = false;
     for (std::string_view a : t.Args) {
         if (a == "--check") {
@@ -198,6 +202,26 @@ int CastTool(const ToolArgs& t) {
     return answer;
 }
 
+// sounds [--check] [FOLDER]: the placeholder sounds made again and written to FOLDER (default:
+// the source tree's content/sounds); with --check nothing is written and the answer is 1 when a
+// committed file differs.
+int SoundsTool(const ToolArgs& t) {
+    const std::optional<GeneratorArgs> g = ParseGeneratorArgs(t, "sounds", "sounds");
+    if (!g) return kUsageError;
+    int answer = 0;
+    for (const PlaceholderSound& sound : GeneratePlaceholderSounds()) {
+        const std::filesystem::path file = g->folder / sound.File;
+        if (g->check) {
+            const bool same = SameAsCommitted(file, sound.Bytes);
+            t.Out << file.string() << (same ? ": up to date\n" : ": differs; run wagbert tools sounds\n");
+            if (!same) answer = 1;
+        } else if (!WriteGenerated(t, "sounds", file, sound.Bytes)) {
+            return kUsageError;
+        }
+    }
+    return answer;
+}
+
 // check [FOLDER]: what the code asks of the game document in FOLDER (default: the source tree's
 // content/game) and the document lacks, the labels its rooms' flows ask of their items' clips
 // included (a new game is started for them), one finding a line; the answer is 1 when there is any.
@@ -242,6 +266,7 @@ constexpr Tool kTools[] = {
     {"grids", GridsTool},
     {"cast", CastTool},
     {"check", CheckTool},
+    {"sounds", SoundsTool},
 };
 
 } // namespace

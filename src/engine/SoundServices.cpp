@@ -64,8 +64,13 @@ void StopAllSounds() {
 void DetectAudio() {
     EngineState& e = Engine::S();
     e.DetectAudioChannel = PlaySound("detect_audio");
+    // Music asked for while the check ran (the first room's, at the start of play) was refused:
+    // it starts now.
     if (e.DetectAudioChannel)
-        e.DetectAudioChannel->onComplete([](SoundChannel&) { Engine::S().AudioDetected = true; });
+        e.DetectAudioChannel->onComplete([](SoundChannel&) {
+            Engine::S().AudioDetected = true;
+            PlayMusic();
+        });
 }
 
 void PlayMenuMusic() {

@@ -13,8 +13,10 @@ void Item::ScanFrontBlocks() {
     Clip* front = c ? c->getChildByName("mcFront") : nullptr;
     if (!front) return;
     // One zone: the front clip's only child, or the front clip's own drawing when the zone is
-    // drawn straight into it.
-    if (front->numChildren() == 1 || (front->numChildren() == 0 && !front->graphics.empty())) {
+    // drawn straight into it (by code, or as its symbol's shapes).
+    const Graphics* shapes = front->symbolShapes(front->currentFrame());
+    const bool drawn = !front->graphics.empty() || (shapes && !shapes->empty());
+    if (front->numChildren() == 1 || (front->numChildren() == 0 && drawn)) {
         FrontBlocks.push_back(front->ref());
     } else {
         for (int n = 0; n < front->numChildren(); ++n) {

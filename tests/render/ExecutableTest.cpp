@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "render/TempFolder.h"
+#include "fixtures/GoldenImage.h"
 
 namespace wag {
 namespace {
@@ -54,24 +55,6 @@ RunResult run(const std::string& args, const TempFolder& dir) {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
 }
 
-// Share of pixels whose channels differ by more than `tolerance`; 1 when the sizes differ.
-double differingShare(cairo_surface_t* a, cairo_surface_t* b, int tolerance) {
-    int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
-    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b) || w == 0) return 1;
-    const unsigned char* pa = cairo_image_surface_get_data(a);
-    const unsigned char* pb = cairo_image_surface_get_data(b);
-    int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
-    long differing = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int ch = 0; ch < 4; ++ch)
-                if (std::abs(pa[y * sa + x * 4 + ch] - pb[y * sb + x * 4 + ch]) > tolerance) {
-                    ++differing;
-                    break;
-                }
-    return double(differing) / (double(w) * h);
-}
-
 std::string TestDocument() { return std::string(WAG_SOURCE_DIR) + "/content/test"; }
 
 TEST(ExecutableTest, TestDocumentMatchesTheGoldenImage) {
@@ -86,7 +69,7 @@ TEST(ExecutableTest, TestDocumentMatchesTheGoldenImage) {
     ASSERT_EQ(cairo_surface_status(got), CAIRO_STATUS_SUCCESS);
     ASSERT_EQ(cairo_surface_status(want), CAIRO_STATUS_SUCCESS) << golden;
     // Font rasterisation differs a little between machines; shapes must not.
-    double share = differingShare(got, want, 48);
+    double share = wag::test::DifferingShare(got, want, 48);
     cairo_surface_destroy(got);
     cairo_surface_destroy(want);
     EXPECT_LT(share, 0.01) << "the image differs from " << golden << " in " << share * 100 << "% of its pixels; see "

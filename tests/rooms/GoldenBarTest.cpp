@@ -10,27 +10,10 @@
 
 #include "RoomFixture.h"
 #include "core/HeadlessRunner.h"
+#include "fixtures/GoldenImage.h"
 
 namespace wag::test {
 namespace {
-
-// Share of pixels whose channels differ by more than `tolerance`; 1 when the sizes differ.
-double DifferingShare(cairo_surface_t* a, cairo_surface_t* b, int tolerance) {
-    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
-    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return 1;
-    const unsigned char* pa = cairo_image_surface_get_data(a);
-    const unsigned char* pb = cairo_image_surface_get_data(b);
-    const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
-    long differing = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int ch = 0; ch < 4; ++ch)
-                if (std::abs(pa[y * sa + x * 4 + ch] - pb[y * sb + x * 4 + ch]) > tolerance) {
-                    ++differing;
-                    break;
-                }
-    return static_cast<double>(differing) / (static_cast<double>(w) * h);
-}
 
 class GoldenBarTest : public RoomTest {
 protected:

@@ -193,3 +193,36 @@ TEST_F(MixerFixture, ChannelOutlivesTheMixer) {
 
 }  // namespace
 }  // namespace wag
+
+namespace wag {
+namespace {
+
+// The channel log: what a listener heard of each channel, the loudest level over its frames,
+// and only the newest channels.
+TEST_F(MixerFixture, TheChannelLogKeepsTheLoudestLevelEachChannelWasHeardAt) {
+    mixer->setMasterVolume(0);
+    auto muted = mixer->play("long");
+    auto quiet = mixer->play("long", 0, 1, 0.25);
+    step(50);
+    mixer->setMasterVolume(1);  // as when a pause ends: the master comes back while they play
+    step(50);
+    auto ended = mixer->play("short");
+    step(150);  // "short" ends here, its level was heard at its start
+    mixer->play("long", 0, 1, 0);
+    const std::vector<ChannelRecord> log = mixer->channelLog();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0].sound, "long");
+    EXPECT_DOUBLE_EQ(log[0].loudest, 1.0) << "heard once the master came back";
+    EXPECT_DOUBLE_EQ(log[1].loudest, 0.25);
+    EXPECT_EQ(log[2].sound, "short");
+    EXPECT_DOUBLE_EQ(log[2].startedAtMs, 100);
+    EXPECT_DOUBLE_EQ(log[2].loudest, 1.0);
+    EXPECT_DOUBLE_EQ(log[3].loudest, 0.0) << "played silently";
+
+    for (size_t i = 0; i < HeadlessMixer::kChannelLogSize; ++i) mixer->play("short");
+    EXPECT_EQ(mixer->channelLog().size(), HeadlessMixer::kChannelLogSize);
+    EXPECT_DOUBLE_EQ(mixer->channelLog().front().startedAtMs, 250) << "the oldest went first";
+}
+
+}  // namespace
+}  // namespace wag

@@ -61,6 +61,7 @@ public:
     bool completionDue_ = false;
     double volume_ = 1, pan_ = 0;
     CompleteHandler handler_;
+    std::shared_ptr<ChannelRecord> record_;
 };
 
 HeadlessMixer::HeadlessMixer(const SoundLibrary& library, const Clock& clock) : library_(library), clock_(clock) {}
@@ -77,6 +78,9 @@ SoundChannelPtr HeadlessMixer::play(const std::string& name, double startMs, int
     if (loops < 1) loops = 1;
     auto ch = std::make_shared<HeadlessChannel>(this, *info, startMs, loops, clock_.nowMs(), nextSerial_++);
     ch->setVolume(volume);
+    ch->record_ = std::make_shared<ChannelRecord>(ChannelRecord{name, clock_.nowMs(), audibleVolume(*ch)});
+    log_.push_back(ch->record_);
+    if (log_.size() > kChannelLogSize) log_.pop_front();
     playing_.push_back(ch);
     return ch;
 }
@@ -104,6 +108,12 @@ double HeadlessMixer::audibleVolume(const SoundChannel& channel) const {
     return channel.playing() ? channel.volume() * master_ : 0.0;
 }
 
+std::vector<ChannelRecord> HeadlessMixer::channelLog() const {
+    std::vector<ChannelRecord> out;
+    for (const auto& r : log_) out.push_back(*r);
+    return out;
+}
+
 void HeadlessMixer::forget(HeadlessChannel* channel) {
     auto it = std::find_if(playing_.begin(), playing_.end(), [&](auto& p) { return p.get() == channel; });
     if (it != playing_.end()) playing_.erase(it);
@@ -113,6 +123,8 @@ void HeadlessMixer::onFrame(uint64_t) {
     double now = clock_.nowMs();
     std::vector<std::shared_ptr<HeadlessChannel>> ended;
     for (auto it = playing_.begin(); it != playing_.end();) {
+        // Heard at its level since the last frame, up to its end.
+        (*it)->record_->loudest = std::max((*it)->record_->loudest, audibleVolume(**it));
         if ((*it)->sample(now)) {
             (*it)->playing_ = false;
             (*it)->completionDue_ = true;

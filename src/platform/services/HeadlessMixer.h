@@ -3,7 +3,9 @@
 // advances with a Clock, sampled once per frame in onFrame(). Tests step the clock (or the stage
 // through HeadlessServices) and watch positions and completions.
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/services/Clock.h"
@@ -12,6 +14,13 @@
 namespace wag {
 
 class HeadlessChannel;
+
+// One channel the headless mixer played, as a listener would have heard it.
+struct ChannelRecord {
+    std::string sound;
+    double startedAtMs = 0;
+    double loudest = 0;  // the highest audible level it had at its start or at a frame
+};
 
 class HeadlessMixer : public Mixer {
 public:
@@ -36,6 +45,10 @@ public:
     // that does not play.
     double audibleVolume(const SoundChannel& channel) const;
 
+    // The channels played, oldest first: the last kChannelLogSize of them.
+    static constexpr size_t kChannelLogSize = 512;
+    std::vector<ChannelRecord> channelLog() const;
+
 private:
     friend class HeadlessChannel;
     void forget(HeadlessChannel* channel);
@@ -45,6 +58,7 @@ private:
     double master_ = 1.0;
     uint64_t nextSerial_ = 1;
     std::vector<std::shared_ptr<HeadlessChannel>> playing_;  // in start order
+    std::deque<std::shared_ptr<ChannelRecord>> log_;         // shared with the channels it records
 };
 
 }  // namespace wag
