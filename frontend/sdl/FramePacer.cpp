@@ -1,7 +1,11 @@
 #include "sdl/FramePacer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
+
+#include "platform/services/Clock.h"
 
 namespace wag::sdl {
 
@@ -29,6 +33,13 @@ int FramePacer::stepsDue(double nowMs, double fps) {
 
 double FramePacer::msUntilNext(double nowMs, double fps) const {
     return std::max(0.0, last_ + intervalFor(fps) - nowMs);
+}
+
+void sleepUntilDue(const FramePacer& pacer, const Clock& clock, double fps) {
+    // A sleep ends at or after the time asked for; the loop only covers a wake by a signal.
+    for (double wait = pacer.msUntilNext(clock.nowMs(), fps); wait > 0;
+         wait = pacer.msUntilNext(clock.nowMs(), fps))
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
 }
 
 }  // namespace wag::sdl

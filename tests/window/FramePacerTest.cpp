@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
+#include "platform/services/Clock.h"
 #include "sdl/FramePacer.h"
 #include "sdl/Lifecycle.h"
 
@@ -61,6 +64,30 @@ TEST(FramePacer, RateChangesTakeEffectAtOnce) {
     EXPECT_EQ(pacer.stepsDue(now + 1, 24), 0);
     EXPECT_NEAR(stepsOver(pacer, now, 1000, 5, 24), 24, 1);
     EXPECT_LE(pacer.msUntilNext(now, 24), 1000.0 / 24);
+}
+
+TEST(FramePacer, SleepsUntilTheNextStepIsDueAndNoLonger) {
+    // Every wake finds exactly one step due, at the game's rates and at the menus' 250 fps whose
+    // 4 ms interval a whole-millisecond sleep would cut short; and the sleeper does not spin
+    // through the interval (its CPU time stays a small part of the time slept).
+    for (double fps : {24.0, 60.0, 250.0}) {
+        wag::SystemClock clock;
+        FramePacer pacer(clock.nowMs());
+        std::clock_t cpu0 = std::clock();
+        int frames = static_cast<int>(fps / 10);  // a tenth of a second
+        for (int i = 0; i < frames; ++i) {
+            sleepUntilDue(pacer, clock, fps);
+            EXPECT_EQ(pacer.stepsDue(clock.nowMs(), fps), 1) << fps << " fps, frame " << i;
+        }
+        double cpuMs = 1000.0 * double(std::clock() - cpu0) / CLOCKS_PER_SEC;
+        EXPECT_LT(cpuMs, 30) << fps << " fps: the wait used the processor";
+    }
+    // A step already due: no sleep at all.
+    wag::SystemClock clock;
+    FramePacer late(clock.nowMs() - 100);
+    double before = clock.nowMs();
+    sleepUntilDue(late, clock, 24);
+    EXPECT_LT(clock.nowMs() - before, 20);
 }
 
 TEST(ActivityTracker, OneEventPerChangeOfState) {
