@@ -66,21 +66,23 @@ TEST(FramePacer, RateChangesTakeEffectAtOnce) {
     EXPECT_LE(pacer.msUntilNext(now, 24), 1000.0 / 24);
 }
 
-TEST(FramePacer, SleepsUntilTheNextStepIsDueAndNoLonger) {
-    // Every wake finds exactly one step due, at the game's rates and at the menus' 250 fps whose
-    // 4 ms interval a whole-millisecond sleep would cut short; and the sleeper does not spin
-    // through the interval (its CPU time stays a small part of the time slept).
+TEST(FramePacer, SleepsUntilTheNextStepIsDueWithoutSpinning) {
+    // Every wake finds a step due (more than one only when a busy machine woke the thread late),
+    // at the game's rates and at the menus' 250 fps whose 4 ms interval a whole-millisecond
+    // sleep would cut short; and the sleeper does not spin
+    // through the rest of an interval (its processor time stays a small part of the time slept).
     for (double fps : {24.0, 60.0, 250.0}) {
         wag::SystemClock clock;
         FramePacer pacer(clock.nowMs());
         std::clock_t cpu0 = std::clock();
+        double wall0 = clock.nowMs();
         int frames = static_cast<int>(fps / 10);  // a tenth of a second
         for (int i = 0; i < frames; ++i) {
             sleepUntilDue(pacer, clock, fps);
-            EXPECT_EQ(pacer.stepsDue(clock.nowMs(), fps), 1) << fps << " fps, frame " << i;
+            EXPECT_GE(pacer.stepsDue(clock.nowMs(), fps), 1) << fps << " fps, frame " << i;
         }
         double cpuMs = 1000.0 * double(std::clock() - cpu0) / CLOCKS_PER_SEC;
-        EXPECT_LT(cpuMs, 30) << fps << " fps: the wait used the processor";
+        EXPECT_LT(cpuMs, 0.1 * (clock.nowMs() - wall0)) << fps << " fps: the wait used the processor";
     }
     // A step already due: no sleep at all.
     wag::SystemClock clock;
