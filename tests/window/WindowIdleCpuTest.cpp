@@ -19,6 +19,7 @@
 namespace {
 
 using wagtest::GameProcess;
+using wagtest::near;
 using wagtest::Xvfb;
 namespace fs = std::filesystem;
 
@@ -39,12 +40,6 @@ constexpr Mark kHallFloor{600, 330, 0xd8ccb0};    // the hall's chequered floor
 constexpr double kRestingRoomLimit = 4.0;
 constexpr double kMainMenuLimit = 100.0;
 constexpr double kMeasureSeconds = 10;
-
-bool near(uint32_t a, uint32_t b) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 6) return false;
-    return true;
-}
 
 bool waitFor(const GameProcess& game, Mark mark, int tenthsOfSeconds = 100) {
     for (int i = 0; i < tenthsOfSeconds; ++i) {

@@ -167,6 +167,12 @@ Xvfb::~Xvfb() {
 
 bool runToEnd(const std::vector<std::string>& argv) { return run(argv, {}); }
 
+bool near(uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 6) return false;
+    return true;
+}
+
 GameProcess::GameProcess(const Xvfb& x, std::vector<std::string> args, const GameSetup& setup) : x_(x) {
     static int serial = 0;
     dir_ = (fs::temp_directory_path() /

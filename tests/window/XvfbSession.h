@@ -30,6 +30,10 @@ private:
     void* display_ = nullptr;
 };
 
+// Whether two 0xRRGGBB colours differ by at most a few steps in each channel (the screenshots of
+// a scaled or filtered picture are not exact).
+bool near(uint32_t a, uint32_t b);
+
 struct Image {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // 0xRRGGBB, row by row
