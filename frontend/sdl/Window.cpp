@@ -54,6 +54,14 @@ bool openWindow(const Options& options, const Stage& stage, SdlWindow& w) {
     return w.renderer != nullptr;
 }
 
+// The refresh rate of the window's display; 0 when the display does not tell.
+double displayRefreshHz(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void toggleFullscreen(SDL_Window* window) {
     bool on = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -94,6 +102,7 @@ int play(const Options& options, Session& session) {
     bool redraw = true;
     std::optional<double> closingSince;  // the window was closed and the game is saving
     sdl::FramePacer pacer(services.clock.nowMs());
+    sdl::DrawPacer draws(displayRefreshHz(w.window));
     for (;;) {
         // Sleep until the next frame is due, then take what came meanwhile. Not a wait on the
         // event queue: SDL wakes such a wait by sending an X event to the window from a second
@@ -124,10 +133,11 @@ int play(const Options& options, Session& session) {
         // A stage at rest is neither drawn nor presented again; an exposed or resized window
         // gets the whole image anew.
         bool drawn = false;
+        bool look = draws.due(services.clock.nowMs(), steps > 0);
         if (redraw) {
             presenter.draw(stage);
             drawn = true;
-        } else if (steps > 0) {
+        } else if (look) {
             drawn = presenter.drawIfChanged(stage);
         }
         if (steps > 0 || redraw) cursor.apply(stage.cursor);

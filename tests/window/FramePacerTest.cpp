@@ -92,6 +92,28 @@ TEST(FramePacer, SleepsUntilTheNextStepIsDueWithoutSpinning) {
     EXPECT_LT(clock.nowMs() - before, 20);
 }
 
+TEST(DrawPacer, LooksAtTheStageAtMostOncePerRefreshAndNeverMissesTheLastStep) {
+    // Steps at 250, 60 and 24 a second on a 60 Hz display (and on one that does not tell its
+    // rate): looks at the display's rate at most, at every step when the game is the slower.
+    const struct { double stepsPerSecond, refreshHz; int looks; } cases[] = {
+        {250, 60, 60}, {250, 0, 60}, {250, 144, 144}, {60, 60, 60}, {24, 60, 24}, {1, 60, 1},
+    };
+    for (auto c : cases) {
+        DrawPacer draws(c.refreshHz);
+        int looks = 0;
+        double interval = 1000 / c.stepsPerSecond;
+        for (double now = interval; now <= 1000 + 1e-9; now += interval) looks += draws.due(now, true);
+        EXPECT_NEAR(looks, c.looks, 1) << c.stepsPerSecond << " steps a second at " << c.refreshHz << " Hz";
+    }
+    // A step inside the interval is looked at later even when no step follows it.
+    DrawPacer draws(60);
+    EXPECT_TRUE(draws.due(0, true));
+    EXPECT_FALSE(draws.due(4, true));
+    EXPECT_FALSE(draws.due(10, false));
+    EXPECT_TRUE(draws.due(17, false));
+    EXPECT_FALSE(draws.due(40, false));  // nothing stepped since: nothing to look at
+}
+
 TEST(ActivityTracker, OneEventPerChangeOfState) {
     using wag::EventType;
     ActivityTracker tracker;

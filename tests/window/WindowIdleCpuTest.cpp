@@ -33,12 +33,11 @@ constexpr Mark kStartButton{250, 262, 0x6b3fa0};  // the instructions page's sta
 constexpr Mark kHallFloor{600, 330, 0xd8ccb0};    // the hall's chequered floor
 
 // Limits in percent of one core. A room at rest draws nothing; what remains is its frame step
-// and the check that the picture did not change, 24 times a second. The menus run at 250 frames
-// a second, and while the parked rooms under the main menu still take part in its drawing they
-// make it redraw most frames: the menu's limit only keeps the loop from ever needing more than a
-// core.
+// and the check that the picture did not change, 24 times a second. The menus step at 250 frames
+// a second and are drawn at most at the display's refresh; while the parked rooms under the main
+// menu still take part in its drawing, most of those looks draw it anew.
 constexpr double kRestingRoomLimit = 4.0;
-constexpr double kMainMenuLimit = 100.0;
+constexpr double kMainMenuLimit = 60.0;
 constexpr double kMeasureSeconds = 10;
 
 bool waitFor(const GameProcess& game, Mark mark, int tenthsOfSeconds = 100) {
