@@ -11,16 +11,25 @@ runs=${2:-10}
 content=$here/content/game
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+budget_ms=50
 times=""
+peak=0
 i=0
 while [ "$i" -lt "$runs" ]; do
     rm -rf "$data/run"
     start=$(date +%s%N)
-    "$exe" --headless --content "$content" --data "$data/run" --frames 4 2>/dev/null
+    if [ -x /usr/bin/time ]; then
+        /usr/bin/time -f %M -o "$data/rss" "$exe" --headless --content "$content" --data "$data/run" --frames 4 2>/dev/null
+        kb=$(cat "$data/rss")
+        [ "$kb" -gt "$peak" ] && peak=$kb
+    else
+        "$exe" --headless --content "$content" --data "$data/run" --frames 4 2>/dev/null
+    fi
     end=$(date +%s%N)
     ms=$(( (end - start) / 1000000 ))
     times="$times $ms"
     i=$((i + 1))
 done
 echo "start-up to the first main-menu frame (ms):$times"
-echo "$times" | tr ' ' '\n' | grep . | sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; print "median: " m " ms (target <= 150 ms)"}'
+echo "$times" | tr ' ' '\n' | grep . | sort -n | awk -v b="$budget_ms" '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "median: %s ms, %.2f of the budget of %d ms\n", m, m / b, b}'
+if [ "$peak" -gt 0 ]; then echo "largest resident size: $((peak / 1024)) MiB"; fi

@@ -1,7 +1,11 @@
 #include "sdl/FramePacer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
+
+#include "platform/services/Clock.h"
 
 namespace wag::sdl {
 
@@ -29,6 +33,28 @@ int FramePacer::stepsDue(double nowMs, double fps) {
 
 double FramePacer::msUntilNext(double nowMs, double fps) const {
     return std::max(0.0, last_ + intervalFor(fps) - nowMs);
+}
+
+DrawPacer::DrawPacer(double refreshHz) : interval_(1000.0 / (refreshHz > 0 ? refreshHz : 60)) {}
+
+bool DrawPacer::due(double nowMs, bool stepped) {
+    pending_ = pending_ || stepped;
+    // A step that comes a little early on the refresh (a game at the display's own rate) still
+    // counts as on time: skipping it would hold its picture back a whole refresh.
+    constexpr double kEarlyMs = 1;
+    if (!pending_ || nowMs - last_ < interval_ - kEarlyMs) return false;
+    pending_ = false;
+    // On the refresh schedule while steps keep coming, so that steps finer than the refresh do
+    // not stretch it; after a quiet spell the schedule starts from now.
+    last_ = nowMs - last_ < 2 * interval_ ? last_ + interval_ : nowMs;
+    return true;
+}
+
+void sleepUntilDue(const FramePacer& pacer, const Clock& clock, double fps) {
+    // A sleep ends at or after the time asked for; the loop only covers a wake by a signal.
+    for (double wait = pacer.msUntilNext(clock.nowMs(), fps); wait > 0;
+         wait = pacer.msUntilNext(clock.nowMs(), fps))
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
 }
 
 }  // namespace wag::sdl

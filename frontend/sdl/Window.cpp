@@ -54,6 +54,14 @@ bool openWindow(const Options& options, const Stage& stage, SdlWindow& w) {
     return w.renderer != nullptr;
 }
 
+// The refresh rate of the window's display; 0 when the display does not tell.
+double displayRefreshHz(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void toggleFullscreen(SDL_Window* window) {
     bool on = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -94,13 +102,15 @@ int play(const Options& options, Session& session) {
     bool redraw = true;
     std::optional<double> closingSince;  // the window was closed and the game is saving
     sdl::FramePacer pacer(services.clock.nowMs());
+    sdl::DrawPacer draws(displayRefreshHz(w.window));
     for (;;) {
         // Sleep until the next frame is due, then take what came meanwhile. Not a wait on the
         // event queue: SDL wakes such a wait by sending an X event to the window from a second
         // connection, and one sent while the window is being destroyed ends the process with a
-        // BadWindow error. Events are only acted on at frame steps anyway.
-        double wait = pacer.msUntilNext(services.clock.nowMs(), stage.frameRate());
-        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+        // BadWindow error. Events are only acted on at frame steps anyway. The sleep is to the
+        // microsecond: a sleep cut short to whole milliseconds leaves the rest of the interval
+        // to a loop of polls that keeps a core busy.
+        sdl::sleepUntilDue(pacer, services.clock, stage.frameRate());
         SDL_Event e;
         for (bool got = SDL_PollEvent(&e); got; got = SDL_PollEvent(&e)) {
             switch (input.handle(e)) {
@@ -123,10 +133,11 @@ int play(const Options& options, Session& session) {
         // A stage at rest is neither drawn nor presented again; an exposed or resized window
         // gets the whole image anew.
         bool drawn = false;
+        bool look = draws.due(services.clock.nowMs(), steps > 0);
         if (redraw) {
             presenter.draw(stage);
             drawn = true;
-        } else if (steps > 0) {
+        } else if (look) {
             drawn = presenter.drawIfChanged(stage);
         }
         if (steps > 0 || redraw) cursor.apply(stage.cursor);
@@ -154,6 +165,13 @@ int runWindow(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The stage is small and rarely changes: SDL's own software renderer, shown through the X
+    // server's shared memory, draws and scales it for less than a GL driver costs to load (a
+    // rasterising GL driver brings a code generator and a thread per core: half the resident
+    // size). Only a default: SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the
+    // environment choose otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "wagbert: cannot open a window: " << SDL_GetError() << "\n";
         return 1;

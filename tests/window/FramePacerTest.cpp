@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
+#include "platform/services/Clock.h"
 #include "sdl/FramePacer.h"
 #include "sdl/Lifecycle.h"
 
@@ -61,6 +64,54 @@ TEST(FramePacer, RateChangesTakeEffectAtOnce) {
     EXPECT_EQ(pacer.stepsDue(now + 1, 24), 0);
     EXPECT_NEAR(stepsOver(pacer, now, 1000, 5, 24), 24, 1);
     EXPECT_LE(pacer.msUntilNext(now, 24), 1000.0 / 24);
+}
+
+TEST(FramePacer, SleepsUntilTheNextStepIsDueWithoutSpinning) {
+    // Every wake finds a step due (more than one only when a busy machine woke the thread late),
+    // at the game's rates and at the menus' 250 fps whose 4 ms interval a whole-millisecond
+    // sleep would cut short; and the sleeper does not spin
+    // through the rest of an interval (its processor time stays a small part of the time slept).
+    for (double fps : {24.0, 60.0, 250.0}) {
+        wag::SystemClock clock;
+        FramePacer pacer(clock.nowMs());
+        std::clock_t cpu0 = std::clock();
+        double wall0 = clock.nowMs();
+        int frames = static_cast<int>(fps / 10);  // a tenth of a second
+        for (int i = 0; i < frames; ++i) {
+            sleepUntilDue(pacer, clock, fps);
+            EXPECT_GE(pacer.stepsDue(clock.nowMs(), fps), 1) << fps << " fps, frame " << i;
+        }
+        double cpuMs = 1000.0 * double(std::clock() - cpu0) / CLOCKS_PER_SEC;
+        EXPECT_LT(cpuMs, 0.1 * (clock.nowMs() - wall0)) << fps << " fps: the wait used the processor";
+    }
+    // A step already due: no sleep at all.
+    wag::SystemClock clock;
+    FramePacer late(clock.nowMs() - 100);
+    double before = clock.nowMs();
+    sleepUntilDue(late, clock, 24);
+    EXPECT_LT(clock.nowMs() - before, 20);
+}
+
+TEST(DrawPacer, LooksAtTheStageAtMostOncePerRefreshAndNeverMissesTheLastStep) {
+    // Steps at 250, 60 and 24 a second on a 60 Hz display (and on one that does not tell its
+    // rate): looks at the display's rate at most, at every step when the game is the slower.
+    const struct { double stepsPerSecond, refreshHz; int looks; } cases[] = {
+        {250, 60, 60}, {250, 0, 60}, {250, 144, 144}, {60, 60, 60}, {24, 60, 24}, {1, 60, 1},
+    };
+    for (auto c : cases) {
+        DrawPacer draws(c.refreshHz);
+        int looks = 0;
+        double interval = 1000 / c.stepsPerSecond;
+        for (double now = interval; now <= 1000 + 1e-9; now += interval) looks += draws.due(now, true);
+        EXPECT_NEAR(looks, c.looks, 1) << c.stepsPerSecond << " steps a second at " << c.refreshHz << " Hz";
+    }
+    // A step inside the interval is looked at later even when no step follows it.
+    DrawPacer draws(60);
+    EXPECT_TRUE(draws.due(0, true));
+    EXPECT_FALSE(draws.due(4, true));
+    EXPECT_FALSE(draws.due(10, false));
+    EXPECT_TRUE(draws.due(17, false));
+    EXPECT_FALSE(draws.due(40, false));  // nothing stepped since: nothing to look at
 }
 
 TEST(ActivityTracker, OneEventPerChangeOfState) {

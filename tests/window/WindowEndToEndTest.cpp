@@ -12,17 +12,12 @@
 namespace {
 
 using wagtest::GameProcess;
+using wagtest::near;
 using wagtest::Xvfb;
 
 // Colours of the test document's room (stage 640x360): the wall and the floor.
 constexpr uint32_t kWall = 0x5b4a6b;
 constexpr uint32_t kFloor = 0x7a5230;
-
-bool near(uint32_t a, uint32_t b) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 6) return false;
-    return true;
-}
 
 struct Press {
     std::string kind;

@@ -165,15 +165,28 @@ Xvfb::~Xvfb() {
     }
 }
 
-GameProcess::GameProcess(const Xvfb& x, std::vector<std::string> args) : x_(x) {
+bool runToEnd(const std::vector<std::string>& argv) { return run(argv, {}); }
+
+bool near(uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 6) return false;
+    return true;
+}
+
+GameProcess::GameProcess(const Xvfb& x, std::vector<std::string> args, const GameSetup& setup) : x_(x) {
     static int serial = 0;
     dir_ = (fs::temp_directory_path() /
             ("wag_window_" + std::to_string(getpid()) + "_" + std::to_string(++serial)))
                .string();
     fs::create_directories(dir_);
     trace_ = dir_ + "/trace.txt";
+    if (!setup.dataFrom.empty()) {
+        std::error_code ec;
+        fs::copy(setup.dataFrom, dir_ + "/data", fs::copy_options::recursive, ec);
+        if (ec) return;
+    }
     std::vector<std::string> argv{WAGBERT_EXE, "--windowed", "--data", dir_ + "/data", "--content",
-                                  std::string(WAG_SOURCE_DIR) + "/content/test"};
+                                  std::string(WAG_SOURCE_DIR) + "/" + setup.content};
     argv.insert(argv.end(), args.begin(), args.end());
     // The window process is leak-checked like every test. It draws through SDL's software
     // renderer: a GL driver would be loaded and unloaded again before the check runs, leaving
@@ -202,6 +215,18 @@ GameProcess::~GameProcess() {
     }
     std::error_code ec;
     fs::remove_all(dir_, ec);
+}
+
+double GameProcess::cpuSeconds() const {
+    // The scheduler's own count per thread, in nanoseconds: finer than the clock ticks of stat.
+    double ns = 0;
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid_) + "/task", ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        double run = 0;
+        if (in >> run) ns += run;
+    }
+    return ns / 1e9;
 }
 
 std::pair<int, int> GameProcess::size() const {

@@ -30,16 +30,30 @@ private:
     void* display_ = nullptr;
 };
 
+// Whether two 0xRRGGBB colours differ by at most a few steps in each channel (the screenshots of
+// a scaled or filtered picture are not exact).
+bool near(uint32_t a, uint32_t b);
+
 struct Image {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // 0xRRGGBB, row by row
     uint32_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
 };
 
+// Runs a program to its end, its output thrown away; true when it exits 0.
+bool runToEnd(const std::vector<std::string>& argv);
+
+// What the game starts from: its document (a path under the source tree) and, when given, a
+// storage folder whose files are copied into the game's own (the original is left as it is).
+struct GameSetup {
+    std::string content = "content/test";
+    std::string dataFrom;
+};
+
 // The game in a window on `x`, with its pointer trace going to a file of its own.
 class GameProcess {
 public:
-    GameProcess(const Xvfb& x, std::vector<std::string> args);
+    GameProcess(const Xvfb& x, std::vector<std::string> args, const GameSetup& setup = {});
     ~GameProcess();  // kills the process when it is still running
 
     bool started() const { return window_ != 0; }
@@ -56,6 +70,8 @@ public:
     std::optional<Image> screenshot() const;
     // Sends the close request that a window manager sends when the player closes the window.
     void requestClose();
+    // Processor time the process has used so far, all its threads, in seconds.
+    double cpuSeconds() const;
     // Waits for the process to end: its exit status, or nothing (killed or timed out).
     std::optional<int> waitExit(double timeoutMs = 20000);
 
