@@ -67,6 +67,8 @@ private:
     std::string expectCharacter(const ScriptAction&);
     std::string expectInventory(const ScriptAction&);
     std::string expectLabel(const ScriptAction&);
+    std::string expectAt(const ScriptAction&);
+    std::string skip(const ScriptAction&);
     std::string expectShown(const ScriptAction&);
     std::string expectLose(const ScriptAction&);
     std::string expectWon(const ScriptAction&);
