@@ -82,10 +82,12 @@ std::string HeadlessRunner::writePng(const std::string& file) {
 // for one frame and up on the next.
 std::string HeadlessRunner::play(const std::vector<ScriptAction>& actions, const std::string& scriptName) {
     PlayDriver driver(*this);
-    for (const ScriptAction& a : actions) {
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const ScriptAction& a = actions[i];
         Stage& s = *session_->stage;  // a load starts a new one
         if (PlayDriver::Plays(a.kind)) {
-            if (std::string why = driver.play(a); !why.empty())
+            const ScriptAction* next = i + 1 < actions.size() ? &actions[i + 1] : nullptr;
+            if (std::string why = driver.play(a, next); !why.empty())
                 return scriptName + ":" + std::to_string(a.line) + ": " + a.text + "\n  failed: " + why +
                        "\n  found: " + driver.found();
             continue;

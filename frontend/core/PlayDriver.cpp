@@ -136,7 +136,8 @@ const std::map<ScriptAction::Kind, PlayDriver::Handler>& PlayDriver::Handlers() 
 
 bool PlayDriver::Plays(ScriptAction::Kind kind) { return Handlers().count(kind) > 0; }
 
-std::string PlayDriver::play(const ScriptAction& a) {
+std::string PlayDriver::play(const ScriptAction& a, const ScriptAction* next) {
+    skipNext_ = next && next->kind == ScriptAction::Skip;
     auto it = Handlers().find(a.kind);
     if (it == Handlers().end()) return "the driver does not play this action";
     // The first line that looks at play waits for the game to start it (the loader's steps).
@@ -272,6 +273,9 @@ std::string PlayDriver::enterPlay() {
     Clip* menu = RootChild("mcPresentation");
     if (std::string e = press(menu->getChildByName("btnMainContinuar"), "the menu's continue button"); !e.empty()) return e;
     if (!until([] { return Engine::S().GameState == GAME_STATE_PLAYING; })) return "play did not start";
+    if (skipNext_ && until([] { return Idle() || Shown(RootChild("mcSkipIntroText")); }) &&
+        Shown(RootChild("mcSkipIntroText")))
+        return "";
     return settle();
 }
 
