@@ -3,6 +3,7 @@
 #include "RoomGameFixture.h"
 
 #include "core/PlayDriver.h"
+#include "engine/ClipFields.h"
 #include "engine/Engine.h"
 #include "shell/Main.h"
 
@@ -51,10 +52,17 @@ TEST_F(DriverLinesTest, SkipLeavesTheIntroAndExpectAtReadsWhereTheItemStands) {
     EXPECT_NE(More("skip\n").find("no skip-intro button shows"), std::string::npos);
 }
 
-// Escape held for a step cancels the ghost's conversation of the test house while its window shows.
-TEST_F(DriverLinesTest, EscapeCancelsAConversationLine) {
-    ScriptRun r = Run("verb FANTASMA mouth\nwait 30\nkey 27\nidle\n");
-    EXPECT_EQ(r.code, 0) << r.err;
+// Escape held for a step cancels the ghost's conversation of the test house while its window
+// shows, and the dog's face, which a line had changed, is his own again.
+TEST_F(DriverLinesTest, EscapeCancelsAConversationLineAndTheHerosFaceIsHisOwnAgain) {
+    ScriptRun r = Run("verb FANTASMA mouth\nwait 30\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    Item* hero = Engine::S().curScene->CurCharacterItem;
+    ASSERT_TRUE(hero && hero->Movie);
+    ASSERT_NE(hero->NormalExpresion, "Alegre");
+    ClipFieldsOf(*hero->Movie.get()).Expresion = "Alegre";
+    EXPECT_EQ(More("key 27\nidle\n"), "");
+    EXPECT_EQ(ClipFieldsOf(*hero->Movie.get()).Expresion, hero->NormalExpresion);
     EXPECT_TRUE(Engine::HaveAction("DIALOG_CANCELED"));
     EXPECT_FALSE(Engine::HaveAction("HABLO_CON_FANTASMA"));
     EXPECT_EQ(Engine::S().DialogTask, nullptr);
