@@ -445,9 +445,11 @@ std::string PlayDriver::expectAt(const ScriptAction& a) {
     return "the item " + a.names[0] + " stands at " + xy(at) + ", the guide " + a.names[1] + " at " + xy(want);
 }
 
-// The skip-intro button shows while an intro plays, so it is pressed without waiting for rest.
+// The skip-intro button shows while an intro plays, so it is pressed without waiting for rest; at
+// rest without it no intro plays.
 std::string PlayDriver::skip(const ScriptAction&) {
-    if (!until([] { return Shown(RootChild("mcSkipIntroText")); })) return "no skip-intro button shows";
+    auto button = [] { return Shown(RootChild("mcSkipIntroText")); };
+    if (!until([&] { return button() || Idle(); }) || !button()) return "no skip-intro button shows";
     return press(RootChild("mcSkipIntroText"), "the skip-intro button");
 }
 
