@@ -78,13 +78,16 @@ std::string HeadlessRunner::writePng(const std::string& file) {
 }
 
 // Input actions are queued and delivered at the start of the frame they step; so a click's down
-// and up arrive on one frame, and each action takes exactly one frame.
+// and up arrive on one frame, and each action takes exactly one frame, but a key, which is down
+// for one frame and up on the next.
 std::string HeadlessRunner::play(const std::vector<ScriptAction>& actions, const std::string& scriptName) {
     PlayDriver driver(*this);
-    for (const ScriptAction& a : actions) {
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const ScriptAction& a = actions[i];
         Stage& s = *session_->stage;  // a load starts a new one
         if (PlayDriver::Plays(a.kind)) {
-            if (std::string why = driver.play(a); !why.empty())
+            const ScriptAction* next = i + 1 < actions.size() ? &actions[i + 1] : nullptr;
+            if (std::string why = driver.play(a, next); !why.empty())
                 return scriptName + ":" + std::to_string(a.line) + ": " + a.text + "\n  failed: " + why +
                        "\n  found: " + driver.found();
             continue;
@@ -111,7 +114,10 @@ std::string HeadlessRunner::play(const std::vector<ScriptAction>& actions, const
                 step();
                 break;
             case ScriptAction::Key:
+                // Held for one step, as a player's press: the game sees the key down (Escape
+                // cancels a line while it is down) before it is released.
                 s.queueKeyDown(a.count);
+                step();
                 s.queueKeyUp(a.count);
                 step();
                 break;

@@ -66,10 +66,21 @@ Item* CarriedItem(const std::string& id) {
     return nullptr;
 }
 
-// The look of an item: its graphic, else its clip.
-Clip* Look(const Item& item) {
-    Clip* g = item.Graph();
-    return g ? g : item.Movie.get();
+// The clip whose label frame tasks set: the whole clip or its look, as the item kind picks it.
+Clip* Driven(const Item& item) {
+    return item.DrivenAsWholeClip() ? item.Movie.get() : item.Movie->getChildByName("mcGraph");
+}
+
+// A clip at a path of instance names ("mcGuiaInicio", "mcFlecha.mcTarget") inside the scene clip.
+Clip* SceneClip(const std::string& path) {
+    Scene* s = Engine::S().curScene;
+    Clip* c = s ? s->Movie.get() : nullptr;
+    for (size_t from = 0; c && from <= path.size();) {
+        const size_t dot = std::min(path.find('.', from), path.size());
+        c = c->getChildByName(path.substr(from, dot - from));
+        from = dot + 1;
+    }
+    return c;
 }
 
 std::string MenuPage() {
@@ -113,6 +124,8 @@ const std::map<ScriptAction::Kind, PlayDriver::Handler>& PlayDriver::Handlers() 
         {K::ExpectInventory, &D::expectInventory},
         {K::ExpectNoInventory, &D::expectInventory},
         {K::ExpectLabel, &D::expectLabel},
+        {K::ExpectAt, &D::expectAt},
+        {K::Skip, &D::skip},
         {K::ExpectVisible, &D::expectShown},
         {K::ExpectHidden, &D::expectShown},
         {K::ExpectLose, &D::expectLose},
@@ -123,7 +136,8 @@ const std::map<ScriptAction::Kind, PlayDriver::Handler>& PlayDriver::Handlers() 
 
 bool PlayDriver::Plays(ScriptAction::Kind kind) { return Handlers().count(kind) > 0; }
 
-std::string PlayDriver::play(const ScriptAction& a) {
+std::string PlayDriver::play(const ScriptAction& a, const ScriptAction* next) {
+    skipNext_ = next && next->kind == ScriptAction::Skip;
     auto it = Handlers().find(a.kind);
     if (it == Handlers().end()) return "the driver does not play this action";
     // The first line that looks at play waits for the game to start it (the loader's steps).
@@ -259,6 +273,9 @@ std::string PlayDriver::enterPlay() {
     Clip* menu = RootChild("mcPresentation");
     if (std::string e = press(menu->getChildByName("btnMainContinuar"), "the menu's continue button"); !e.empty()) return e;
     if (!until([] { return Engine::S().GameState == GAME_STATE_PLAYING; })) return "play did not start";
+    if (skipNext_ && until([] { return Idle() || Shown(RootChild("mcSkipIntroText")); }) &&
+        Shown(RootChild("mcSkipIntroText")))
+        return "";
     return settle();
 }
 
@@ -410,10 +427,30 @@ std::string PlayDriver::expectLabel(const ScriptAction& a) {
     Item* item = SceneItem(a.names[0]);
     if (!item) item = CarriedItem(a.names[0]);
     if (!item) return "no item " + a.names[0] + " in the scene or the inventory";
-    Clip* look = Look(*item);
-    const std::string label = look ? look->currentLabel() : std::string();
+    Clip* driven = item->Movie ? Driven(*item) : nullptr;
+    const std::string label = driven ? driven->currentLabel() : std::string();
     if (label == a.names[1]) return "";
     return "the item " + a.names[0] + " stands at label \"" + label + "\"";
+}
+
+// Where the item's clip has its registration point, within a pixel of the guide's.
+std::string PlayDriver::expectAt(const ScriptAction& a) {
+    Item* item = SceneItem(a.names[0]);
+    if (!item || !item->Movie) return "no item " + a.names[0] + " with a clip in the scene";
+    Clip* guide = SceneClip(a.names[1]);
+    if (!guide) return "no guide " + a.names[1] + " in the scene clip";
+    const Point at = item->Movie->localToGlobal({0, 0}), want = guide->localToGlobal({0, 0});
+    if (std::abs(at.x - want.x) <= 1 && std::abs(at.y - want.y) <= 1) return "";
+    auto xy = [](Point p) { return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")"; };
+    return "the item " + a.names[0] + " stands at " + xy(at) + ", the guide " + a.names[1] + " at " + xy(want);
+}
+
+// The skip-intro button shows while an intro plays, so it is pressed without waiting for rest; at
+// rest without it no intro plays.
+std::string PlayDriver::skip(const ScriptAction&) {
+    auto button = [] { return Shown(RootChild("mcSkipIntroText")); };
+    if (!until([&] { return button() || Idle(); }) || !button()) return "no skip-intro button shows";
+    return press(RootChild("mcSkipIntroText"), "the skip-intro button");
 }
 
 std::string PlayDriver::expectShown(const ScriptAction& a) {

@@ -22,8 +22,9 @@ public:
 
     // Whether the driver plays that kind (the pixel actions are the runner's).
     static bool Plays(ScriptAction::Kind kind);
-    // Plays one action; "" or why its line failed.
-    std::string play(const ScriptAction& action);
+    // Plays one action; "" or why its line failed. `next` is the line after it, if any: a new game
+    // followed by `skip` stops once the intro's skip-intro button shows rather than at rest.
+    std::string play(const ScriptAction& action, const ScriptAction* next = nullptr);
     // What the game shows now, for a failure message: the scene, the character, the screen and
     // the story flags.
     std::string found() const;
@@ -67,6 +68,8 @@ private:
     std::string expectCharacter(const ScriptAction&);
     std::string expectInventory(const ScriptAction&);
     std::string expectLabel(const ScriptAction&);
+    std::string expectAt(const ScriptAction&);
+    std::string skip(const ScriptAction&);
     std::string expectShown(const ScriptAction&);
     std::string expectLose(const ScriptAction&);
     std::string expectWon(const ScriptAction&);
@@ -76,6 +79,7 @@ private:
     std::string enterPlay();
 
     HeadlessRunner& runner_;
+    bool skipNext_ = false;  // the line being played is followed by `skip`
     bool begun_ = false;  // play has begun: the game came to rest once, or a new game started
 };
 

@@ -151,6 +151,7 @@ const std::map<std::string, ExpectSpec, std::less<>> kExpectations = {
     {"inventory", {ScriptAction::ExpectInventory, 1, "inventory I"}},
     {"no-inventory", {ScriptAction::ExpectNoInventory, 1, "no-inventory I"}},
     {"label", {ScriptAction::ExpectLabel, 2, "label ITEM LABEL"}},
+    {"at", {ScriptAction::ExpectAt, 2, "at ITEM GUIDE"}},
     {"visible", {ScriptAction::ExpectVisible, 1, "visible ITEM"}},
     {"hidden", {ScriptAction::ExpectHidden, 1, "hidden ITEM"}},
     {"lose", {ScriptAction::ExpectLose, 1, "lose LABEL"}},
@@ -191,6 +192,7 @@ const std::map<std::string, ActionSpec, std::less<>> kActions = {
     {"close", {ScriptAction::Close, noArgs}},   {"idle", {ScriptAction::Idle, noArgs}},
     {"until-flag", {ScriptAction::UntilFlag, untilFlagArgs}},
     {"save", {ScriptAction::Save, noArgs}},     {"load", {ScriptAction::Load, noArgs}},
+    {"skip", {ScriptAction::Skip, noArgs}},
     {"expect", {ScriptAction::ExpectFlag, expectArgs}},
 };
 

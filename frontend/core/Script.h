@@ -3,7 +3,7 @@
 //   wait N      step N frames
 //   click X Y   pointer down and up on the next frame
 //   down X Y, up X Y, move X Y
-//   key CODE    key down and up on the next frame
+//   key CODE    key down on the next frame, key up on the one after
 //   back        the application back key on the next frame
 //   png FILE    write the current frame as an image (takes no frame)
 // Actions and expectations by item name (click ITEM, bar ITEM, expect flag F ...) are played by
@@ -20,9 +20,9 @@ struct ScriptAction {
         Wait, Click, Down, Up, Move, Key, Back, Png,
         // By name, played by the driver.
         Lang, Seed, NewGame, ClickItem, Bar, Drop, Combine, Verb, Choose, Keypad, KeypadCode, Close,
-        Idle, UntilFlag, Save, Load,
+        Idle, UntilFlag, Save, Load, Skip,
         ExpectFlag, ExpectNoFlag, ExpectScene, ExpectCharacter, ExpectInventory, ExpectNoInventory,
-        ExpectLabel, ExpectVisible, ExpectHidden, ExpectLose, ExpectWon,
+        ExpectLabel, ExpectAt, ExpectVisible, ExpectHidden, ExpectLose, ExpectWon,
     } kind = Wait;
     int count = 0;           // Wait: frames; Key: key code; Seed; Choose: option; UntilFlag: bound
     double x = 0, y = 0;     // pointer actions

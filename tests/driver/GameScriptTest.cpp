@@ -35,7 +35,39 @@ protected:
         runner->step(2);
     }
     static Clip* RootChild(const char* name) { return Main::Root()->getChildByName(name); }
+    // A player's press at the middle of the clip, which must be what the pointer reaches there.
+    void PressMiddle(Clip* clip) {
+        ASSERT_NE(clip, nullptr);
+        const Rect b = clip->getBounds(nullptr);
+        const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        Stage& stage = runner->stage();
+        for (const Clip* c = stage.hitTarget(x, y); c != clip; c = c->parent())
+            ASSERT_NE(c, nullptr) << clip->name << " is covered at its middle";
+        stage.queueMouseDown(x, y);
+        stage.queueMouseUp(x, y);
+        runner->step();
+    }
 };
+
+// The pause menu's how-to-play button opens its panel over the menu; the panel's close button
+// shuts it and leaves the menu open.
+TEST_F(GameScriptTest, ThePauseMenusHowToPlayPanelClosesByItsButton) {
+    ASSERT_EQ(Run("new-game\n", "game").code, 0);
+    PressMiddle(RootChild("mcSetupGame"));
+    Clip* menu = RootChild("mcExit");
+    for (int n = 0; n < 10 && !menu->visible; ++n) runner->step();
+    ASSERT_TRUE(menu->visible);
+    runner->step(3);  // the menu takes clicks once it has opened
+    Clip* panel = menu->getChildByName("mcInstrucciones2");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->visible);
+    PressMiddle(menu->getChildByName("btnMainComoJugar"));
+    ASSERT_TRUE(panel->visible);
+    PressMiddle(panel->getChildByName("mcBotonCerrar"));
+    EXPECT_FALSE(panel->visible);
+    EXPECT_TRUE(menu->visible);
+    EXPECT_EQ(Engine::S().GameState, GAME_STATE_PAUSED);
+}
 
 TEST_F(GameScriptTest, ANewGameStartsFromTheMainMenuInEitherLanguage) {
     for (const char* lang : {"English", "Aleman"}) {

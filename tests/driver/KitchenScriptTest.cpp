@@ -181,6 +181,40 @@ TEST_F(KitchenScriptTest, EveryHalfBuiltTrapEndsInTheThrownHeadAndTheKitchenIsPu
     }
 }
 
+// After every lost panic the pantry door answers again: the snowman comes out of the fridge and,
+// the fire still burning, panics once more.
+TEST_F(KitchenScriptTest, ThePantryDoorOpensAgainAfterEachLostPanic) {
+    struct Case {
+        const char* name;
+        std::string before, during;
+    } cases[] = {
+        {"water still running", kLayWood, ""},
+        {"door left open", std::string(kWaterOff) + kLayWood, ""},
+        {"door shut with the handle on", std::string(kWaterOff) + kLayWood, kSlamDoor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Play(c.before), "");
+        Engine::AddAction("PRENDIO_FOSFORO");
+        ASSERT_EQ(More(std::string(kLightFire) + kOpenPantry + c.during), "");
+        ASSERT_EQ(More(kHeadThrown), "");
+        EXPECT_EQ(More(kOpenPantry), "");
+    }
+}
+
+// The hook must slam the fridge door while the bar is still open: through the snowman's run to
+// the faucet, his 40 steps there and 10 more. Let go 150 steps after the panic began it shuts
+// him out to melt; one step later the bar has closed and the hook is not taken.
+TEST_F(KitchenScriptTest, TheHookSlamsTheDoorUntilTheBarClosesAfterTheFaucet) {
+    auto panicking = [&] {
+        if (std::string e = Play(std::string(kWaterOff) + kHandleOff + kLayWood); !e.empty()) return e;
+        Engine::AddAction("PRENDIO_FOSFORO");
+        return More(std::string(kLightFire) + kOpenPantry);
+    };
+    EXPECT_EQ(WindowEndsAfter(panicking, 150, "drop GANCHO on AUX_PUERTA_FRIGIDER\nuntil-flag DERROTO_MUNECO 5000\n"), "");
+    EXPECT_EQ(More(kHeadThrown), "");
+}
+
 TEST_F(KitchenScriptTest, TheCampfireBurnsOnlyFromLitWoodOrAStruckMatch) {
     struct Case {
         const char* name;

@@ -206,6 +206,33 @@ TEST_F(MonkScriptTest, ACountdownThatRunsOutLosesByHowFarThePlanGot) {
     }
 }
 
+// Each countdown counts 3, one count per 26 steps: 78 steps from its arming. The floor door
+// (a press, one step) shuts the trapdoor when pressed 76 steps after the first countdown's flag;
+// the anvil (picked up from the bar and let go, two steps) holds the trapdoor when dropped 75
+// steps after the second's. One step later the monk is out: the winner is pulled in with the hero,
+// or the trapdoor bursts open.
+TEST_F(MonkScriptTest, EachCountdownLeavesItsMoveUntilItsLastStep) {
+    const std::string upToTimer1 = std::string(kSetWinnerDown) + "idle\ndrop HOLOGRAMA_INV on AUX_HOLOGRAMA\n"
+                                   "until-flag ACTIVO_TIEMPO_1 400\n";
+    const char* const shutTrapdoor = "click AUX_PUERTA_PISO\nuntil-flag CERRO_PUERTA 400\n";
+    struct Case {
+        const char* name;
+        std::string setup;
+        int last;
+        const char* act;
+        const char* lose;
+    } cases[] = {
+        {"the floor door in countdown 1", upToTimer1, 76, shutTrapdoor, "monje4"},
+        {"the anvil in countdown 2", upToTimer1 + shutTrapdoor + "until-flag ACTIVO_TIEMPO_2 400\n", 75,
+         "drop YUNQUE on PUERTA_MONJE\nuntil-flag DERROTO_MONJE 400\n", "monje3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WindowEndsAfter([&] { return Play(c.setup); }, c.last, c.act), "");
+        EXPECT_EQ(More(std::string("wait 600\nidle\nexpect lose ") + c.lose + "\nexpect no-flag DERROTO_MONJE\n"), "");
+    }
+}
+
 TEST_F(MonkScriptTest, TheBucketIsPickedUpOnceAndTheLeftArrowLeadsToTheCorridor) {
     ASSERT_EQ(Play("click OBJETO_MONJE\nidle\nexpect flag AGARRO_OBJETO_MONJE\nexpect hidden OBJETO_MONJE\n"), "");
     // The bucket is the zombie garden's item, carried from here.

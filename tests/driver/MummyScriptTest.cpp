@@ -136,6 +136,16 @@ TEST_F(MummyScriptTest, TheMaskAndTheLoadedVacuumBeatTheMummyAndLabelTheHelium) 
     }
 }
 
+// Countdown 1 counts 2 from the step after the lid has opened: 52 steps. From the moment the object
+// is taken the lid's opening comes first, so the mask (a press in the bar) still holds 55 steps
+// after the object's flag, and one step later the mummy is out and the companion caught.
+TEST_F(MummyScriptTest, TheMaskHoldsUntilTheLastStepOfTheFirstCountdownCountedFromTheOpenLid) {
+    EXPECT_EQ(WindowEndsAfter([&] { return Play(std::string(kSetTrap) + "click OBJETO_MOMIA\nuntil-flag AGARRO_OBJETO_MOMIA 600\n"); },
+                              55, std::string(kMaskOn) + "until-flag ACTIVO_TIEMPO_2 600\n"),
+              "");
+    EXPECT_EQ(More("wait 600\nidle\nexpect lose Momia1\n"), "");
+}
+
 // A continued game keeps the trap as it was set and, after the win, the mummy gone and the helium
 // labelled.
 TEST_F(MummyScriptTest, AContinuedGameKeepsTheTrapAndTheWin) {
@@ -185,7 +195,9 @@ TEST_F(MummyScriptTest, EachLossShowsItsPageAndTheResetKeepsTheTrap) {
                        "expect no-flag AGACHO_VENDA\nexpect no-flag AGARRO_OBJETO_MOMIA\n"
                        "expect visible OBJETO_MOMIA\nexpect no-inventory HELIO\nexpect inventory MASCARA_MOMIA\n"
                        "expect visible LANKO_CUARTO_MOMIA\nexpect hidden MOMIA_CUARTO_MOMIA\nexpect hidden MASCARA_ESCENARIO\n"
-                       "expect label SARCOFAGO_MOMIA Normal\nexpect visible ASPIRADORA_MOMIA\nexpect flag PUSO_ASPIRADORA\n"),
+                       "expect label SARCOFAGO_MOMIA Normal\nexpect visible ASPIRADORA_MOMIA\nexpect flag PUSO_ASPIRADORA\n"
+                       // Both back where the room began them, wherever the chase left them.
+                       "expect at MOMIA_CUARTO_MOMIA mcGuiaInicioMomia\nexpect at LANKO_CUARTO_MOMIA mcGuiaInicioLanko\n"),
                   "");
         EXPECT_EQ(More(c.battery ? "expect flag PUSO_BATERIA\nexpect label ASPIRADORA_MOMIA ConBateria\n"
                                  : "expect no-flag PUSO_BATERIA\nexpect inventory BATERIA_MOMIA\n"),

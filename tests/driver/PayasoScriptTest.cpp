@@ -221,6 +221,18 @@ TEST_F(PayasoScriptTest, EachWrongMixEndsOnItsLoseScreenAndTheRoomIsPutBack) {
     }
 }
 
+// The way out of the barrel stays open 50 steps from the moment its arrow shows: pressed on the
+// last of them the dog slips out and the clown is beaten; one step later the fuse burns down with
+// him inside.
+TEST_F(PayasoScriptTest, TheWayOutOfTheBarrelHoldsForItsFiftySteps) {
+    auto intoTheBarrel = [&] {
+        if (std::string e = Play(std::string(kDynamite) + kPickUp + kGlasses + kPlayAlong); !e.empty()) return e;
+        return UntilShown("FLECHA_CANON", 600);
+    };
+    EXPECT_EQ(WindowEndsAfter(intoTheBarrel, 50, "click FLECHA_CANON\nuntil-flag DERROTO_PAYASO 3000\n"), "");
+    EXPECT_EQ(More("until-flag PAYASO_PIERDE_EXPLOTA 4000\nwait 120\nexpect lose PayasoExplotaLentes\n"), "");
+}
+
 // Put on while the dog answers the clown, the sunglasses come too late for his face, which the
 // spell has already fixed, but in time for the order: the clown sees through them.
 TEST_F(PayasoScriptTest, SunglassesPutOnDuringTheAnswerStillCountAtTheOrder) {

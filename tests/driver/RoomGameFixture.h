@@ -93,6 +93,19 @@ protected:
         }
     }
 
+    // A window of the room's timing, pinned at its end: in a new game readied by `setup` (its
+    // failure, or ""), `act` played after `last` more steps holds, and after one step more it
+    // fails. "" or which side of the edge went wrong; the game is left as the late try left it.
+    std::string WindowEndsAfter(const std::function<std::string()>& setup, int last, const std::string& act) {
+        for (int wait : {last, last + 1}) {
+            if (std::string e = setup(); !e.empty()) return "the setup failed: " + e;
+            const std::string e = More("wait " + std::to_string(wait) + "\n" + act);
+            if (wait == last && !e.empty()) return "one step inside the window: " + e;
+            if (wait > last && e.empty()) return "one step past the window it still held";
+        }
+        return "";
+    }
+
     std::string afterNewGame;  // lines played right after the new game ("idle\n" to let it settle)
     int popUpSteps = 2000;     // how long UntilPopUp waits unless told
 };

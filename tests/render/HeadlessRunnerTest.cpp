@@ -54,9 +54,10 @@ TEST_F(HeadlessRunnerTest, EachActionIsDeliveredOnTheFrameItSteps) {
     ScriptParse s = parseScript("wait 2\nclick 5 5\nkey 32\nback\nmove 1 1\ndown 2 2\nwait 1\nup 2 2", "s.txt");
     ASSERT_TRUE(s.ok()) << s.error;
     ASSERT_EQ(runner.play(s.actions, "s.txt"), "");
-    EXPECT_EQ(seen, (std::vector<std::string>{"3 down", "3 up", "3 click", "4 keydown 32", "4 keyup 32", "5 back",
-                                              "6 move", "7 down", "9 up", "9 click"}));
-    EXPECT_EQ(runner.framesShown(), 10);
+    // A key is held for one frame: down on one, up on the next.
+    EXPECT_EQ(seen, (std::vector<std::string>{"3 down", "3 up", "3 click", "4 keydown 32", "5 keyup 32", "6 back",
+                                              "7 move", "8 down", "10 up", "10 click"}));
+    EXPECT_EQ(runner.framesShown(), 11);
 }
 
 TEST_F(HeadlessRunnerTest, FramesCountTheFirstAndFollowTheScript) {

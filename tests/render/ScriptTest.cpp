@@ -52,11 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"lang Klingon", "play.txt:1: lang takes one of Spanish English Portugues Frances Aleman Italiano Ruso"},
         BadLine{"seed -1", "play.txt:1: seed takes one whole number"},
         BadLine{"new-game now", "play.txt:1: new-game takes no arguments"},
-        BadLine{"expect", "play.txt:1: expect takes what to expect: character, flag, hidden, inventory, label, lose, "
+        BadLine{"expect", "play.txt:1: expect takes what to expect: at, character, flag, hidden, inventory, label, lose, "
                           "no-flag, no-inventory, scene, visible, won"},
-        BadLine{"expect colour red", "play.txt:1: unknown expectation 'colour' (one of character, flag, hidden, "
+        BadLine{"expect colour red", "play.txt:1: unknown expectation 'colour' (one of at, character, flag, hidden, "
                                      "inventory, label, lose, no-flag, no-inventory, scene, visible, won)"},
         BadLine{"expect label COFRE", "play.txt:1: expect takes label ITEM LABEL"},
+        BadLine{"expect at MOMIA_CUARTO_MOMIA", "play.txt:1: expect takes at ITEM GUIDE"},
+        BadLine{"skip now", "play.txt:1: skip takes no arguments"},
         BadLine{"expect won now", "play.txt:1: expect takes won"}));
 
 TEST(ScriptTest, ReadsTheActionsAndExpectationsByNameWithTheirNames) {
@@ -90,6 +92,8 @@ TEST(ScriptTest, ReadsTheActionsAndExpectationsByNameWithTheirNames) {
         {"expect inventory I", ScriptAction::ExpectInventory, {"I"}, 0},
         {"expect no-inventory I", ScriptAction::ExpectNoInventory, {"I"}, 0},
         {"expect label COFRE Abierto", ScriptAction::ExpectLabel, {"COFRE", "Abierto"}, 0},
+        {"expect at MOMIA mcGuiaInicioMomia", ScriptAction::ExpectAt, {"MOMIA", "mcGuiaInicioMomia"}, 0},
+        {"skip", ScriptAction::Skip, {}, 0},
         {"expect visible I", ScriptAction::ExpectVisible, {"I"}, 0},
         {"expect hidden I", ScriptAction::ExpectHidden, {"I"}, 0},
         {"expect lose Pirata", ScriptAction::ExpectLose, {"Pirata"}, 0},
