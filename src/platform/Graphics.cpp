@@ -11,7 +11,7 @@ namespace {
 constexpr int kCurveSegments = 16;
 constexpr int kEllipseSegments = 48;
 
-using Ring = std::vector<Point>;
+using Ring = Graphics::Ring;
 
 // Replays the commands with the pen rules of the drawing API: the pen starts at (0,0), a fill
 // collects the outlines drawn while it is open (each closed implicitly), and shapes (rect,
@@ -245,10 +245,22 @@ Rect Graphics::bounds() const {
     return bounds_;
 }
 
+const Graphics::Fills& Graphics::fills() const {
+    if (fillsStamp_ != stamp_ || !fills_) {
+        Replay r;
+        r.run(commands_);
+        fills_ = std::make_shared<const Fills>(std::move(r.fills));
+        fillsStamp_ = stamp_;
+    }
+    return *fills_;
+}
+
 bool Graphics::hitTest(Point local) const {
-    Replay r;
-    r.run(commands_);
-    for (const auto& fill : r.fills)
+    if (commands_.empty()) return false;
+    // Every fill lies inside the bounds.
+    Rect b = bounds();
+    if (local.x < b.x || local.y < b.y || local.x > b.right() || local.y > b.bottom()) return false;
+    for (const auto& fill : fills())
         if (insideRings(fill, local)) return true;
     return false;
 }
