@@ -255,6 +255,46 @@ const Graphics::Fills& Graphics::fills() const {
     return *fills_;
 }
 
+const std::vector<Rect>& Graphics::opaqueRects() const {
+    if (opaqueStamp_ == stamp_) return opaque_;
+    opaque_.clear();
+    bool filling = false, onlyRects = true;
+    double alpha = 0;
+    std::vector<Rect> inFill;
+    auto endFill = [&] {
+        if (filling && alpha >= 1 && onlyRects && inFill.size() == 1) opaque_.push_back(inFill[0]);
+        filling = false;
+        inFill.clear();
+    };
+    for (const DrawCommand& c : commands_) {
+        switch (c.kind) {
+            case DrawCommand::BeginFill:
+                endFill();
+                filling = true, onlyRects = true, alpha = c.alpha;
+                break;
+            case DrawCommand::EndFill:
+                endFill();
+                break;
+            case DrawCommand::LineStyle:
+                break;  // outlines go over the fill
+            case DrawCommand::Rectangle:
+                if (filling) {
+                    if (std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.w) && std::isfinite(c.h) && c.w != 0 && c.h != 0)
+                        inFill.push_back({std::min(c.x, c.x + c.w), std::min(c.y, c.y + c.h), std::abs(c.w), std::abs(c.h)});
+                    else
+                        onlyRects = false;
+                }
+                break;
+            default:  // any other outline in the fill may cut into the rectangle
+                if (filling) onlyRects = false;
+                break;
+        }
+    }
+    endFill();
+    opaqueStamp_ = stamp_;
+    return opaque_;
+}
+
 bool Graphics::hitTest(Point local) const {
     if (commands_.empty()) return false;
     // Every fill lies inside the bounds.

@@ -68,6 +68,11 @@ public:
     // outlines (curves flattened) are worked out once per edit: hit tests run every frame.
     bool hitTest(Point local) const;
 
+    // The rectangles that a fill of their own paints fully opaque (alpha 1, no other outline in
+    // the fill to cut holes by the even-odd rule), in local space, normalised. Worked out once per
+    // edit: the renderer asks which clips hide everything under them on every frame.
+    const std::vector<Rect>& opaqueRects() const;
+
     // The filled areas as closed outlines, each fill a set of rings taken even-odd.
     using Ring = std::vector<Point>;
     using Fills = std::vector<std::vector<Ring>>;
@@ -86,6 +91,8 @@ private:
     mutable uint64_t fillsStamp_ = 0;
     mutable std::shared_ptr<const Fills> fills_;
     const Fills& fills() const;
+    mutable uint64_t opaqueStamp_ = 0;
+    mutable std::vector<Rect> opaque_;
 };
 
 // Glow around a clip's drawing.
