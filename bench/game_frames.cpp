@@ -8,19 +8,15 @@
 // >= 5,000x real time.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <time.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "BuildPaths.h"
+#include "ContentGame.h"
 #include "WholeGameRoute.h"
 #include "core/HeadlessRunner.h"
 #include "core/Script.h"
@@ -35,41 +31,21 @@ using namespace wag;
 constexpr double kRoomBudget = 1.0 / 24;
 constexpr double kMenuBudget = 1.0 / 250;
 
-// The game on a data folder of its own, begun on the main menu or in a room: the game's tables
-// make the character the only start character there, as the rooms' tests do.
-struct Game {
-    std::string folder;
-    std::unique_ptr<HeadlessRunner> runner;
-    bool ok = false;
-
-    explicit Game(const char* character = nullptr, const char* scene = nullptr) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "wag-bench-frames-XXXXXX").string();
-        folder = ::mkdtemp(tmpl.data());
-        const std::string script = folder + "/play.txt";
+// The game begun on the main menu or in a room: the game's tables make the character the only
+// start character there, as the rooms' tests do.
+struct Game : bench::ContentGame {
+    explicit Game(const char* character = nullptr, const char* scene = nullptr)
         // On the menu: the frames of the start (the first menu frame is the fourth).
-        std::ofstream(script) << (character ? "lang English\nnew-game\nidle\n" : "lang English\nwait 3\n");
-        Options o;
-        o.headless = true;
-        o.data = folder + "/data";
-        o.content = {std::string(WAG_SOURCE_DIR) + "/content/game"};
-        o.script = script;
-        runner = std::make_unique<HeadlessRunner>(o);
-        if (character) {
-            const std::string c0 = character, s0 = scene;
-            runner->editTables = [c0, s0](ContentTables& t) {
-                for (CharacterRow& c : t.Characters) {
-                    c.StartCharacter = c.Clip == c0;
-                    if (c.StartCharacter) c.StartScene = s0;
-                }
-            };
-        }
-        std::ostringstream err;
-        ok = runner->run(err) == 0;
-    }
-    ~Game() {
-        runner.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        : ContentGame(character ? "lang English\nnew-game\nidle\n" : "lang English\nwait 3\n", startIn(character, scene)) {}
+    static std::function<void(ContentTables&)> startIn(const char* character, const char* scene) {
+        if (!character) return {};
+        const std::string c0 = character, s0 = scene;
+        return [c0, s0](ContentTables& t) {
+            for (CharacterRow& c : t.Characters) {
+                c.StartCharacter = c.Clip == c0;
+                if (c.StartCharacter) c.StartScene = s0;
+            }
+        };
     }
     Renderer makeRenderer() {
         const Stage& s = runner->stage();

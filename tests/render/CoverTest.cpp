@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ImageBytes.h"
 #include "platform/Clip.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
@@ -16,12 +17,7 @@
 namespace wag {
 namespace {
 
-std::vector<uint8_t> image(const Renderer& r) {
-    std::vector<uint8_t> out;
-    for (int y = 0; y < r.height(); ++y)
-        out.insert(out.end(), r.pixels() + y * r.stride(), r.pixels() + y * r.stride() + r.width() * 4);
-    return out;
-}
+std::vector<uint8_t> image(const Renderer& r) { return test::imageBytes(r); }
 
 std::string signature(const Renderer& r, const Stage& s) {
     std::string sig;
