@@ -89,7 +89,7 @@ ClipPtr Clip::createText(std::string name) {
 ClipPtr Clip::fromSymbol(const SymbolDef& sym, std::string name) {
     auto c = create(std::move(name));
     c->symbol_ = &sym;
-    c->playing_ = c->totalFrames() > 1;
+    c->setPlaying(c->totalFrames() > 1);
     for (const auto& [key, value] : sym.fields) c->setProp(key, value);
     c->attachScript();
     c->placed_.resize(sym.children.size());
@@ -141,7 +141,8 @@ Clip* Clip::addChildAt(ClipPtr child, int index) {
         platformWarning("cannot add clip \"" + child->name + "\" inside itself");
         return nullptr;
     }
-    if (child->parent_ == this) {
+    bool moved = child->parent_ == this;  // within this list: the counts stay
+    if (moved) {
         ++childChanges_;
         children_.erase(children_.begin() + getChildIndex(child.get()));
     } else if (child->parent_) {
@@ -152,6 +153,7 @@ Clip* Clip::addChildAt(ClipPtr child, int index) {
     child->attachSerial_ = ++g_attachSerial;
     ++childChanges_;
     if (!child->started_ || child->unstartedBelow_) markUnstartedUp();
+    if (!moved) addPlayingUp(child->playingBelow_);
     children_.insert(children_.begin() + index, child);
     return child.get();
 }
@@ -169,6 +171,7 @@ ClipPtr Clip::removeChildAt(int index) {
     ClipPtr c = std::move(children_[index]);
     children_.erase(children_.begin() + index);
     ++childChanges_;
+    addPlayingUp(-int64_t(c->playingBelow_));
     c->parent_ = nullptr;
     if (g_removedSink) g_removedSink->push_back(c);
     return c;
@@ -318,19 +321,30 @@ std::string Clip::currentSceneName() const {
     return "";
 }
 
-void Clip::play() { playing_ = true; }
-void Clip::stop() { playing_ = false; }
+void Clip::play() { setPlaying(true); }
+void Clip::stop() { setPlaying(false); }
+
+void Clip::setPlaying(bool playing) {
+    if (playing_ == playing) return;
+    playing_ = playing;
+    addPlayingUp(playing ? 1 : -1);
+}
+
+void Clip::addPlayingUp(int64_t delta) {
+    if (delta == 0) return;
+    for (Clip* c = this; c; c = c->parent_) c->playingBelow_ = static_cast<uint32_t>(c->playingBelow_ + delta);
+}
 
 // The playing state is set before the jump, so that a script on the target frame that calls
 // play() or stop() has the last word.
 bool Clip::gotoAndStop(int frame) {
-    playing_ = false;
+    setPlaying(false);
     setFrame(frame, true);
     return true;
 }
 
 bool Clip::gotoAndPlay(int frame) {
-    playing_ = true;
+    setPlaying(true);
     setFrame(frame, true);
     return true;
 }
@@ -356,12 +370,12 @@ bool Clip::gotoAndPlay(std::string_view label) {
 }
 
 void Clip::nextFrame() {
-    playing_ = false;
+    setPlaying(false);
     if (currentFrame_ < totalFrames()) setFrame(currentFrame_ + 1, true);
 }
 
 void Clip::prevFrame() {
-    playing_ = false;
+    setPlaying(false);
     if (currentFrame_ > 1) setFrame(currentFrame_ - 1, true);
 }
 
@@ -392,6 +406,8 @@ void Clip::advanceTree(uint64_t step, std::vector<EnteredFrame>& firstFrames) {
     for (size_t i = 0; i < children_.size(); ++i) {
         Clip* ch = children_[i].get();
         if (ch->attachSerial_ > before || ch->clockStamp_ == step) continue;
+        // Nothing plays and nothing waits to start: no frame can move in this subtree.
+        if (ch->playingBelow_ == 0 && ch->started_ && !ch->unstartedBelow_) continue;
         if (ch->started_ && ch->children_.empty()) {  // a leaf: no list to walk
             ch->clockStamp_ = step;
             int total = ch->totalFrames();

@@ -80,6 +80,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
     bool started_ = false;  // its first frame script has run (or been queued)
     // Some descendant may not have started: the first-frame walk can skip the subtree otherwise.
     bool unstartedBelow_ = false;
+    // Clips of the subtree (this one included) that play: with none, and all started, the frame
+    // clock has nothing to move there.
+    uint32_t playingBelow_ = 0;
     // Bookkeeping of the frame clock's walk (see Stage::advanceTree).
     uint32_t childChanges_ = 0;  // bumped by every change to children_
     uint64_t attachSerial_ = 0;  // when it was last added to a parent
@@ -256,6 +259,8 @@ private:
     std::vector<std::pair<std::string, Value>> props_;
     std::unordered_map<std::type_index, std::unique_ptr<ClipExtension>> ext_;
     void markUnstartedUp();
+    void setPlaying(bool playing);
+    void addPlayingUp(int64_t delta);
     // While a sink is set, clips removed from a parent are also kept in it, so that none is
     // destroyed (and no destructor runs) while the clock walks the tree by plain pointers.
     // Returns the previous sink.

@@ -11,7 +11,7 @@ namespace {
 constexpr int kCurveSegments = 16;
 constexpr int kEllipseSegments = 48;
 
-using Ring = std::vector<Point>;
+using Ring = Graphics::Ring;
 
 // Replays the commands with the pen rules of the drawing API: the pen starts at (0,0), a fill
 // collects the outlines drawn while it is open (each closed implicitly), and shapes (rect,
@@ -245,10 +245,62 @@ Rect Graphics::bounds() const {
     return bounds_;
 }
 
+const Graphics::Fills& Graphics::fills() const {
+    if (fillsStamp_ != stamp_ || !fills_) {
+        Replay r;
+        r.run(commands_);
+        fills_ = std::make_shared<const Fills>(std::move(r.fills));
+        fillsStamp_ = stamp_;
+    }
+    return *fills_;
+}
+
+const std::vector<Rect>& Graphics::opaqueRects() const {
+    if (opaqueStamp_ == stamp_) return opaque_;
+    opaque_.clear();
+    bool filling = false, onlyRects = true;
+    double alpha = 0;
+    std::vector<Rect> inFill;
+    auto endFill = [&] {
+        if (filling && alpha >= 1 && onlyRects && inFill.size() == 1) opaque_.push_back(inFill[0]);
+        filling = false;
+        inFill.clear();
+    };
+    for (const DrawCommand& c : commands_) {
+        switch (c.kind) {
+            case DrawCommand::BeginFill:
+                endFill();
+                filling = true, onlyRects = true, alpha = c.alpha;
+                break;
+            case DrawCommand::EndFill:
+                endFill();
+                break;
+            case DrawCommand::LineStyle:
+                break;  // outlines go over the fill
+            case DrawCommand::Rectangle:
+                if (filling) {
+                    if (std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.w) && std::isfinite(c.h) && c.w != 0 && c.h != 0)
+                        inFill.push_back({std::min(c.x, c.x + c.w), std::min(c.y, c.y + c.h), std::abs(c.w), std::abs(c.h)});
+                    else
+                        onlyRects = false;
+                }
+                break;
+            default:  // any other outline in the fill may cut into the rectangle
+                if (filling) onlyRects = false;
+                break;
+        }
+    }
+    endFill();
+    opaqueStamp_ = stamp_;
+    return opaque_;
+}
+
 bool Graphics::hitTest(Point local) const {
-    Replay r;
-    r.run(commands_);
-    for (const auto& fill : r.fills)
+    if (commands_.empty()) return false;
+    // Every fill lies inside the bounds.
+    Rect b = bounds();
+    if (local.x < b.x || local.y < b.y || local.x > b.right() || local.y > b.bottom()) return false;
+    for (const auto& fill : fills())
         if (insideRings(fill, local)) return true;
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Vector drawing kept as a list of commands: filled or outlined shapes, lines and quadratic curves.
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -63,8 +64,18 @@ public:
     // graphics has an empty rectangle. Worked out once per edit: the saved game and hit tests ask
     // for the bounds of every clip.
     Rect bounds() const;
-    // Whether a local point lies inside a filled area (shape test) of the drawing.
+    // Whether a local point lies inside a filled area (shape test) of the drawing. The filled
+    // outlines (curves flattened) are worked out once per edit: hit tests run every frame.
     bool hitTest(Point local) const;
+
+    // The rectangles that a fill of their own paints fully opaque (alpha 1, no other outline in
+    // the fill to cut holes by the even-odd rule), in local space, normalised. Worked out once per
+    // edit: the renderer asks which clips hide everything under them on every frame.
+    const std::vector<Rect>& opaqueRects() const;
+
+    // The filled areas as closed outlines, each fill a set of rings taken even-odd.
+    using Ring = std::vector<Point>;
+    using Fills = std::vector<std::vector<Ring>>;
 
 private:
     static uint64_t nextStamp();
@@ -75,6 +86,13 @@ private:
     // The bounds of the commands of stamp `boundsStamp_` (stamps start at 1).
     mutable uint64_t boundsStamp_ = 0;
     mutable Rect bounds_;
+    // The filled outlines of the commands of stamp `fillsStamp_`; shared by copies, which keep
+    // the stamp, and never changed once made.
+    mutable uint64_t fillsStamp_ = 0;
+    mutable std::shared_ptr<const Fills> fills_;
+    const Fills& fills() const;
+    mutable uint64_t opaqueStamp_ = 0;
+    mutable std::vector<Rect> opaque_;
 };
 
 // Glow around a clip's drawing.

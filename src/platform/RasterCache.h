@@ -4,6 +4,7 @@
 // drawn under (scale and rotation exactly, the sub-pixel offset in quarter pixels); the cache
 // owns their surfaces, keeps their total size within a budget and drops entries that frames
 // stopped using.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -27,6 +28,20 @@ struct RasterKey {
                qy == o.qy;
     }
 };
+
+// A device translation as whole pixels and the rest rounded to a quarter pixel, so that a
+// drawing that moves by small steps still finds its image: a kept image lies at whole plus
+// quarters / 4.
+struct PixelOffset {
+    double whole;
+    int8_t quarters;
+};
+inline PixelOffset splitOffset(double t) {
+    double whole = std::floor(t);
+    int q = static_cast<int>(std::lround((t - whole) * 4));
+    if (q == 4) q = 0, whole += 1;
+    return {whole, static_cast<int8_t>(q)};
+}
 
 // An image and where its top-left corner lies, relative to the whole-pixel origin it was drawn for.
 struct Raster {

@@ -13,6 +13,7 @@
 #include "platform/GraphicsPainter.h"
 #include "platform/RasterCache.h"
 #include "platform/Stage.h"
+#include "platform/SurfaceCover.h"
 #include "platform/TextLayout.h"
 
 namespace wag {
@@ -36,17 +37,16 @@ cairo_matrix_t toCairo(const Matrix& m) {
     return cm;
 }
 
-// A device translation as whole pixels and the rest rounded to a quarter pixel, so that a
-// drawing that moves by small steps still finds its image.
-struct Offset {
-    double whole;
-    int8_t quarters;
-};
-Offset splitOffset(double t) {
-    double whole = std::floor(t);
-    int q = static_cast<int>(std::lround((t - whole) * 4));
-    if (q == 4) q = 0, whole += 1;
-    return {whole, static_cast<int8_t>(q)};
+Matrix fromCairo(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
+
+// Stage space onto an image of width x height: the whole stage fills it.
+Matrix stageToImage(const Stage& stage, int width, int height) {
+    Matrix base;
+    if (stage.width() > 0 && stage.height() > 0) {
+        base.a = width / stage.width();
+        base.d = height / stage.height();
+    }
+    return base;
 }
 
 // Where an image of `local` (a rectangle in user space) drawn under `m` must lie: whole pixels,
@@ -224,7 +224,9 @@ public:
     void drawAlone(const Clip& c) { drawContent(c); }
 
     // Everything the whole tree shows; false when that cannot be told (see stageFingerprint).
-    bool stageSignature(const Clip& top, std::string& out) const { return stageFingerprint(top, out, 0); }
+    bool stageSignature(const Clip& top, std::string& out) const {
+        return stageFingerprint(top, base_ * top.localMatrix(), out, 0);
+    }
 
 private:
     // A clip that masks another is not drawn where it stands; it only shapes what it masks.
@@ -262,9 +264,13 @@ private:
     // Order within a clip: the drawing made by code lies at the bottom, then the symbol's shapes of
     // the current frame, then the text, then the children from the bottom up. Code draws beneath
     // the authored art, as the game's drawing code expects of its clips.
+    // A child that covers the whole image hides the clip's own content and the children below it.
     void drawContent(const Clip& c) {
-        drawOwnContent(c, 1);
-        for (int i = 0; i < c.numChildren(); ++i) drawClip(*c.getChildAt(i));
+        cairo_matrix_t m;
+        cairo_get_matrix(cr_, &m);
+        int first = c.numChildren() > 0 ? coveringChild(c, fromCairo(m), width_, height_, masks_) : -1;
+        if (first < 0) drawOwnContent(c, 1);
+        for (int i = std::max(first, 0); i < c.numChildren(); ++i) drawClip(*c.getChildAt(i));
     }
 
     void drawOwnContent(const Clip& c, double alpha) {
@@ -280,7 +286,7 @@ private:
     // The key of what is drawn under the current transform, and the whole-pixel origin it goes to.
     RasterKey keyHere(RasterKey::Kind kind, uint64_t id, double& x, double& y, cairo_matrix_t& m) const {
         cairo_get_matrix(cr_, &m);
-        Offset ox = splitOffset(m.x0), oy = splitOffset(m.y0);
+        PixelOffset ox = splitOffset(m.x0), oy = splitOffset(m.y0);
         x = ox.whole, y = oy.whole;
         return {kind, id, m.xx, m.yx, m.xy, m.yy, ox.quarters, oy.quarters};
     }
@@ -511,23 +517,32 @@ private:
 
     // The fingerprint of a whole tree. A mask may be any clip, on the stage or off it, so each
     // mask's place and looks go in too; masks inside masks are not followed (false: unknown).
-    bool stageFingerprint(const Clip& c, std::string& out, int maskDepth) const {
+    // What the painter leaves out (hidden clips, masks where they stand, whatever a covering
+    // clip hides) is left out here too; a mask's shape takes its whole subtree, hidden or not.
+    // `device` maps the clip's space onto the image.
+    bool stageFingerprint(const Clip& c, const Matrix& device, std::string& out, int maskDepth) const {
         Matrix m = c.localMatrix();
         for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, c.alpha}) put(out, v);
         put(out, uint8_t(c.visible));
         put(out, uint8_t(masks_.count(&c)));
+        const bool drawn = c.visible && c.alpha > 0 && !masks_.count(&c);
+        if (maskDepth == 0 && !drawn) return true;
         const Clip* mask = c.mask.get();
         put(out, reinterpret_cast<uintptr_t>(mask));
         if (mask && mask != &c) {
             if (maskDepth > 0) return false;
             Matrix g = mask->concatenatedMatrix();
             for (double v : {g.a, g.b, g.c, g.d, g.tx, g.ty}) put(out, v);
-            if (!stageFingerprint(*mask, out, maskDepth + 1)) return false;
+            if (!stageFingerprint(*mask, base_ * g, out, maskDepth + 1)) return false;
         }
-        putOwnLooks(c, out);
+        int first = maskDepth == 0 && c.numChildren() > 0 ? coveringChild(c, device, width_, height_, masks_) : -1;
+        put(out, first);
+        if (first < 0) putOwnLooks(c, out);
         put(out, c.numChildren());
-        for (int i = 0; i < c.numChildren(); ++i)
-            if (!stageFingerprint(*c.getChildAt(i), out, maskDepth)) return false;
+        for (int i = std::max(first, 0); i < c.numChildren(); ++i) {
+            const Clip& ch = *c.getChildAt(i);
+            if (!stageFingerprint(ch, device * ch.localMatrix(), out, maskDepth)) return false;
+        }
         return true;
     }
 
@@ -602,12 +617,7 @@ void Renderer::renderOn(cairo_surface_t* target, const Stage& stage, uint32_t ba
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    // The whole stage fills the image.
-    Matrix base;
-    if (stage.width() > 0 && stage.height() > 0) {
-        base.a = width_ / stage.width();
-        base.d = height_ / stage.height();
-    }
+    Matrix base = stageToImage(stage, width_, height_);
     cairo_matrix_t m = toCairo(base);
     cairo_set_matrix(cr, &m);
     TreePainter painter(cr, stage.top(), base, width_, height_, *caches_);
@@ -640,7 +650,7 @@ bool Renderer::signature(const Stage& stage, std::string& out) const {
     out.clear();
     put(out, stage.width());
     put(out, stage.height());
-    TreePainter painter(nullptr, stage.top(), Matrix{}, width_, height_, *caches_);
+    TreePainter painter(nullptr, stage.top(), stageToImage(stage, width_, height_), width_, height_, *caches_);
     return painter.stageSignature(stage.top(), out);
 }
 

@@ -2,6 +2,9 @@
 // exit-frame; and how scripts and listeners may change the tree while it runs.
 #include "TimelineFixture.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace wag::test {
 namespace {
 
@@ -260,6 +263,104 @@ TEST_F(FrameClockTest, OnlyTimelinesOnTheStageAdvance) {
     empty->play();
     stage.step();
     EXPECT_EQ(empty->currentFrame(), 1);
+}
+
+
+// The clock leaves out subtrees where nothing plays; a clip that plays still moves one frame a
+// step wherever it is, hidden or not, however it came to play or to be there.
+TEST_F(FrameClockTest, AClipThatPlaysMovesOneFrameAStepWhereverItIs) {
+    struct Case {
+        const char* name;
+        bool scripted;  // a frame script (Rec) or a plain animation
+        // Sets things up under `quiet` (a hidden container deep in the tree where nothing else
+        // plays) after one step; answers the clip that should play from the next step.
+        std::function<Clip*(SymbolLibrary&, Clip& quiet, Clip& other)> setUp;
+    };
+    auto build = [](SymbolLibrary& lib, const char* sym) { return Clip::fromSymbol(*lib.find(sym), "anim"); };
+    const Case cases[] = {
+        {"built playing inside a hidden room", false,
+         [&](SymbolLibrary& lib, Clip& quiet, Clip&) { return quiet.addChild(build(lib, "Anim")); }},
+        {"stopped, then told to play from code", true,
+         [&](SymbolLibrary& lib, Clip& quiet, Clip&) {
+             Clip* c = quiet.addChild(build(lib, "Rec5"));
+             c->stop();
+             c->play();
+             return c;
+         }},
+        {"sent playing from a stop", false,
+         [&](SymbolLibrary& lib, Clip& quiet, Clip&) {
+             Clip* c = quiet.addChild(build(lib, "Anim"));
+             c->gotoAndStop(2);
+             c->gotoAndPlay(1);
+             return c;
+         }},
+        {"moved playing from one container to another", false,
+         [&](SymbolLibrary& lib, Clip& quiet, Clip& other) {
+             Clip* c = other.addChild(build(lib, "Anim"));
+             return quiet.addChild(c->shared());
+         }},
+        {"taken off, stopped, put back and played", true,
+         [&](SymbolLibrary& lib, Clip& quiet, Clip& other) {
+             Clip* c = other.addChild(build(lib, "Rec5"));
+             ClipPtr held = other.removeChild(c);
+             held->stop();
+             quiet.addChild(held);
+             held->play();
+             return held.get();
+         }},
+        {"a playing child of a container added from off the stage", false,
+         [&](SymbolLibrary& lib, Clip& quiet, Clip&) {
+             ClipPtr box = Clip::create("box");
+             Clip* c = box->addChild(build(lib, "Anim"));
+             quiet.addChild(box);
+             return c;
+         }},
+        {"moved up the list it is in", false,
+         [&](SymbolLibrary& lib, Clip& quiet, Clip&) {
+             Clip* c = quiet.addChild(build(lib, "Anim"));
+             quiet.addChild(Clip::create("above"));
+             quiet.addChild(c->shared());
+             return c;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SymbolLibrary lib;
+        lib.add(symbolDef("Anim", 5, ""));
+        lib.add(symbolDef("Rec5", 5));
+        Stage stage(800, 600);
+        stage.setRoot(Clip::create("main"));
+        Clip* room = stage.root()->addChild(Clip::create("room"));
+        room->visible = false;  // a parked room
+        Clip* quiet = room->addChild(Clip::create("shelf"))->addChild(Clip::create("quiet"));
+        Clip* other = stage.root()->addChild(Clip::create("other"));
+        stage.step();
+        takeLog();
+        Clip* anim = c.setUp(lib, *quiet, *other);
+        ASSERT_NE(anim, nullptr);
+        stage.step();  // a clip new to the stage runs its first frame instead of moving
+        int from = anim->currentFrame();
+        takeLog();
+        for (int s = 1; s <= 3; ++s) {
+            stage.step();
+            EXPECT_EQ(anim->currentFrame(), (from - 1 + s) % 5 + 1) << "step " << s;
+        }
+        if (c.scripted) EXPECT_EQ(takeLog().size(), 3u);
+        // Stopped, it stays, and plays again when told.
+        anim->stop();
+        stage.step();
+        int stoppedAt = anim->currentFrame();
+        stage.step();
+        EXPECT_EQ(anim->currentFrame(), stoppedAt);
+        anim->nextFrame();  // steps on and stops
+        const int next = std::min(stoppedAt + 1, 5);
+        EXPECT_EQ(anim->currentFrame(), next);
+        stage.step();
+        EXPECT_EQ(anim->currentFrame(), next);
+        anim->play();
+        stage.step();
+        EXPECT_EQ(anim->currentFrame(), next % 5 + 1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/Graphics.h"
 #include "platform/Symbol.h"
@@ -106,6 +107,112 @@ TEST(Graphics, BoundsFollowEveryEdit) {
     Graphics to = std::move(from);
     EXPECT_NEAR(to.bounds().width, 50, 1e-9);
     EXPECT_TRUE(from.bounds().isEmpty());  // NOLINT(bugprone-use-after-move): moved-from state is specified
+}
+
+// Hit tests keep the flattened outlines of the drawing they last tested: after any edit they
+// answer for the drawing as it stands, and a copy made before the edit keeps the old answers.
+TEST(Graphics, HitTestsFollowEveryEdit) {
+    struct Case {
+        const char* name;
+        std::function<void(Graphics&)> edit;
+        Point nowInside, nowOutside;
+    };
+    const Case cases[] = {
+        {"redrawn elsewhere", [](Graphics& g) { g.clear(); g.beginFill(0); g.drawRect(50, 50, 10, 10); },
+         {55, 55}, {5, 5}},
+        {"a hole cut by even-odd", [](Graphics& g) { g.drawRect(2, 2, 6, 6); }, {1, 1}, {5, 5}},
+        {"a curve added", [](Graphics& g) { g.moveTo(20, 0); g.curveTo(30, 20, 40, 0); }, {30, 8}, {30, 11}},
+        {"cleared", [](Graphics& g) { g.clear(); }, {-1, -1}, {5, 5}},
+        {"replaced by a copy of another",
+         [](Graphics& g) {
+             Graphics other;
+             other.beginFill(0);
+             other.drawEllipse(100, 0, 20, 20);
+             g = other;
+         },
+         {110, 10}, {5, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphics g;
+        g.beginFill(0);
+        g.drawRect(0, 0, 10, 10);
+        ASSERT_TRUE(g.hitTest({5, 5}));
+        Graphics before = g;
+        c.edit(g);
+        if (c.nowInside.x >= 0) EXPECT_TRUE(g.hitTest(c.nowInside));
+        EXPECT_FALSE(g.hitTest(c.nowOutside));
+        EXPECT_TRUE(before.hitTest({5, 5}));
+        EXPECT_FALSE(before.hitTest({55, 55}));
+    }
+}
+
+// The rectangles a fill of their own paints opaque: the renderer leaves out what lies under a
+// clip whose rectangle spans the image, so anything that lets what is under it show must not
+// count.
+TEST(Graphics, OpaqueRectanglesAreOnlyWholeOpaqueRectangleFills) {
+    struct Case {
+        const char* name;
+        std::function<void(Graphics&)> draw;
+        std::vector<Rect> opaque;
+    };
+    const Case cases[] = {
+        {"an opaque rectangle", [](Graphics& g) { g.beginFill(0x102030); g.drawRect(1, 2, 30, 40); g.endFill(); },
+         {{1, 2, 30, 40}}},
+        {"outlined, the fill stays whole", [](Graphics& g) { g.lineStyle(3); g.beginFill(0); g.drawRect(0, 0, 10, 10); },
+         {{0, 0, 10, 10}}},
+        {"drawn from its far corner", [](Graphics& g) { g.beginFill(0); g.drawRect(10, 20, -10, -20); },
+         {{0, 0, 10, 20}}},
+        {"two fills of a rectangle each",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(0, 0, 5, 5);
+             g.beginFill(0);
+             g.drawRect(10, 10, 5, 5);
+         },
+         {{0, 0, 5, 5}, {10, 10, 5, 5}}},
+        {"half transparent", [](Graphics& g) { g.beginFill(0, 0.5); g.drawRect(0, 0, 10, 10); }, {}},
+        {"all but opaque", [](Graphics& g) { g.beginFill(0, 0.99); g.drawRect(0, 0, 10, 10); }, {}},
+        {"a hole by even-odd", [](Graphics& g) { g.beginFill(0); g.drawRect(0, 0, 30, 30); g.drawRect(10, 10, 5, 5); }, {}},
+        {"an ellipse in the same fill", [](Graphics& g) { g.beginFill(0); g.drawRect(0, 0, 30, 30); g.drawEllipse(5, 5, 10, 10); }, {}},
+        {"a path in the same fill",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(0, 0, 30, 30);
+             g.moveTo(5, 5);
+             g.lineTo(10, 5);
+             g.lineTo(5, 10);
+         },
+         {}},
+        {"not filled", [](Graphics& g) { g.lineStyle(2); g.drawRect(0, 0, 10, 10); }, {}},
+        {"flat", [](Graphics& g) { g.beginFill(0); g.drawRect(0, 0, 10, 0); }, {}},
+        {"a rounded rectangle", [](Graphics& g) { g.beginFill(0); g.drawRoundRect(0, 0, 10, 10, 2); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphics g;
+        c.draw(g);
+        const std::vector<Rect>& got = g.opaqueRects();
+        ASSERT_EQ(got.size(), c.opaque.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].x, c.opaque[i].x);
+            EXPECT_EQ(got[i].y, c.opaque[i].y);
+            EXPECT_EQ(got[i].width, c.opaque[i].width);
+            EXPECT_EQ(got[i].height, c.opaque[i].height);
+        }
+    }
+    // Worked out again after an edit.
+    Graphics g;
+    g.beginFill(0);
+    g.drawRect(0, 0, 10, 10);
+    ASSERT_EQ(g.opaqueRects().size(), 1u);
+    g.drawRect(2, 2, 2, 2);
+    EXPECT_TRUE(g.opaqueRects().empty());
+    g.clear();
+    g.beginFill(0);
+    g.drawRect(0, 0, 20, 20);
+    ASSERT_EQ(g.opaqueRects().size(), 1u);
+    EXPECT_EQ(g.opaqueRects()[0].width, 20);
 }
 
 // A filled 10-pixel square at x on the frames first..last.

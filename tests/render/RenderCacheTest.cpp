@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "ImageBytes.h"
 #include "platform/Clip.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
@@ -14,12 +15,7 @@
 namespace wag {
 namespace {
 
-std::vector<uint8_t> image(const Renderer& r) {
-    std::vector<uint8_t> out;
-    for (int y = 0; y < r.height(); ++y)
-        out.insert(out.end(), r.pixels() + y * r.stride(), r.pixels() + y * r.stride() + r.width() * 4);
-    return out;
-}
+std::vector<uint8_t> image(const Renderer& r) { return test::imageBytes(r); }
 
 // Pixels whose channels differ by more than one level.
 int differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {

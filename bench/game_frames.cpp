@@ -1,0 +1,171 @@
+// The game's own content, begun through the one game assembly as the headless runner begins it:
+// a step, a render of an unchanged frame, the first render and the unchanged-frame signature of
+// the main menu and of the three busiest rooms (the pirate ship, the kitchen, the zombie garden),
+// and the whole-game route played from a new game to the end. Each figure is printed with its
+// ratio to the real-time budget of a frame ("x_real_time": how many times over a frame's time
+// fits in the budget): 41.7 ms at the rooms' 24 frames a second, 4 ms at the menus' 250.
+// Targets: an unchanged menu frame <= 0.3 ms, the first menu render <= 15 ms, the whole game
+// >= 5,000x real time.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ContentGame.h"
+#include "WholeGameRoute.h"
+#include "core/HeadlessRunner.h"
+#include "core/Script.h"
+#include "platform/Renderer.h"
+#include "platform/Stage.h"
+#include "shell/ContentTables.h"
+
+namespace {
+
+using namespace wag;
+
+constexpr double kRoomBudget = 1.0 / 24;
+constexpr double kMenuBudget = 1.0 / 250;
+
+// The game begun on the main menu or in a room: the game's tables make the character the only
+// start character there, as the rooms' tests do.
+struct Game : bench::ContentGame {
+    explicit Game(const char* character = nullptr, const char* scene = nullptr)
+        // On the menu: the frames of the start (the first menu frame is the fourth).
+        : ContentGame(character ? "lang English\nnew-game\nidle\n" : "lang English\nwait 3\n", startIn(character, scene)) {}
+    static std::function<void(ContentTables&)> startIn(const char* character, const char* scene) {
+        if (!character) return {};
+        const std::string c0 = character, s0 = scene;
+        return [c0, s0](ContentTables& t) {
+            for (CharacterRow& c : t.Characters) {
+                c.StartCharacter = c.Clip == c0;
+                if (c.StartCharacter) c.StartScene = s0;
+            }
+        };
+    }
+    Renderer makeRenderer() {
+        const Stage& s = runner->stage();
+        return Renderer(static_cast<int>(std::lround(s.width())), static_cast<int>(std::lround(s.height())));
+    }
+};
+
+struct Place {
+    const char* character;  // null: the main menu
+    const char* scene;
+    double budget;
+};
+const Place kMenu{nullptr, nullptr, kMenuBudget};
+const Place kShip{"mcLanko", "CUARTO_PIRATA", kRoomBudget};
+const Place kKitchen{"mcLanko", "CUARTO_COCINA", kRoomBudget};
+const Place kGarden{"mcWagbert", "CUARTO_ZOMBIE", kRoomBudget};
+
+// The thread's processor time, not the wall clock: the machine that runs these is shared.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The budget of a frame over the processor time of one iteration since `start`.
+void ratio(benchmark::State& state, double budget, double start) {
+    double per = (cpuSeconds() - start) / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["x_real_time"] = per > 0 ? budget / per : 0;
+}
+
+void BM_Step(benchmark::State& state, Place p) {
+    Game game(p.character, p.scene);
+    if (!game.ok) state.SkipWithError("the game did not start there");
+    double start = cpuSeconds();
+    for (auto _ : state) game.runner->step();
+    ratio(state, p.budget, start);
+}
+
+// A frame that shows what the last one showed: the kept images are all there.
+void BM_RenderUnchanged(benchmark::State& state, Place p) {
+    Game game(p.character, p.scene);
+    if (!game.ok) state.SkipWithError("the game did not start there");
+    Renderer r = game.makeRenderer();
+    r.render(game.runner->stage(), game.runner->session().background);
+    double start = cpuSeconds();
+    for (auto _ : state) r.render(game.runner->stage(), game.runner->session().background);
+    ratio(state, p.budget, start);
+    state.counters["images"] = static_cast<double>(r.cacheStats().entries);
+    state.counters["image_MiB"] = static_cast<double>(r.cacheStats().bytes) / (1 << 20);
+}
+
+// The first frame a new renderer draws: every image is made.
+void BM_RenderFirst(benchmark::State& state, Place p) {
+    Game game(p.character, p.scene);
+    if (!game.ok) state.SkipWithError("the game did not start there");
+    Renderer::CacheStats stats;
+    double start = cpuSeconds();
+    for (auto _ : state) {
+        Renderer r = game.makeRenderer();
+        r.render(game.runner->stage(), game.runner->session().background);
+        state.PauseTiming();
+        stats = r.cacheStats();
+        state.ResumeTiming();
+    }
+    ratio(state, p.budget, start);
+    state.counters["images"] = static_cast<double>(stats.entries);
+    state.counters["image_MiB"] = static_cast<double>(stats.bytes) / (1 << 20);
+}
+
+// The window's check of whether a frame changed.
+void BM_Signature(benchmark::State& state, Place p) {
+    Game game(p.character, p.scene);
+    if (!game.ok) state.SkipWithError("the game did not start there");
+    Renderer r = game.makeRenderer();
+    std::string sig;
+    double start = cpuSeconds();
+    for (auto _ : state) benchmark::DoNotOptimize(r.signature(game.runner->stage(), sig));
+    ratio(state, p.budget, start);
+    state.counters["bytes"] = static_cast<double>(sig.size());
+}
+
+#define WAG_PLACES(BM)                                                     \
+    BENCHMARK_CAPTURE(BM, main_menu, kMenu)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM, pirate_ship, kShip)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM, kitchen, kKitchen)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM, zombie_garden, kGarden)->Unit(benchmark::kMicrosecond)
+WAG_PLACES(BM_Step);
+WAG_PLACES(BM_RenderUnchanged);
+WAG_PLACES(BM_Signature);
+WAG_PLACES(BM_RenderFirst);
+
+// The whole game from a new game to its end, in English, as the route test plays it (the start of
+// the program included): its steps a second and how many times faster than the game plays it.
+void BM_WholeGame(benchmark::State& state) {
+    double steps = 0, cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        state.ResumeTiming();
+        double start = cpuSeconds();
+        if (!game->ok) state.SkipWithError("the game did not start");
+        for (const route::RouteStage& st : route::kStages) {
+            ScriptParse parsed = parseScript(st.script, st.name);
+            int before = game->runner->framesShown();
+            if (std::string e = game->runner->play(parsed.actions, st.name); !e.empty()) {
+                state.SkipWithError(e.c_str());
+                break;
+            }
+            int after = game->runner->framesShown();
+            steps += after >= before ? after - before : after;  // a continued game starts a fresh count
+        }
+        cpu += cpuSeconds() - start;
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
+    state.counters["steps_per_s"] = cpu > 0 ? steps / cpu : 0;
+    state.counters["x_real_time"] = cpu > 0 ? steps * kRoomBudget / cpu : 0;
+}
+BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
