@@ -36,8 +36,8 @@ constexpr Mark kHallFloor{600, 330, 0xd8ccb0};    // the hall's chequered floor
 // and the check that the picture did not change, 24 times a second. The menus step at 250 frames
 // a second and are drawn at most at the display's refresh; while the parked rooms under the main
 // menu still take part in its drawing, most of those looks draw it anew.
-constexpr double kRestingRoomLimit = 4.0;
-constexpr double kMainMenuLimit = 60.0;
+constexpr double kRestingRoomLimit = 0.5;
+constexpr double kMainMenuLimit = 5.0;
 constexpr double kMeasureSeconds = 10;
 
 bool waitFor(const GameProcess& game, Mark mark, int tenthsOfSeconds = 100) {
