@@ -76,7 +76,11 @@ bool StorageFolders::LayOutFolders() {
     s.GamePath = Join(s.SaveGamePath, SafeName(Engine::S().DEFAULT_PLAYER));
     const bool made = storage->createFolder(s.QuorvoPath) && storage->createFolder(s.SaveGamePath) &&
                       storage->createFolder(s.GamePath);
-    if (!made) Main::Log("WARNING: no se pudieron crear las carpetas de grabacion en " + storage->nativePath(s.GamePath));
+    if (!made) {
+        // Nothing can be kept: the menus offer no save, and quitting does not wait for one.
+        Main::Log("WARNING: no se pudieron crear las carpetas de grabacion en " + storage->nativePath(s.GamePath));
+        Engine::S().LocalStorageEnabled = false;
+    }
     s.PathsLaidOut = made;
     Main::Log("QuorvoPath=" + storage->nativePath(s.QuorvoPath));
     Main::Log("SaveGamePath=" + storage->nativePath(s.SaveGamePath));

@@ -2,7 +2,8 @@
 // file goes, a slot folder that takes no writes, a full disk (the storage's fault hook failing
 // every write). The menu comes back with its buttons working, its saving notice says in the
 // player's language that the save failed, the saved game from before is as it was, and play goes
-// on; once the fault is gone the next save is written.
+// on; once the fault is gone the next save is written. And a data folder that cannot be made:
+// nothing offers a save, and quit closes the game.
 #include "DriverFixture.h"
 
 #include <sys/stat.h>
@@ -148,6 +149,26 @@ TEST_F(FailedSaveTest, TheMenuComesBackSaysSoKeepsTheOldSaveAndPlayGoesOn) {
         EXPECT_NE(saving->getChildByName("txtTexto")->textField()->text, c.notice);
         EXPECT_EQ(More("load\nexpect character mcWagbert\n"), "");
     }
+}
+
+// A data folder that cannot be made: the pause menu offers no save and no automatic save, and
+// quit closes the game at once, with automatic saving switched on.
+TEST_F(FailedSaveTest, WithoutAWritableDataFolderNothingOffersASaveAndQuitClosesTheGame) {
+    Options o = RunOptions("lang English\nnew-game\n", "game");
+    o.data = "/dev/null/x";
+    runner = std::make_unique<HeadlessRunner>(o);
+    std::ostringstream err;
+    ASSERT_EQ(runner->run(err), 0) << err.str();
+    EXPECT_TRUE(Engine::S().AutoSave);
+    ASSERT_EQ(More("back\nwait 10\n"), "");
+    ASSERT_TRUE(Menu()->visible);
+    for (const char* offered : {"mcContinue", "mcExit", "mcEfectoSonido"})
+        EXPECT_TRUE(Menu()->getChildByName(offered)->visible) << offered;
+    for (const char* hidden : {"mcSave", "mcSaveExit", "mcAutoSave", "mcAutoSaveLabel"})
+        EXPECT_FALSE(Menu()->getChildByName(hidden)->visible) << hidden;
+    ClickMenu("mcExit");
+    EXPECT_TRUE(runner->services().application.exitRequested());
+    EXPECT_FALSE(Engine::S().SavingFromExitMenu);
 }
 
 }  // namespace
