@@ -131,8 +131,8 @@ void mcExit_Click(Clip& menu) {
 void mcEfectoSonido_Click(Clip& menu) {
     const bool on = !Checked(menu, "mcEfectoSonido");
     Check(menu, "mcEfectoSonido", on);
+    // Effects are silenced one by one as they play; the master volume is the mute button's.
     Engine::S().SoundOn = on;
-    if (InPlay()) Engine::SetVolume(on ? 1 : 0);
     SaveSettings();
 }
 

@@ -78,9 +78,13 @@ TEST_F(SettingsFiles, TheDeviceLanguageMustBeOfferedAsItIsWritten) {
     }
 }
 
-TEST_F(SettingsFiles, APausedGameWritesTheVolumeBeforeThePause) {
+// The volume written is the mute button's choice: neither the paused mixer's silence nor a
+// volume remembered while a loader or the effects switch had muted it.
+TEST_F(SettingsFiles, APausedGameWritesTheMuteButtonsVolumeNotThePausedMixers) {
     Engine::S().GameState = GAME_STATE_PAUSED;
-    Engine::S().PrevVolume = 0.25;
+    Engine::S().SettingsVolume = 0.25;
+    Engine::SetVolume(0);
+    Engine::S().PrevVolume = 0;
     EXPECT_EQ(Settings::SettingsText().substr(0, 13), "English;0.25;");
 }
 
