@@ -411,7 +411,10 @@ void Engine::LoadingFinishedLeast() {
         // The restored game starts silent; the resume brings back the volume remembered here,
         // the one play goes on with (the mute button's, whatever the effects switch says), not
         // the loader's muted one.
+        // The saved room's music is wanted still: the resume starts it again.
+        const bool sceneMusic = e.PlayingSceneMusic;
         FlowHooks::StopAllSounds();
+        e.PlayingSceneMusic = sceneMusic;
         SetVolume(e.SettingsVolume);
         e.PrevVolume = e.RootVolume;
         svc.RestartGame();

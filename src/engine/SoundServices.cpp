@@ -65,7 +65,13 @@ void DetectAudio() {
     EngineState& e = Engine::S();
     e.DetectAudioChannel = PlaySound("detect_audio");
     if (e.DetectAudioChannel)
-        e.DetectAudioChannel->onComplete([](SoundChannel&) { Engine::S().AudioDetected = true; });
+        e.DetectAudioChannel->onComplete([](SoundChannel&) {
+            EngineState& state = Engine::S();
+            state.AudioDetected = true;
+            // Music asked for during the check was silent: the room's or the menu's starts now,
+            // unless a pause holds every sound.
+            if (state.GameState != GAME_STATE_PAUSED) PlayMusic();
+        });
 }
 
 void PlayMenuMusic() {

@@ -1,7 +1,8 @@
 // The sound settings played through the program: the effects switch and the music switch of the
 // pause menu and the mute button, in every order, with new games and continued games between
 // them. After each step the settings file, the switches the menu shows and the mixer's master
-// volume agree: the file's volume is the mute button's, whatever the effects switch says.
+// volume agree: the file's volume is the mute button's, whatever the effects switch says. And
+// the ambient music of a continued game.
 #include "DriverFixture.h"
 
 #include <algorithm>
@@ -114,6 +115,25 @@ TEST_F(SoundSettingsTest, TheFileTheSwitchesAndTheMixerAgreeAfterEveryStepInEver
             if (HasFailure()) return;
         }
     } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// The room's ambient music plays on in a continued game, as loud as before the save.
+TEST_F(SoundSettingsTest, TheAmbientMusicComesBackAfterAContinue) {
+    ScriptRun r = Run("lang English\nnew-game\n", "game");
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_TRUE(Engine::S().MusicOn);
+    auto music = [] {
+        const SoundChannelPtr& c = Engine::S().SceneMusicChannel;
+        return c && c->playing() ? c->soundName() : std::string("(none)");
+    };
+    // The room's music as the game keeps it (its channel starts once the audio check passed).
+    ASSERT_TRUE(Engine::S().PlayingSceneMusic);
+    const std::string before = Engine::S().PrevAmbSound;
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(More("save\nload\nwait 20\n"), "");
+    EXPECT_EQ(music(), before);
+    ASSERT_TRUE(Engine::S().SceneMusicChannel);
+    EXPECT_EQ(runner->services().mixer.audibleVolume(*Engine::S().SceneMusicChannel), 1);
 }
 
 }  // namespace
