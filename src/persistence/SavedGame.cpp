@@ -305,8 +305,11 @@ int SavedGame::LoadGame(const std::string& slot) {
     RestorePopUps();
     TestControls::RestoreMouseEvents();
     RestoreDialogWindow();
+    // Showing the keypad again empties its display: the digits the save kept go back after it.
+    const std::string typed = e.TextoIngresoCodigo;
     if (e.ScreenTask) Screens::ShowScreen(*e.ScreenTask);
-    if (TextField* code = KeypadText()) code->text = e.TextoIngresoCodigo;
+    if (TextField* code = KeypadText()) code->text = typed;
+    e.TextoIngresoCodigo = typed;
     if (Clip* window = DialogManager::Get().DialogWindow.get()) window->visible = DialogManager::Get().DialogWindowVisible;
     SetSceneInput(false);
     e.LoadingGame = false;
