@@ -322,8 +322,7 @@ void SavedGame::AbortLoadAndExit() {
     if (!e.UseSlotFile) return;
     // The saved game that failed is kept aside, never emptied, so it is not offered again and
     // is still there to look at.
-    StorageFolders::SetAside(StorageFolders::S().GamePath, SLOT_FILE);
-    g_saved.nPlayers = 0;
+    SetAsideSavedGame();
     Engine::Services().StopEngine();
     if (Clip* root = Main::Root()) {
         root->setProp("AbortedLoad", Value(true));
@@ -359,6 +358,12 @@ void SavedGame::ScanSavedGames() {
 void SavedGame::DeleteSavedGame() {
     if (!Engine::S().UseSlotFile) return;
     StorageFolders::SaveFile2(StorageFolders::S().GamePath, SLOT_FILE, "");
+    g_saved.nPlayers = 0;
+}
+
+void SavedGame::SetAsideSavedGame() {
+    if (!Engine::S().UseSlotFile) return;
+    StorageFolders::SetAside(StorageFolders::S().GamePath, SLOT_FILE);
     g_saved.nPlayers = 0;
 }
 
