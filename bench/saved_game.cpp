@@ -15,7 +15,7 @@
 #include <string>
 
 #include "BuildPaths.h"
-#include "core/HeadlessRunner.h"
+#include "core/NewGameRun.h"
 #include "dialogue/Conversation.h"
 #include "dialogue/DialogManager.h"
 #include "dialogue/Voice.h"
@@ -178,28 +178,8 @@ namespace {
 // as the headless runner begins it, then saved and continued as the pause menu and the main
 // menu do.
 struct NewGame {
-    std::string folder;
-    std::unique_ptr<HeadlessRunner> runner;
-    bool ok = false;
-    NewGame() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "wag-bench-game-XXXXXX").string();
-        folder = ::mkdtemp(tmpl.data());
-        const std::string script = folder + "/play.txt";
-        std::ofstream(script) << "lang English\nnew-game\n";
-        Options o;
-        o.headless = true;
-        o.data = folder + "/data";
-        o.content = {std::string(WAG_SOURCE_DIR) + "/content/game"};
-        o.script = script;
-        runner = std::make_unique<HeadlessRunner>(o);
-        std::ostringstream err;
-        ok = runner->run(err) == 0;
-    }
-    ~NewGame() {
-        runner.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    NewGameRun run{std::string(WAG_SOURCE_DIR) + "/content/game"};
+    bool ok = run.ok();
 };
 
 void BM_SaveTheGame(benchmark::State& state) {

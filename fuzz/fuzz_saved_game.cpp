@@ -5,20 +5,14 @@
 // container (so the container, record and value readers are reached past the codec), and the
 // start-up scan and the load run over it. Nothing may crash, hang or leak, and a damaged slot
 // must never be left in place.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include "BuildPaths.h"
-#include "core/HeadlessRunner.h"
+#include "core/NewGameRun.h"
 #include "engine/Engine.h"
 #include "persistence/FileCodec.h"
 #include "persistence/Persistence.h"
@@ -34,30 +28,14 @@ namespace {
 using namespace wag;
 
 struct Game {
-    std::string folder;
-    std::unique_ptr<HeadlessRunner> runner;
+    NewGameRun run{std::string(WAG_SOURCE_DIR) + "/content/game"};
     Game() {
         setPlatformWarningHandler([](const std::string&) {});
-        std::string tmpl = (std::filesystem::temp_directory_path() / "wag-fuzz-game-XXXXXX").string();
-        folder = ::mkdtemp(tmpl.data());
-        const std::string script = folder + "/play.txt";
-        std::ofstream(script) << "lang English\nnew-game\n";
-        Options o;
-        o.headless = true;
-        o.data = folder + "/data";
-        o.content = {std::string(WAG_SOURCE_DIR) + "/content/game"};
-        o.script = script;
-        runner = std::make_unique<HeadlessRunner>(o);
-        std::ostringstream err;
-        if (runner->run(err) != 0) {
-            std::fprintf(stderr, "the game did not begin: %s\n", err.str().c_str());
+        if (!run.ok()) {
+            std::fprintf(stderr, "the game did not begin: %s\n", run.error().c_str());
             std::abort();
         }
         Main::S().LogEnabled = false;  // the log's file writes would only slow every run
-    }
-    ~Game() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 };
 
