@@ -96,7 +96,15 @@ protected:
 TEST_F(SoundSettingsTest, TheFileTheSwitchesAndTheMixerAgreeAfterEveryStepInEveryOrder) {
     std::string order = "EMU";
     std::sort(order.begin(), order.end());
+    // The sanitizer build plays every other order (each control first once); Release plays all.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kEvery = 2;
+#else
+    constexpr int kEvery = 1;
+#endif
+    int played = 0;
     do {
+        if (played++ % kEvery != 0) continue;
         // Each control pressed twice, so the sequence ends where it began, with runs between.
         const std::string steps = std::string(1, order[0]) + "C" + order[1] + "N" + order[2] + "C" + order[0] + "C" +
                                   order[1] + order[2] + "N";
