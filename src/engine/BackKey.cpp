@@ -53,18 +53,17 @@ void Quit() {
 }
 
 // The menu comes back after a save that kept failing: buttons, listeners, pointer, 1 frame per
-// second, and the automatic save is no longer due.
+// second, the notice saying the save failed, and the automatic save is no longer due. Every
+// save request, from a button or automatic, took the buttons and their listeners away.
 void GiveMenuBack(Clip& menu) {
     EngineState& e = Engine::S();
-    // The automatic save took the menu's buttons and listeners away; a save from a button did not.
-    const bool automatic = e.AutoSaveDue;
     e.SavingFromExitMenu = false;
     e.QuitAfterSave = false;
     e.AutoSaveDue = false;
     e.SaveWaitFrames = 0;
-    if (Clip* saving = menu.getChildByName("mcSaving")) saving->visible = false;
+    e.Life.Hooks.ShowSaveFailed(menu);
     e.Life.Hooks.ShowMenuButtons(menu, true);
-    if (automatic) e.Life.Hooks.AddExitListeners(menu);
+    e.Life.Hooks.AddExitListeners(menu);
     menu.mouseEnabled = menu.mouseChildren = true;
     TestControls::SetStageRate(1);
 }

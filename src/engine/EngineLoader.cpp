@@ -405,13 +405,17 @@ void Engine::LoadingFinishedLeast() {
     if (!e.ContinueGame) {
         e.NewVersion = 0;
         svc.StartGame();
-        if (e.SoundOn) SetVolume(e.SettingsVolume);
+        SetVolume(e.SettingsVolume);
     } else {
         if (RootChild("mcGameLoader")) e.FullPause = true;
         // The restored game starts silent; the resume brings back the volume remembered here,
-        // the one play goes on with, not the loader's muted one.
+        // the one play goes on with (the mute button's, whatever the effects switch says), not
+        // the loader's muted one.
+        // The saved room's music is wanted still: the resume starts it again.
+        const bool sceneMusic = e.PlayingSceneMusic;
         FlowHooks::StopAllSounds();
-        SetVolume(e.SoundOn ? e.SettingsVolume : 0);
+        e.PlayingSceneMusic = sceneMusic;
+        SetVolume(e.SettingsVolume);
         e.PrevVolume = e.RootVolume;
         svc.RestartGame();
         e.ContinueGame = false;

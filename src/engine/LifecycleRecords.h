@@ -65,6 +65,10 @@ struct LifecycleHooks {
     std::function<void(Clip& menu)> AddExitListeners = [](Clip&) {};
     std::function<void(Clip& menu)> RemoveExitListeners = [](Clip&) {};
     std::function<void(Clip& menu, bool show)> ShowMenuButtons = [](Clip&, bool) {};
+    // The menu's saving notice says that the save failed. Least: the notice is hidden.
+    std::function<void(Clip& menu)> ShowSaveFailed = [](Clip& menu) {
+        if (Clip* saving = menu.getChildByName("mcSaving")) saving->visible = false;
+    };
     // Every talking head that plays a line pauses (true) or plays on (false).
     std::function<void(bool pause)> PauseVoices;
     // Test builds: the test panel follows the engine after a resume.

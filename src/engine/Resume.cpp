@@ -16,7 +16,8 @@ void Pause::RestartGame() {
     if (Scene* s = e.curScene)
         if (Clip* c = s->Movie.get()) c->mouseEnabled = c->mouseChildren = true;
 
-    SoundServices::SetGlobalVolume(e.PrevVolume.value_or(1));
+    // Play goes on at the mute button's volume, whatever the mixer stood at when it paused.
+    SoundServices::SetGlobalVolume(e.SettingsVolume);
     SoundServices::PlayMusic();
 
     StopWalkingMovies(false);

@@ -64,12 +64,13 @@ void StopAllSounds() {
 void DetectAudio() {
     EngineState& e = Engine::S();
     e.DetectAudioChannel = PlaySound("detect_audio");
-    // Music asked for while the check ran (the first room's, at the start of play) was refused:
-    // it starts now.
     if (e.DetectAudioChannel)
         e.DetectAudioChannel->onComplete([](SoundChannel&) {
-            Engine::S().AudioDetected = true;
-            PlayMusic();
+            EngineState& state = Engine::S();
+            state.AudioDetected = true;
+            // Music asked for during the check was silent: the room's or the menu's starts now,
+            // unless a pause holds every sound.
+            if (state.GameState != GAME_STATE_PAUSED) PlayMusic();
         });
 }
 

@@ -305,8 +305,11 @@ int SavedGame::LoadGame(const std::string& slot) {
     RestorePopUps();
     TestControls::RestoreMouseEvents();
     RestoreDialogWindow();
+    // Showing the keypad again empties its display: the digits the save kept go back after it.
+    const std::string typed = e.TextoIngresoCodigo;
     if (e.ScreenTask) Screens::ShowScreen(*e.ScreenTask);
-    if (TextField* code = KeypadText()) code->text = e.TextoIngresoCodigo;
+    if (TextField* code = KeypadText()) code->text = typed;
+    e.TextoIngresoCodigo = typed;
     if (Clip* window = DialogManager::Get().DialogWindow.get()) window->visible = DialogManager::Get().DialogWindowVisible;
     SetSceneInput(false);
     e.LoadingGame = false;
@@ -319,8 +322,7 @@ void SavedGame::AbortLoadAndExit() {
     if (!e.UseSlotFile) return;
     // The saved game that failed is kept aside, never emptied, so it is not offered again and
     // is still there to look at.
-    StorageFolders::SetAside(StorageFolders::S().GamePath, SLOT_FILE);
-    g_saved.nPlayers = 0;
+    SetAsideSavedGame();
     Engine::Services().StopEngine();
     if (Clip* root = Main::Root()) {
         root->setProp("AbortedLoad", Value(true));
@@ -356,6 +358,12 @@ void SavedGame::ScanSavedGames() {
 void SavedGame::DeleteSavedGame() {
     if (!Engine::S().UseSlotFile) return;
     StorageFolders::SaveFile2(StorageFolders::S().GamePath, SLOT_FILE, "");
+    g_saved.nPlayers = 0;
+}
+
+void SavedGame::SetAsideSavedGame() {
+    if (!Engine::S().UseSlotFile) return;
+    StorageFolders::SetAside(StorageFolders::S().GamePath, SLOT_FILE);
     g_saved.nPlayers = 0;
 }
 

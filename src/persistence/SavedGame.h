@@ -58,6 +58,9 @@ public:
     static void AbortLoadAndExit();
     static void ScanSavedGames();
     static void DeleteSavedGame();
+    // Moves the slot aside whole, so that it is no longer offered and its bytes are kept (a
+    // saved game of another version, which this build does not continue).
+    static void SetAsideSavedGame();
     static void GlobalSaveFinishGame();
 };
 

@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/TextCase.h"
 #include "persistence/StorageFolders.h"
-#include "platform/services/Mixer.h"
 #include "shell/DebugLog.h"
 #include "shell/Main.h"
 
@@ -21,12 +20,6 @@ std::string Lower(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
-}
-
-double MasterVolume() {
-    EngineState& e = Engine::S();
-    if (Mixer* m = e.Life.Platform.mixer) return m->masterVolume();
-    return e.RootVolume;
 }
 
 // A file that does not decode is kept aside and read as no file.
@@ -61,8 +54,8 @@ std::string Settings::OfferedLanguage(const std::string& name) {
 
 std::string Settings::SettingsText() {
     EngineState& e = Engine::S();
-    double volume = MasterVolume();
-    if (e.GameState == GAME_STATE_PAUSED && e.PrevVolume) volume = *e.PrevVolume;
+    // The mute button's choice, never the mixer's passing volume (muted by a pause or a loader).
+    const double volume = e.SettingsVolume;
     std::string language = Main::RootSetting("Language").isUndefined() ? "" : Main::RootSetting("Language").toString();
     return language + ";" + Value::numberToString(volume) + ";" + Flag(e.MusicOn) + ";" + Flag(e.SoundOn) + ";" +
            Flag(e.AutoSave) + ";" + std::to_string(e.TextSpeed);

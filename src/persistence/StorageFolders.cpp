@@ -76,8 +76,18 @@ bool StorageFolders::LayOutFolders() {
     s.GamePath = Join(s.SaveGamePath, SafeName(Engine::S().DEFAULT_PLAYER));
     const bool made = storage->createFolder(s.QuorvoPath) && storage->createFolder(s.SaveGamePath) &&
                       storage->createFolder(s.GamePath);
-    if (!made) Main::Log("WARNING: no se pudieron crear las carpetas de grabacion en " + storage->nativePath(s.GamePath));
+    if (!made) {
+        // Nothing can be kept: the menus offer no save, and quitting does not wait for one.
+        Main::Log("WARNING: no se pudieron crear las carpetas de grabacion en " + storage->nativePath(s.GamePath));
+        Engine::S().LocalStorageEnabled = false;
+    }
     s.PathsLaidOut = made;
+    // Writes cut short by an earlier run leave their temporary files behind.
+    if (made)
+        for (const std::string& folder : {s.SaveGamePath, s.GamePath})
+            if (const int stale = storage->removeStaleTemporaries(folder); stale > 0)
+                Main::Log("Archivos temporales de escrituras interrumpidas borrados en " + storage->nativePath(folder) + ": " +
+                          std::to_string(stale));
     Main::Log("QuorvoPath=" + storage->nativePath(s.QuorvoPath));
     Main::Log("SaveGamePath=" + storage->nativePath(s.SaveGamePath));
     Main::Log("GamePath=" + storage->nativePath(s.GamePath));
@@ -106,8 +116,17 @@ FileRead StorageFolders::ReadFile(const std::string& folder, const std::string& 
     FileRead r;
     Storage* storage = Service();
     if (!Engine::S().LocalStorageEnabled || !storage) return r;
-    auto data = storage->read(Join(folder, name));
-    if (!data) return r;
+    const std::string path = Join(folder, name);
+    auto data = storage->read(path);
+    if (!data) {
+        // A file that is there but cannot be read is a damaged one: it must not pass for none,
+        // or the next write would replace it.
+        if (storage->exists(path)) {
+            Main::Log("WARNING: no se puede leer " + storage->nativePath(path));
+            r.status = FileRead::Damaged;
+        }
+        return r;
+    }
     if (!Encoded(name)) {
         r.status = FileRead::Ok;
         r.text = std::move(*data);
@@ -131,12 +150,11 @@ bool StorageFolders::SetAside(const std::string& folder, const std::string& name
     Storage* storage = Service();
     if (!storage) return false;
     const std::string path = Join(folder, name);
-    auto data = storage->read(path);
-    if (!data) return false;
+    if (!storage->exists(path)) return false;
     std::string aside = path + ".bad-" + TimeStamp();
     for (int n = 2; storage->exists(aside); ++n) aside = path + ".bad-" + TimeStamp() + "-" + std::to_string(n);
-    // Copied whole first; the damaged file goes only once its copy is safe.
-    if (!storage->write(aside, *data) || !storage->remove(path)) {
+    // Moved, not copied: the bytes stay as they were, also those of a file that cannot be read.
+    if (!storage->rename(path, aside)) {
         Main::Log("WARNING: no se pudo apartar el archivo danado " + storage->nativePath(path));
         return false;
     }

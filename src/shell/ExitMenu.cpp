@@ -8,6 +8,7 @@
 #include "engine/EngineServices.h"
 #include "engine/TestControls.h"
 #include "platform/Clip.h"
+#include "platform/TextField.h"
 #include "platform/services/Application.h"
 #include "shell/LocalisedClips.h"
 #include "shell/Main.h"
@@ -23,7 +24,17 @@ constexpr double kMenuContinueY = 91;
 
 struct MenuFields : ClipExtension {
     double ContinueY = 0;
+    std::string SavingText;  // the notice's own words while it says that a save failed
 };
+
+// What the saving notice says when the save failed, in the menu's language.
+const struct {
+    const char* language;
+    const char* text;
+} kSaveFailed[] = {{"Spanish", "No se pudo guardar"},  {"English", "Could not save"},
+                   {"Portugues", "Falha ao salvar"},     {"Frances", "Sauvegarde échouée"},
+                   {"Aleman", "Nicht gespeichert"},      {"Italiano", "Salvataggio fallito"},
+                   {"Ruso", "Не удалось сохранить"}};
 
 Clip* Child(Clip& menu, const char* name) { return menu.getChildByName(name); }
 
@@ -69,6 +80,21 @@ void OnClick(Clip& menu, const char* name, std::function<void(Clip&)> fn) {
     });
 }
 
+TextField* SavingText(Clip& menu) {
+    Clip* saving = Child(menu, "mcSaving");
+    Clip* field = saving ? saving->getChildByName("txtTexto") : nullptr;
+    return field ? field->textField() : nullptr;
+}
+
+// The notice goes back to its own words and out of sight.
+void HideSavingNotice(Clip& menu) {
+    SetVisible(menu, "mcSaving", false);
+    MenuFields& fields = menu.ext<MenuFields>();
+    if (fields.SavingText.empty()) return;
+    if (TextField* text = SavingText(menu)) text->text = fields.SavingText;
+    fields.SavingText.clear();
+}
+
 void Drop(Clip& menu, const char* name) {
     if (Clip* c = Child(menu, name)) c->removeEventListeners(EventType::Click);
 }
@@ -78,6 +104,7 @@ void RequestSave(Clip& menu, bool quitAfter) {
     if (e.SavingFromExitMenu) return;
     if (!quitAfter) TestControls::SetStageRate(Main::S().InitialFrameRate);
     RemoveListeners(menu);
+    HideSavingNotice(menu);
     SetVisible(menu, "mcSaving", true);
     ShowMenuButtons(menu, false);
     e.SaveWaitFrames = 0;
@@ -104,8 +131,8 @@ void mcExit_Click(Clip& menu) {
 void mcEfectoSonido_Click(Clip& menu) {
     const bool on = !Checked(menu, "mcEfectoSonido");
     Check(menu, "mcEfectoSonido", on);
+    // Effects are silenced one by one as they play; the master volume is the mute button's.
     Engine::S().SoundOn = on;
-    if (InPlay()) Engine::SetVolume(on ? 1 : 0);
     SaveSettings();
 }
 
@@ -279,6 +306,7 @@ void ShowMenuButtons(Clip& menu, bool on) {
 
 void Show(Clip& menu) {
     SetVisible(menu, "mcMovieConfirmMusic", false);
+    HideSavingNotice(menu);
     menu.visible = true;
     menu.alpha = 1;
     RemoveListeners(menu);
@@ -293,6 +321,22 @@ void Show(Clip& menu) {
 
 void ChangeLanguage(Clip& menu) { LocalisedClips::Relabel(menu); }
 
+void ShowSaveFailed(Clip& menu) {
+    SetVisible(menu, "mcSaving", true);
+    TextField* text = SavingText(menu);
+    if (!text) {
+        Main::Log("WARNING: el aviso de grabacion no tiene texto para decir que la grabacion fallo");
+        return;
+    }
+    const Value language = Main::RootSetting("Language");
+    const char* said = kSaveFailed[1].text;
+    for (const auto& entry : kSaveFailed)
+        if (language.isString() && language.toString() == entry.language) said = entry.text;
+    MenuFields& fields = menu.ext<MenuFields>();
+    if (fields.SavingText.empty()) fields.SavingText = text->text;
+    text->text = said;
+}
+
 void ActivateAmbientMusic(Clip& menu) {
     Check(menu, "mcSonidoAmbiental", true);
     Engine::S().MusicOn = true;
@@ -305,6 +349,7 @@ void Install(EngineServices& services) {
     hooks.AddExitListeners = AddListeners;
     hooks.RemoveExitListeners = RemoveListeners;
     hooks.ShowMenuButtons = ShowMenuButtons;
+    hooks.ShowSaveFailed = ShowSaveFailed;
     auto menu = [] { return Main::Root() ? Main::Root()->getChildByName("mcExit") : nullptr; };
     services.ExitMenuShow = [menu] {
         if (Clip* m = menu()) Show(*m);

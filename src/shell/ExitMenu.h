@@ -24,6 +24,9 @@ void ShowSetupOptions(Clip& menu, bool on);
 // Every label of the menu in the root's current language.
 void ChangeLanguage(Clip& menu);
 void ActivateAmbientMusic(Clip& menu);
+// The saving notice says, in the root's language, that the save failed; the next save request
+// or opening of the menu gives it back its own words.
+void ShowSaveFailed(Clip& menu);
 
 }  // namespace ExitMenu
 

@@ -1,5 +1,6 @@
 #include "shell/MainMenu.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,7 +97,10 @@ private:
         const int players = SavedGame::S().nPlayers;
         const double saved = Value::stringToNumber(e.SavedGameVersion);
         const double current = Main::RootSetting("GameVersion").toNumber();
-        if (players > 0 && saved != current) {
+        // Without a readable version file the version is unknown, not another one: the load
+        // checks the saved game whole and refuses one of another build itself.
+        const bool known = !std::isnan(saved) && saved >= 0;
+        if (players > 0 && known && saved != current) {
             Main::Log("Version grabada=" + e.SavedGameVersion + " version del juego=" + Value(current).toString());
             menu.gotoAndStop("Incompatible");
             return;
@@ -137,7 +141,8 @@ private:
                 if (Application* app = Engine::S().Life.Platform.application) app->requestExit();
                 return;
             }
-            SavedGame::DeleteSavedGame();
+            // The other version's saved game is kept aside, not emptied.
+            SavedGame::SetAsideSavedGame();
             Engine::S().NewGame = true;
             Engine::S().ContinueGame = false;
             menu->gotoAndStop("Instructions");

@@ -288,6 +288,31 @@ TEST_F(PumpkinScriptTest, TheKeypadOpensTheStreetDoorOnlyWithThePaintingRoomsCod
     }
 }
 
+// Digits typed on the open keypad and saved come back in the continued game, which still takes
+// no more than the code's four.
+TEST_F(PumpkinScriptTest, DigitsTypedOnTheKeypadComeBackAfterAContinue) {
+    ASSERT_EQ(Play(""), "");
+    SetFightAside();
+    ASSERT_EQ(More("click TECLADO_PERRO\nidle\n"), "");
+    auto keypad = [] { return Main::Root()->getChildByName("mcIngresoCodigo"); };
+    ASSERT_TRUE(keypad()->visible);
+    auto press = [&](int digit) {
+        const Rect b = keypad()->getChildByName("btnNum" + std::to_string(digit))->getBounds(nullptr);
+        return More("click " + std::to_string(int(b.x + b.width / 2)) + " " + std::to_string(int(b.y + b.height / 2)) +
+                    "\nwait 2\n");
+    };
+    auto shown = [&] { return keypad()->getChildByName("txtCodigo")->textField()->text; };
+    ASSERT_EQ(press(3), "");
+    ASSERT_EQ(press(7), "");
+    ASSERT_EQ(shown(), "37");
+    ASSERT_EQ(Engine::Services().SaveGame(Engine::S().DEFAULT_PLAYER), 0);
+    ASSERT_EQ(More("load\n"), "");
+    ASSERT_TRUE(keypad()->visible);
+    EXPECT_EQ(shown(), "37");
+    for (int digit : {1, 5, 9}) ASSERT_EQ(press(digit), "");
+    EXPECT_EQ(shown(), "3715");
+}
+
 TEST_F(PumpkinScriptTest, ThePaperStaysHiddenAndShowsItsCloseUpWhenCarried) {
     ASSERT_EQ(Play(""), "");
     const std::string hidden = More("click PAPEL\n");

@@ -135,8 +135,8 @@ TEST_F(SoundTest, WhatIsHeardFollowsTheMusicAndEffectsSwitches) {
         };
         EXPECT_GT(level("detect_audio"), 0) << "the start-up check is heard whatever the switches";
         if (c.music) EXPECT_GT(level("fondo_suspenso"), 0) << "the menu music";
-        // In play the effects switch is the game's volume: off, the rooms' music plays unheard.
-        if (c.music) EXPECT_EQ(level("fondo_halloween") > 0, c.effects) << "the rooms' music";
+        // The effects switch silences effects only: the rooms' music is the music switch's.
+        if (c.music) EXPECT_GT(level("fondo_halloween"), 0) << "the rooms' music";
         for (const char* music : {"fondo_suspenso", "fondo_halloween"})
             if (!c.music) EXPECT_EQ(level(music), -1) << music << " is not even started";
         for (const char* effect : {"cartoon_sorpresa", "Pierde"}) {

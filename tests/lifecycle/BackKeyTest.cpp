@@ -181,8 +181,10 @@ TEST_F(BackKeyTest, AFailingSaveIsTriedABoundedNumberOfTimesThenTheMenuComesBack
     };
     bool buttonsShown = false;
     E().Life.Hooks.ShowMenuButtons = [&](Clip&, bool show) { buttonsShown = show; };
-    int listening = 1;  // attached when the menu opened
+    int listening = 1;  // attached when the menu opened, taken away by the save request
     E().Life.Hooks.AddExitListeners = [&](Clip&) { ++listening; };
+    int failedShown = 0;
+    E().Life.Hooks.ShowSaveFailed = [&](Clip&) { ++failedShown; };
     BackKey::SaveFromMenu(true);
     Step(1 + BackKey::MAX_SAVE_TRIES + 5);
     EXPECT_EQ(saves, BackKey::MAX_SAVE_TRIES);
@@ -194,7 +196,8 @@ TEST_F(BackKeyTest, AFailingSaveIsTriedABoundedNumberOfTimesThenTheMenuComesBack
     EXPECT_TRUE(exitMenu->visible);
     EXPECT_TRUE(exitMenu->mouseEnabled) << "the menu is the player's again";
     EXPECT_TRUE(buttonsShown);
-    EXPECT_EQ(listening, 1) << "the buttons' listeners are not attached twice";
+    EXPECT_EQ(listening, 2) << "the listeners that the save request took away are attached again";
+    EXPECT_EQ(failedShown, 1) << "the notice says once that the save failed";
     EXPECT_EQ(stage->frameRate(), 1);
 
     ASSERT_TRUE(stage->back());

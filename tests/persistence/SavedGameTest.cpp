@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -264,9 +266,13 @@ TEST_F(SavedGames, ADamagedSlotIsSetAsideAndANewGameStarts) {
         return d;
     };
     std::string noEngine = FileCodec::EncodeFile("_$#|_Items.txt_$|#_U%\r\n_$#|_");
+    // The slot holds the case's bytes; an unreadable one holds them but its reads fail, and a
+    // pipe stands in its place instead (no bytes: nothing to keep, and nothing may wait on it).
+    enum Kind { Bytes, Unreadable, Pipe };
     struct Case {
         const char* what;
         std::string data;
+        Kind kind = Bytes;
     } cases[] = {
         {"no bytes", ""},
         {"cut to 1 byte", good.substr(0, 1)},
@@ -282,19 +288,34 @@ TEST_F(SavedGames, ADamagedSlotIsSetAsideAndANewGameStarts) {
         {"zlib of a text of the key", FileCodec::EncodeFile("no es un contenedor")},
         {"a container without the engine", noEngine},
         {"enormous", FileCodec::Compress(std::string(FileCodec::MAX_DECODED_BYTES + 100, '_'))},
+        {"a good save that cannot be read", good, Unreadable},
+        {"a pipe in its place", "", Pipe},
     };
+    const std::string slotPath = folder + "/data/" + kSlot;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const auto& aside : AsideSlots()) storage->remove(aside);
-        ASSERT_TRUE(storage->write(kSlot, c.data));
-        Rescan();
+        storage->setReadFaultHook(nullptr);
+        if (c.kind == Pipe) {
+            ASSERT_TRUE(storage->remove(kSlot));
+            ASSERT_EQ(::mkfifo(slotPath.c_str(), 0644), 0);
+        } else {
+            ASSERT_TRUE(storage->write(kSlot, c.data));
+        }
+        if (c.kind == Unreadable) storage->setReadFaultHook([](const std::string& name) { return name == kSlot; });
+        Rescan();  // returns: a pipe is refused, not waited on
+        storage->setReadFaultHook(nullptr);
         EXPECT_EQ(SavedGame::S().nPlayers, 0);
         EXPECT_EQ(test::CountLoggedLines("No hay juegos grabados"), 1);
-        EXPECT_EQ(test::CountLoggedLines("juego grabado esta danado"), 1);
-        EXPECT_FALSE(storage->exists(kSlot));
         const auto aside = AsideSlots();
-        ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(storage->read(aside[0]), c.data) << "kept as it was";
+        if (c.kind == Pipe) {
+            EXPECT_TRUE(aside.empty()) << "no bytes to keep";
+        } else {
+            EXPECT_EQ(test::CountLoggedLines("juego grabado esta danado"), 1);
+            EXPECT_FALSE(storage->exists(kSlot));
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(storage->read(aside[0]), c.data) << "kept as it was";
+        }
         EXPECT_EQ(SavedGame::LoadGame("Player1"), SAVE_REFUSED) << "nothing left to continue";
 
         Play("NUEVO", 50);

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "PersistFixture.h"
+#include "persistence/FileCodec.h"
 #include "persistence/Settings.h"
 
 namespace wag {
@@ -78,9 +85,13 @@ TEST_F(SettingsFiles, TheDeviceLanguageMustBeOfferedAsItIsWritten) {
     }
 }
 
-TEST_F(SettingsFiles, APausedGameWritesTheVolumeBeforeThePause) {
+// The volume written is the mute button's choice: neither the paused mixer's silence nor a
+// volume remembered while a loader or the effects switch had muted it.
+TEST_F(SettingsFiles, APausedGameWritesTheMuteButtonsVolumeNotThePausedMixers) {
     Engine::S().GameState = GAME_STATE_PAUSED;
-    Engine::S().PrevVolume = 0.25;
+    Engine::S().SettingsVolume = 0.25;
+    Engine::SetVolume(0);
+    Engine::S().PrevVolume = 0;
     EXPECT_EQ(Settings::SettingsText().substr(0, 13), "English;0.25;");
 }
 
@@ -95,6 +106,58 @@ TEST_F(SettingsFiles, ADamagedSettingsFileGivesTheDefaultsAndIsKept) {
     bool kept = false;
     for (auto& e : storage->list(kGame)) kept = kept || e.name.rfind("settings.txt.bad-", 0) == 0;
     EXPECT_TRUE(kept);
+}
+
+// A settings file that cannot be read, or a pipe in its place, gives the defaults at once; the
+// unreadable file is kept aside with its bytes, and the next write of the settings succeeds.
+TEST_F(SettingsFiles, AnUnreadableSettingsFileOrAPipeGivesTheDefaultsWithoutWaiting) {
+    const std::string name = "wagbert_haunted_house/settings.txt";
+    const std::string stored = FileCodec::EncodeFile("Ruso;0;false;false;false;2");
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "unreadable");
+        for (auto& e : storage->list(kGame))
+            if (e.name.rfind("settings.txt.bad-", 0) == 0) storage->remove(StorageFolders::Join(kGame, e.name));
+        ASSERT_TRUE(storage->remove(name));
+        if (pipe) {
+            ASSERT_EQ(::mkfifo((folder + "/data/" + name).c_str(), 0644), 0);
+        } else {
+            ASSERT_TRUE(storage->write(name, stored));
+            storage->setReadFaultHook([name](const std::string& n) { return n == name; });
+        }
+        Engine::S().TextSpeed = 2;
+        Settings::LoadSettings();
+        storage->setReadFaultHook(nullptr);
+        EXPECT_EQ(Engine::S().TextSpeed, 1);
+        EXPECT_TRUE(Engine::S().SoundOn);
+        std::vector<std::string> kept;
+        for (auto& e : storage->list(kGame))
+            if (e.name.rfind("settings.txt.bad-", 0) == 0) kept.push_back(StorageFolders::Join(kGame, e.name));
+        if (pipe) {
+            EXPECT_TRUE(kept.empty());
+        } else {
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(storage->read(kept[0]), stored) << "kept byte for byte";
+        }
+        EXPECT_TRUE(Settings::SaveSettings());
+        EXPECT_EQ(StorageFolders::LoadFile2(kGame, "settings.txt"), Settings::SettingsText());
+    }
+}
+
+// Temporary files of writes cut short in an ended process go at start; a live one's stay.
+TEST_F(SettingsFiles, TheStartRemovesTheTemporaryFilesOfCutShortWrites) {
+    namespace fs = std::filesystem;
+    const fs::path slotFolder = fs::path(folder) / "data" / kGame / "Player1";
+    const fs::path stale = slotFolder / ".slot1.txt.tmp-999999999-3";
+    const fs::path live = slotFolder / (".slot1.txt.tmp-" + std::to_string(::getpid()) + "-1");
+    const fs::path staleSettings = fs::path(folder) / "data" / kGame / ".settings.txt.tmp-999999999-0";
+    for (const fs::path& p : {stale, live, staleSettings}) std::ofstream(p) << "half a write";
+    Persistence::Reset();
+    DebugLog::Reset();
+    StorageFolders::InitStoragePaths();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_FALSE(fs::exists(staleSettings));
+    EXPECT_TRUE(fs::exists(live)) << "a write in progress is left alone";
+    EXPECT_EQ(test::CountLoggedLines("Archivos temporales de escrituras interrumpidas borrados"), 2);
 }
 
 TEST_F(SettingsFiles, TheVersionFileIsTheGameVersion) {

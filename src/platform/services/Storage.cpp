@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,8 +79,9 @@ std::string FolderStorage::nativePath(const std::string& name) const {
 }
 
 std::optional<std::string> FolderStorage::read(const std::string& name) const {
-    if (!validName(name)) return std::nullopt;
-    int fd = ::open(nativePath(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (!validName(name) || (readFault_ && readFault_(name))) return std::nullopt;
+    // Opened without waiting, so that a pipe put in the file's place is refused, not waited on.
+    int fd = ::open(nativePath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::nullopt;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -142,6 +144,37 @@ bool FolderStorage::remove(const std::string& name) {
     const std::string path = nativePath(name);
     if (isFolder(path)) return false;
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool FolderStorage::rename(const std::string& from, const std::string& to) {
+    if (!validName(from) || !validName(to)) return false;
+    const std::string source = nativePath(from), target = nativePath(to);
+    struct stat st;
+    if (::lstat(source.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    // link() refuses an existing target, so nothing is ever moved over another file.
+    if (::link(source.c_str(), target.c_str()) == 0) return ::unlink(source.c_str()) == 0;
+    // A pipe or a file system without hard links: the target's absence is checked first.
+    if (::lstat(target.c_str(), &st) == 0 || errno != ENOENT) return false;
+    return ::rename(source.c_str(), target.c_str()) == 0;
+}
+
+int FolderStorage::removeStaleTemporaries(const std::string& folder) {
+    if (!validName(folder, true)) return 0;
+    const std::string path = nativePath(folder);
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (dirent* e = ::readdir(dir)) {
+        // ".<name>.tmp-<pid>-<n>", as write() names them; a live process's write is left alone.
+        const std::string n = e->d_name;
+        const size_t at = n.find(".tmp-");
+        if (n.empty() || n[0] != '.' || at == std::string::npos) continue;
+        const long pid = std::strtol(n.c_str() + at + 5, nullptr, 10);
+        if (pid > 0 && (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)) continue;
+        if (::unlink((path + "/" + n).c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 bool FolderStorage::createFolder(const std::string& name) {
@@ -208,6 +241,15 @@ bool MemoryStorage::exists(const std::string& name) const { return validName(nam
 bool MemoryStorage::remove(const std::string& name) {
     if (!validName(name) || folderExists(name)) return false;
     files_.erase(name);
+    return true;
+}
+
+bool MemoryStorage::rename(const std::string& from, const std::string& to) {
+    if (!validName(from) || !validName(to) || !files_.count(from) || files_.count(to) || folderExists(to) ||
+        !folderExists(parentOf(to)))
+        return false;
+    files_[to] = std::move(files_[from]);
+    files_.erase(from);
     return true;
 }
 

@@ -28,13 +28,20 @@ public:
 
     virtual ~Storage() = default;
 
-    // Whole content, or nothing when the file does not exist or cannot be read.
+    // Whole content, or nothing when the file does not exist or cannot be read. Only regular
+    // files are read; anything else (a pipe, a device) is refused without waiting on it.
     virtual std::optional<std::string> read(const std::string& name) const = 0;
     // Needs the file's folder to exist (createFolder); does not create it.
     virtual bool write(const std::string& name, std::string_view data) = 0;
     virtual bool exists(const std::string& name) const = 0;
     // True when the file is gone afterwards (also when it never existed); refuses folders.
     virtual bool remove(const std::string& name) = 0;
+    // Moves a file to a name that holds nothing yet, bytes untouched, also a file that cannot be
+    // read; false when either name is refused, the target exists or the move failed.
+    virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // Removes the temporary files of writes that were cut short (their process has ended) from
+    // a folder; answers how many went.
+    virtual int removeStaleTemporaries(const std::string& folder) = 0;
     // Creates a folder and its missing parents; "" is the root itself. True when it exists after.
     virtual bool createFolder(const std::string& name) = 0;
     // The entries of a folder ("" for the root) sorted by name; empty when it does not exist.
@@ -64,9 +71,13 @@ public:
     bool write(const std::string& name, std::string_view data) override;
     bool exists(const std::string& name) const override;
     bool remove(const std::string& name) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    int removeStaleTemporaries(const std::string& folder) override;
     bool createFolder(const std::string& name) override;
     std::vector<Entry> list(const std::string& folder) const override;
     std::string nativePath(const std::string& name) const override;
+    // Test hook: returns true to make the read of that name fail as an unreadable file's would.
+    void setReadFaultHook(std::function<bool(const std::string& name)> hook) { readFault_ = std::move(hook); }
 
     // The user's data folder for an application folder name: $XDG_DATA_HOME/<app>, else
     // $HOME/.local/share/<app>; "" when neither variable is usable.
@@ -76,6 +87,7 @@ private:
     bool failAt(WriteStep step) const { return fault_ && fault_(step); }
     std::string root_;
     FaultHook fault_;
+    std::function<bool(const std::string&)> readFault_;
 };
 
 // Files in memory, for tests that do not want the file system. The root always exists; other
@@ -89,6 +101,8 @@ public:
     bool write(const std::string& name, std::string_view data) override;
     bool exists(const std::string& name) const override;
     bool remove(const std::string& name) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    int removeStaleTemporaries(const std::string&) override { return 0; }  // writes are never cut short
     bool createFolder(const std::string& name) override;
     std::vector<Entry> list(const std::string& folder) const override;
     std::string nativePath(const std::string& name) const override { return "memory:/" + name; }

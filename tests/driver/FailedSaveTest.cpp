@@ -1,0 +1,175 @@
+// A save from the pause menu that fails, played through the program: a folder where the slot
+// file goes, a slot folder that takes no writes, a full disk (the storage's fault hook failing
+// every write). The menu comes back with its buttons working, its saving notice says in the
+// player's language that the save failed, the saved game from before is as it was, and play goes
+// on; once the fault is gone the next save is written. And a data folder that cannot be made:
+// nothing offers a save, and quit closes the game.
+#include "DriverFixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/Engine.h"
+#include "persistence/SlotContainer.h"
+#include "persistence/StorageFolders.h"
+#include "platform/Clip.h"
+#include "platform/TextField.h"
+#include "shell/Main.h"
+
+namespace wag::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Fault { FolderInPlace, ReadOnlyFolder, FullDisk };
+
+struct Case {
+    const char* name;
+    Fault fault;
+    const char* language;
+    const char* notice;  // what the saving notice says after the failure
+};
+const Case kCases[] = {
+    {"a folder in place of the slot file", Fault::FolderInPlace, "English", "Could not save"},
+    {"a folder in place of the slot file", Fault::FolderInPlace, "Spanish", "No se pudo guardar"},
+    {"a read-only slot folder", Fault::ReadOnlyFolder, "Aleman", "Nicht gespeichert"},
+    {"a read-only slot folder", Fault::ReadOnlyFolder, "Portugues", "Falha ao salvar"},
+    {"a full disk", Fault::FullDisk, "Ruso", "Не удалось сохранить"},
+    {"a full disk", Fault::FullDisk, "Frances", "Sauvegarde échouée"},
+    {"a full disk", Fault::FullDisk, "Italiano", "Salvataggio fallito"},
+};
+
+class FailedSaveTest : public DriverTest {
+protected:
+    fs::path SlotFolder() const { return data.path() / "data" / DEFAULT_SAVE_FOLDER / Engine::S().DEFAULT_PLAYER; }
+    fs::path Slot() const { return SlotFolder() / SLOT_FILE; }
+    static std::string Bytes(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    static constexpr uid_t kNobody = 65534;
+    bool droppedRoot = false;
+    void TearDown() override {
+        GiveBackRoot();
+        DriverTest::TearDown();
+    }
+    FolderStorage& Storage() { return dynamic_cast<FolderStorage&>(*runner->services().storage); }
+    static Clip* Menu() { return Main::Root()->getChildByName("mcExit"); }
+    static std::string Notice() {
+        Clip* saving = Menu()->getChildByName("mcSaving");
+        if (!saving || !saving->visible) return "(hidden)";
+        Clip* text = saving->getChildByName("txtTexto");
+        return text && text->textField() ? text->textField()->text : "(no text)";
+    }
+    // A click at the middle of a button of the pause menu, as a player clicks it.
+    std::string ClickMenu(const char* button) {
+        const Rect b = Menu()->getChildByName(button)->getBounds(nullptr);
+        return More("click " + std::to_string(std::lround(b.x + b.width / 2)) + " " +
+                    std::to_string(std::lround(b.y + b.height / 2)) + "\nwait 5\n");
+    }
+    // Makes the next save fail. A read-only folder does not stop the superuser, so the test run
+    // as root saves as an unprivileged user until GiveBackRoot.
+    bool Break(Fault fault) {
+        switch (fault) {
+            case Fault::FolderInPlace:
+                fs::remove(Slot());
+                fs::create_directory(Slot());
+                return true;
+            case Fault::ReadOnlyFolder: {
+                fs::permissions(SlotFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+                droppedRoot = ::geteuid() == 0 && ::seteuid(kNobody) == 0;
+                const fs::path probe = SlotFolder() / "probe";
+                const bool stopped = !std::ofstream(probe);
+                if (!stopped) fs::remove(probe);
+                return stopped;
+            }
+            case Fault::FullDisk:
+                Storage().setFaultHook([](FolderStorage::WriteStep s) { return s == FolderStorage::WriteStep::Write; });
+                return true;
+        }
+        return false;
+    }
+    void GiveBackRoot() {
+        if (!droppedRoot) return;
+        droppedRoot = false;
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    void Mend(Fault fault) {
+        GiveBackRoot();
+        fs::permissions(SlotFolder(), fs::perms::owner_all);
+        if (fault == Fault::FolderInPlace) fs::remove(Slot());
+        Storage().setFaultHook(nullptr);
+    }
+};
+
+TEST_F(FailedSaveTest, TheMenuComesBackSaysSoKeepsTheOldSaveAndPlayGoesOn) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + c.language);
+        ScriptRun r = Run(std::string("lang ") + c.language + "\nnew-game\nsave\n", "game");
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string before = Bytes(Slot());
+        ASSERT_FALSE(before.empty());
+        if (!Break(c.fault)) {
+            Mend(c.fault);
+            ADD_FAILURE() << "the fault did not stop a write";
+            continue;
+        }
+        const std::string failed = More("wait 30\nsave\n");
+        EXPECT_NE(failed.find("the pause menu did not close after saving"), std::string::npos) << failed;
+        runner->step(10);
+        GiveBackRoot();
+        EXPECT_TRUE(Menu()->visible);
+        EXPECT_EQ(Notice(), c.notice);
+        if (const char* png = std::getenv("WAG_FAILED_SAVE_PNG")) runner->writePng(png + std::string(c.language) + ".png");
+        EXPECT_FALSE(Engine::S().SavingFromExitMenu);
+        if (c.fault == Fault::FolderInPlace)
+            EXPECT_TRUE(fs::is_directory(Slot())) << "what stood in the slot's place is left alone";
+        else
+            EXPECT_EQ(Bytes(Slot()), before) << "the saved game from before is as it was";
+
+        // The buttons answer again: continue closes the menu and the game plays on.
+        EXPECT_EQ(ClickMenu("mcContinue"), "");
+        EXPECT_FALSE(Menu()->visible);
+        EXPECT_EQ(More("click AUX_HALL\nidle\nexpect character mcWagbert\n"), "");
+
+        // With the fault gone, the menu saves again and its notice has its own words.
+        Mend(c.fault);
+        EXPECT_EQ(More("wait 30\nsave\n"), "");
+        EXPECT_NE(Bytes(Slot()), before);
+        Clip* saving = Menu()->getChildByName("mcSaving");
+        EXPECT_NE(saving->getChildByName("txtTexto")->textField()->text, c.notice);
+        EXPECT_EQ(More("load\nexpect character mcWagbert\n"), "");
+    }
+}
+
+// A data folder that cannot be made: the pause menu offers no save and no automatic save, and
+// quit closes the game at once, with automatic saving switched on.
+TEST_F(FailedSaveTest, WithoutAWritableDataFolderNothingOffersASaveAndQuitClosesTheGame) {
+    Options o = RunOptions("lang English\nnew-game\n", "game");
+    o.data = "/dev/null/x";
+    runner = std::make_unique<HeadlessRunner>(o);
+    std::ostringstream err;
+    ASSERT_EQ(runner->run(err), 0) << err.str();
+    EXPECT_TRUE(Engine::S().AutoSave);
+    ASSERT_EQ(More("back\nwait 10\n"), "");
+    ASSERT_TRUE(Menu()->visible);
+    for (const char* offered : {"mcContinue", "mcExit", "mcEfectoSonido"})
+        EXPECT_TRUE(Menu()->getChildByName(offered)->visible) << offered;
+    for (const char* hidden : {"mcSave", "mcSaveExit", "mcAutoSave", "mcAutoSaveLabel"})
+        EXPECT_FALSE(Menu()->getChildByName(hidden)->visible) << hidden;
+    ClickMenu("mcExit");
+    EXPECT_TRUE(runner->services().application.exitRequested());
+    EXPECT_FALSE(Engine::S().SavingFromExitMenu);
+}
+
+}  // namespace
+}  // namespace wag::test
