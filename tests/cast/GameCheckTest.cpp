@@ -142,7 +142,8 @@ TEST(SoundChecker, ANameWithoutItsSoundOrItsFileIsNamedOnceWithItsFirstPlayer) {
                                         "sound no_definido: not in the sound library (played by E)"}));
 }
 
-// The check command over a copy of the game and its sounds, changed in one place.
+// The check command over a copy of the game and its sounds, changed in one place (unchanged, the
+// game has none of these findings: the content_check test holds it to its list).
 class CheckCommandTest : public ::testing::Test {
 public:
     // A fresh copy of the game and its sounds.
@@ -197,9 +198,6 @@ TEST_F(CheckCommandTest, ATextShortOfALanguageOrASoundWithoutItsFileAnswersOneWi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Copy();
-        std::string before;
-        Check(before);
-        EXPECT_EQ(before.find(c.line), std::string::npos) << "unchanged, the copy has no such line";
         c.change(*this);
         std::string out;
         EXPECT_EQ(Check(out), 1) << out;
