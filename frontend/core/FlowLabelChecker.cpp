@@ -1,15 +1,13 @@
 #include "core/FlowLabelChecker.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
 #include <utility>
 
-#include "core/HeadlessRunner.h"
-#include "core/Script.h"
+#include "core/GameCheck.h"
+#include "core/TaskPlace.h"
 #include "engine/Engine.h"
 #include "platform/Clip.h"
 #include "platform/Symbol.h"
@@ -173,32 +171,6 @@ bool Checked(const LabelAsk& ask) { return ask.clip && ask.label.find('<') == st
 // The clip's symbol: classes may be shared by several looks, symbol names are not.
 std::string ClipName(const Clip& c) { return c.symbol() ? c.symbol()->name : c.name; }
 
-std::string Where(const Task& t) {
-    const Friend* flow = t.TaskFriend;
-    const Item* owner = flow ? flow->Item : nullptr;
-    const std::string room = owner && owner->Scene ? owner->Scene->Name : "?";
-    return "room " + room + ", flow " + (owner ? owner->ID : "?") + "." + (flow ? flow->Name : "?") + ", task " + t.ID;
-}
-
-// A temporary folder that goes with its contents at the end of the scope.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wagbert-check-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 }  // namespace
 
 std::vector<std::string> CheckFlowLabels() {
@@ -212,34 +184,14 @@ std::vector<std::string> CheckFlowLabels() {
         const bool found = std::any_of(asks.begin(), asks.end(), [](const auto& a) { return HasLabel(*a.second.clip, a.second.label); });
         if (found) continue;
         for (const auto& [target, ask] : asks)
-            findings.push_back(Where(*t) + ": " + (target.item ? "item " : "clip path ") + target.name + ": clip " +
+            findings.push_back(TaskPlace(*t) + ": " + (target.item ? "item " : "clip path ") + target.name + ": clip " +
                                ClipName(*ask.clip) + " lacks the label \"" + ask.label + "\"");
     }
     return findings;
 }
 
 std::vector<std::string> CheckFlowLabelsOf(const std::filesystem::path& folder, std::string& error) {
-    ScratchFolder data;
-    if (data.path().empty()) {
-        error = "cannot make a temporary data folder";
-        return {};
-    }
-    Options o;
-    o.headless = true;
-    o.data = (data.path() / "data").string();
-    o.content = {folder.string()};
-    HeadlessRunner runner(o);
-    if (std::string why = runner.start(); !why.empty()) {
-        error = why;
-        return {};
-    }
-    // A new game builds every room's flows while it loads.
-    const ScriptParse script = parseScript("new-game\n", "check");
-    if (std::string why = runner.play(script.actions, "check"); !why.empty()) {
-        error = why;
-        return {};
-    }
-    return CheckFlowLabels();
+    return CheckNewGameOf(folder, error, [](const Options&) { return CheckFlowLabels(); });
 }
 
 }  // namespace wag

@@ -13,7 +13,12 @@
 #include "BuildPaths.h"
 #include "core/CastGenerator.h"
 #include "core/ContentChecker.h"
+#include "core/ConversationChecker.h"
 #include "core/FlowLabelChecker.h"
+#include "core/GameCheck.h"
+#include "core/Paths.h"
+#include "core/Session.h"
+#include "core/SoundChecker.h"
 #include "core/SoundGenerator.h"
 #include "platform/ContentDocument.h"
 #include "core/WalkTablesGenerator.h"
@@ -223,8 +228,9 @@ int SoundsTool(const ToolArgs& t) {
 }
 
 // check [FOLDER]: what the code asks of the game document in FOLDER (default: the source tree's
-// content/game) and the document lacks, the labels its rooms' flows ask of their items' clips
-// included (a new game is started for them), one finding a line; the answer is 1 when there is any.
+// content/game) and the document lacks, its texts' languages, and, in a new game started for
+// them, the labels its rooms' flows ask of their items' clips, its conversations and the sounds
+// it plays; one finding a line; the answer is 1 when there is any.
 int CheckTool(const ToolArgs& t) {
     std::filesystem::path folder = std::filesystem::path(WAG_SOURCE_DIR) / "content" / "game";
     if (t.Args.size() > 1 || (t.Args.size() == 1 && t.Args[0].starts_with("-"))) {
@@ -246,7 +252,14 @@ int CheckTool(const ToolArgs& t) {
     std::vector<std::string> findings = CheckContent(library, doc.rootSymbol, tables);
     for (std::string& f : CheckTexts(doc.texts)) findings.push_back(std::move(f));
     std::string gameError;
-    for (std::string& f : CheckFlowLabelsOf(folder, gameError)) findings.push_back(std::move(f));
+    const auto played = [](const Options& o) {
+        std::vector<std::string> out = CheckFlowLabels();
+        for (std::string& f : CheckConversations()) out.push_back(std::move(f));
+        const std::filesystem::path sounds = soundFolder(o);
+        for (std::string& f : CheckSounds(SoundsPlayed(), loadSounds(sounds), sounds)) out.push_back(std::move(f));
+        return out;
+    };
+    for (std::string& f : CheckNewGameOf(folder, gameError, played)) findings.push_back(std::move(f));
     if (!gameError.empty()) {
         t.Err << "wagbert tools check: the game did not start: " << gameError << '\n';
         return kUsageError;

@@ -47,19 +47,7 @@ SoundBank::~SoundBank() {
         if (chunk) Mix_FreeChunk(chunk);
 }
 
-std::string SoundBank::fileFor(const SoundInfo& info) const {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!info.file.empty()) {
-        fs::path p = fs::path(folder_) / info.file;
-        return fs::is_regular_file(p, ec) ? p.string() : "";
-    }
-    for (const char* ext : {".ogg", ".wav"}) {
-        fs::path p = fs::path(folder_) / (info.name + ext);
-        if (fs::is_regular_file(p, ec)) return p.string();
-    }
-    return "";
-}
+std::string SoundBank::fileFor(const SoundInfo& info) const { return SoundLibrary::audioFile(info, folder_); }
 
 Mix_Chunk* SoundBank::chunk(const std::string& name) {
     if (!audio_) return nullptr;

@@ -4,6 +4,7 @@
 #include "dialogue/DialogWindow.h"
 #include "dialogue/Voice.h"
 #include "engine/Engine.h"
+#include "engine/FlowScheduler.h"
 #include "shell/Main.h"
 #include "tasks/Task.h"
 
@@ -40,9 +41,11 @@ void Conversation::Process() {
     if (!Engine::S().DialogTask || m.blockName.empty()) return;
     if (!m.started) {
         if (!m.player.HasBlock || !m.player.HasBlock(m.blockName)) {
+            // As a block missing later in the conversation: every flow stops.
             Main::Log("No se encontro el bloque de dialogo: " + m.blockName + " se cancelará la tarea");
             m.blockName.clear();
             FinishDialogTask();
+            FlowScheduler::StopAllTasks();
             return;
         }
         m.started = true;

@@ -2,7 +2,8 @@
 // The engine's dialogue manager as TALK tasks see it: a conversation starts at a block, is played
 // once per game step while the engine's dialogue task is set, and finishes that task when it
 // ends or is cancelled. How blocks are played belongs to the conversation code, which installs
-// its Player; without one no block exists, so a TALK task logs the missing block and finishes.
+// its Player; without one no block exists, so a TALK task logs the missing block, finishes and
+// stops every flow, as a missing block does.
 #include <functional>
 #include <string>
 

@@ -142,7 +142,8 @@ public:
     DialogOption* Option(int i) const;
 
     // Puts the options on the dialogue window / takes them off.
-    void ShowOptions();
+    // Puts the options whose conditions hold on the window; how many of them can be chosen.
+    int ShowOptions();
     void HideOptions();
 };
 

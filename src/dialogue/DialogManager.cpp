@@ -1,6 +1,8 @@
 #include "dialogue/DialogManager.h"
 #include "dialogue/DialogParts.h"
 
+#include <algorithm>
+
 #include "dialogue/Conversation.h"
 #include "dialogue/Voice.h"
 #include "engine/ClipFields.h"
@@ -86,6 +88,7 @@ void DialogManager::Start(const std::string& block, Clip* mainMovie) {
     BlockName = block;
     Started = false;
     lineShown_ = false;
+    skipChain_.clear();
 }
 
 void DialogManager::DialogTimerTick() {
@@ -113,9 +116,18 @@ void DialogManager::Perform() {
     DialogBlock& b = *curBlock;
     const std::string skip = DialogBlock::EvalJump(b.SkipCondition, b.SkipTo);
     if (!skip.empty()) {
+        if (skipChain_.empty()) skipChain_.push_back(b.Name);
+        if (std::find(skipChain_.begin(), skipChain_.end(), skip) != skipChain_.end()) {
+            Main::Log("WARNING: los saltos del bloque de dialogo: " + b.Name + " vuelven al bloque: " + skip +
+                      ", se termina el dialogo");
+            EndConversation();
+            return;
+        }
+        skipChain_.push_back(skip);
         BlockName = skip;
         return;
     }
+    skipChain_.clear();
     if (!Started) {
         DialogTimerCurrentType = PHASE_INITIAL;
         b.curInitialDelay = b.curTalkDelay = b.curAditionalDelay = 0;
@@ -132,8 +144,11 @@ void DialogManager::Perform() {
         if (b.BlockType == "B") {
             StartLine(b);
             DialogTimerCurrentType = PHASE_TALKING;
-        } else if (b.BlockType == "O" && !b.OptionsShowed) {
-            b.ShowOptions();
+        } else if (b.BlockType == "O" && !b.OptionsShowed && b.ShowOptions() == 0) {
+            // Nothing to choose would hold the window, and every flow behind it, for ever.
+            Main::Log("WARNING: el bloque de dialogo: " + b.Name + " no tiene opciones que mostrar, se termina el dialogo");
+            b.HideOptions();
+            EndConversation();
         }
         return;
     }
@@ -183,6 +198,7 @@ void DialogManager::DialogManagerNextBlock(const std::string& target) {
 
 void DialogManager::Cancel() {
     BlockName.clear();
+    skipChain_.clear();
     bool endFlow = false;
     if (DialogBlock* b = curBlock) {
         if (b->Voice && b->Voice->CurDialog) b->Voice->Cancel();
@@ -207,6 +223,7 @@ void DialogManager::Cancel() {
 
 void DialogManager::EndConversation() {
     BlockName.clear();
+    skipChain_.clear();
     Started = false;
     lineShown_ = false;
     HideWindow(*this);

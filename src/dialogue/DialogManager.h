@@ -91,6 +91,9 @@ public:
 private:
     void StartLine(DialogBlock& b);
     void EndLine(DialogBlock& b);
+    // The blocks that skip jumps passed through since a block last played; a jump back to one of
+    // them would loop for ever.
+    std::vector<std::string> skipChain_;
     std::optional<bool> adjustPanelPosition_;
     PopUpLine line_;
     bool lineShown_ = false;

@@ -175,12 +175,12 @@ void ChooseOption(int index) {
 
 }  // namespace DialogWindow
 
-void DialogBlock::ShowOptions() {
+int DialogBlock::ShowOptions() {
     DialogManager& m = DialogManager::Get();
     if (Clip* w = m.DialogWindow.get()) w->visible = true;
     m.DialogWindowVisible = true;
     m.LastOptionBlock = this;
-    int shown = 0;
+    int shown = 0, selectable = 0;
     for (int i = 1; i <= nOptions; ++i) {
         DialogOption& option = *Option(i);
         if (!Engine::IsMet(option.ShowCondition)) continue;
@@ -205,9 +205,11 @@ void DialogBlock::ShowOptions() {
             slot->gotoAndStop(kUsedFrame);
         } else {
             DialogWindow::SetupOption(*slot, 3, 4, i);
+            ++selectable;
         }
     }
     OptionsShowed = true;
+    return selectable;
 }
 
 void DialogBlock::HideOptions() {

@@ -33,7 +33,7 @@ void Forget(SoundChannelPtr& channel) {
 SoundChannelPtr PlaySound(const std::string& name, std::optional<int> repetitions, bool forced, double startMs,
                           bool effect) {
     EngineState& e = Engine::S();
-    if (!forced && !e.AudioDetected && name != "detect_audio") return nullptr;
+    if (!forced && !e.AudioDetected && name != kAudioCheckSound) return nullptr;
     Mixer* mixer = TheMixer();
     if (!mixer || !mixer->library().contains(name)) {
         Main::Log("No se ha definido el sonido: " + name + " debe incluirlo con el comando EditSounds");
@@ -63,7 +63,7 @@ void StopAllSounds() {
 
 void DetectAudio() {
     EngineState& e = Engine::S();
-    e.DetectAudioChannel = PlaySound("detect_audio");
+    e.DetectAudioChannel = PlaySound(kAudioCheckSound);
     if (e.DetectAudioChannel)
         e.DetectAudioChannel->onComplete([](SoundChannel&) {
             EngineState& state = Engine::S();

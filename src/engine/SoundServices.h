@@ -12,6 +12,9 @@ struct EngineServices;
 
 namespace SoundServices {
 
+// The sound of the audio check.
+inline constexpr const char* kAudioCheckSound = "detect_audio";
+
 // The playing channel, or null (before the audio check, for an unknown sound, no free channel).
 // Without repetitions the sound plays once from its start.
 SoundChannelPtr PlaySound(const std::string& name, std::optional<int> repetitions = std::nullopt,

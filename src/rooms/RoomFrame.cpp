@@ -1,5 +1,6 @@
 #include "rooms/RoomFrame.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "dialogue/DialogBlock.h"
@@ -27,7 +28,19 @@ const std::vector<std::string>& Texts(const std::string& room, const std::string
     auto r = Table().find(room);
     if (r != Table().end()) {
         auto k = r->second.find(key);
-        if (k != r->second.end() && k->second.size() == kTextLanguages) return k->second;
+        if (k != r->second.end() && !k->second.empty() && !k->second[0].empty()) {
+            std::vector<std::string>& texts = k->second;
+            // A language without a text of its own shows the Spanish one. The entry is completed
+            // in place, so it is logged once.
+            const auto lacking = [&] { return std::find(texts.begin(), texts.end(), "") != texts.end(); };
+            if (texts.size() != kTextLanguages || lacking()) {
+                Main::Log(Value("Texto sin todos los idiomas: " + room + "." + key + ", se muestra en español"));
+                texts.resize(kTextLanguages);
+                for (std::string& t : texts)
+                    if (t.empty()) t = texts[0];
+            }
+            return texts;
+        }
     }
     Main::Log(Value("Sin texto: " + room + "." + key));
     // Kept in the table so that every later use answers the same vector.

@@ -19,8 +19,9 @@ namespace rooms {
 // The text table the room scripts read (the game assembly sets it before the loader runs).
 void SetTexts(TextTable texts);
 void ClearTexts();
-// The seven texts of `room`.`key`; a key the table lacks is logged and answers seven copies of
-// "[ROOM.KEY]", so a missing text shows on screen instead of a blank balloon.
+// The seven texts of `room`.`key`; a language the entry lacks (or leaves empty) takes the Spanish
+// text. A key the table lacks, or one without a Spanish text, is logged and answers seven copies
+// of "[ROOM.KEY]", so a missing text shows on screen instead of a blank balloon.
 const std::vector<std::string>& Texts(const std::string& room, const std::string& key);
 
 // The holders of a room, in their order: INIT (S), DELAY_<scene> (D), Inventory<Cam> (I),

@@ -122,7 +122,7 @@ private:
         // Paused or loading: the page shows and no sound is touched.
         if (Engine::S().GameState != GAME_STATE_PLAYING) return;
         SoundServices::StopAllSounds();
-        f.LoseSound = SoundServices::PlaySound("Pierde", std::nullopt, false, 0, true);
+        f.LoseSound = SoundServices::PlaySound(kLoseSound, std::nullopt, false, 0, true);
     }
 
     bool registered_ = false;

@@ -11,6 +11,9 @@ namespace wag {
 
 namespace ScreenClips {
 
+// The sound of the lose screen.
+inline constexpr const char* kLoseSound = "Pierde";
+
 // What a close button calls when its cross is pressed: its owner screen's close function.
 struct CloseButtonFields : ClipExtension {
     std::function<void()> OnClose;

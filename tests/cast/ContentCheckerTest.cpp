@@ -53,15 +53,9 @@ std::string Joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-TEST(ContentChecker, TheGameDocumentLacksNothingButThePropGraphsOfTheRooms) {
+TEST(ContentChecker, TheGameDocumentLacksNothing) {
     GameDocument game;
-    // The props' graphs come with their rooms' clips; until then each is reported missing, and
-    // nothing else is.
-    std::vector<std::string> others;
-    for (const std::string& f : game.Check())
-        if (f.find(": no symbol of this class") == std::string::npos || f.find("_Graph_") == std::string::npos)
-            if (f.find("mcSirenitaSotano_597") == std::string::npos) others.push_back(f);
-    EXPECT_TRUE(others.empty()) << Joined(others);
+    EXPECT_EQ(game.Check(), std::vector<std::string>{});
 }
 
 TEST(ContentChecker, OneThingTakenAwayIsNamedWithItsClip) {

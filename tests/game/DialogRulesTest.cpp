@@ -1,11 +1,13 @@
 // The rules of the dialogue manager on blocks added to the running game: how a conversation
-// ends when a line has nowhere to go, the choice of five options under conditions, the jump
-// rule, the skip jump and a block that is missing in the middle of a conversation.
+// ends when a line has nowhere to go, when a choice has nothing to offer, when skip jumps loop
+// and when a block is missing; the choice of five options under conditions, the jump rule, the
+// skip jump, and the hero's face after the end and after a cancel.
 #include "GhostFixture.h"
 
 #include "dialogue/DialogBlock.h"
 #include "dialogue/DialogManager.h"
 #include "engine/FlowScheduler.h"
+#include "engine/EngineServices.h"
 #include "tasks/Friend.h"
 #include "tasks/Task.h"
 
@@ -58,13 +60,97 @@ TEST_F(DialogRulesTest, AFinalLineEndsTheConversationAndItsNextBlockIsNotPlayed)
     EXPECT_TRUE(M().FindBlock("ULTIMA")->Used);
 }
 
-TEST_F(DialogRulesTest, AMissingBlockInTheMiddleOfAConversationStopsEveryFlow) {
-    Add("PRIMERA", "NO_EXISTE", "Hola.");
-    Talk("PRIMERA");
-    ASSERT_TRUE(UntilIdle(400));
-    EXPECT_TRUE(LoggedPart("No se encontro el bloque de dialogo: NO_EXISTE se cancelará la tarea"));
-    EXPECT_TRUE(LoggedPart("Detenemos todos los flujos"));
-    EXPECT_EQ(Engine::S().DialogTask, nullptr);
+// Conversations a content author can get wrong: each logs its block and ends, and the game plays
+// on. A choice with nothing to choose and a loop of skip jumps end the conversation and its flow
+// goes on; a missing block, first or later, stops every flow.
+TEST_F(DialogRulesTest, ABadConversationLogsItsBlockEndsAndPlayGoesOn) {
+    struct Case {
+        const char* what;
+        const char* first;
+        std::function<void()> build;
+        const char* logged;
+        bool flowGoesOn;
+    };
+    const std::vector<Case> cases{
+        {"a choice without options", "VACIA", [] { Add("VACIA", "", "", "O"); },
+         "WARNING: el bloque de dialogo: VACIA no tiene opciones que mostrar, se termina el dialogo", true},
+        {"a choice whose every option is hidden", "OCULTAS",
+         [] {
+             DialogBlock* b = Add("OCULTAS", "", "", "O");
+             b->AddOption("Uno", "R_UNO")->ShowCondition = "HAVE@NUNCA";
+             b->AddOption("Dos", "R_DOS")->ShowCondition = "DONTHAVE@ADENTRO";
+             Engine::AddAction("ADENTRO");
+         },
+         "WARNING: el bloque de dialogo: OCULTAS no tiene opciones que mostrar", true},
+        {"a choice whose only option is used up", "GASTADA",
+         [] {
+             DialogBlock* b = Add("GASTADA", "", "", "O");
+             b->AddOption("Una vez", "R_UNA", true)->Used = true;
+         },
+         "WARNING: el bloque de dialogo: GASTADA no tiene opciones que mostrar", true},
+        {"skip jumps from A to B and back", "SALTA_A",
+         [] {
+             DialogBlock* a = Add("SALTA_A", "", "A.");
+             a->SkipCondition = "BUCLE@SALTA_B";
+             DialogBlock* b = Add("SALTA_B", "", "B.");
+             b->SkipCondition = "BUCLE@SALTA_A";
+             Engine::AddAction("BUCLE");
+         },
+         "WARNING: los saltos del bloque de dialogo: SALTA_B vuelven al bloque: SALTA_A, se termina el dialogo", true},
+        {"skip jumps into a loop behind the first block", "ENTRA",
+         [] {
+             Add("ENTRA", "", "E.")->SkipCondition = "BUCLE@GIRA_B";
+             Add("GIRA_B", "", "B.")->SkipCondition = "BUCLE@GIRA_C";
+             Add("GIRA_C", "", "C.")->SkipCondition = "BUCLE@GIRA_B";
+             Engine::AddAction("BUCLE");
+         },
+         "WARNING: los saltos del bloque de dialogo: GIRA_C vuelven al bloque: GIRA_B", true},
+        {"a skip jump to its own block", "SALTA_SOLA",
+         [] {
+             DialogBlock* a = Add("SALTA_SOLA", "", "A.");
+             a->SkipCondition = "HAVE@BUCLE";
+             a->SkipTo = "SALTA_SOLA";
+             Engine::AddAction("BUCLE");
+         },
+         "WARNING: los saltos del bloque de dialogo: SALTA_SOLA vuelven al bloque: SALTA_SOLA", true},
+        {"a missing first block", "NO_EXISTE_PRIMERA", [] {},
+         "No se encontro el bloque de dialogo: NO_EXISTE_PRIMERA se cancelará la tarea", false},
+        {"a missing later block", "ANTES_DE_NADA", [] { Add("ANTES_DE_NADA", "NO_EXISTE_LUEGO", "Hola."); },
+         "No se encontro el bloque de dialogo: NO_EXISTE_LUEGO se cancelará la tarea", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DebugLog::S().StartupLog.clear();
+        DebugLog::S().GameLog.clear();
+        c.build();
+        const std::string id = std::to_string(++n);
+        Friend* flow = Find("COFRE")->AddFriend("PRUEBA_" + id);
+        flow->AddTask("HABLA", "TALK", "", Value(c.first), "START");
+        flow->AddTask("DESPUES", "ACTION", "ADD", Value("SIGUIO_" + id), "HABLA");
+        flow->PrepareTasks();
+        // The same each time the conversation is started.
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE(time);
+            Engine::RemoveAction("SIGUIO_" + id);
+            FlowScheduler::InitTasks(flow);
+            ASSERT_TRUE(UntilIdle(400)) << "the flow was held\n" << Dump();
+            EXPECT_EQ(Engine::S().DialogTask, nullptr);
+            EXPECT_EQ(M().BlockName, "");
+            EXPECT_FALSE(Window()->visible);
+            EXPECT_EQ(CountLoggedLines(c.logged), time) << Dump();
+            EXPECT_EQ(CountLoggedLines("Detenemos todos los flujos") > 0, !c.flowGoesOn);
+            EXPECT_EQ(Has("SIGUIO_" + id), c.flowGoesOn);
+        }
+        // Play goes on: the ghost's own conversation reaches its choice.
+        StartTalking();
+        ASSERT_TRUE(Until([] { return DialogManager::Get().BlockName == "PREGUNTA" && Window()->visible; }, 500))
+            << Dump();
+        Choose(3);
+        ASSERT_TRUE(UntilIdle());
+        Engine::RemoveAction("BUCLE");
+        Engine::RemoveAction("ADENTRO");
+    }
 }
 
 TEST_F(DialogRulesTest, OnlyOptionsWhoseConditionsHoldTakeTheSlotsInOrder) {
@@ -131,6 +217,30 @@ TEST_F(DialogRulesTest, TheHeroKeepsTheEndExpressionOfTheLastLineAfterTheConvers
     ASSERT_TRUE(UntilIdle(400));
     Frames(5);
     EXPECT_EQ(head->currentFrame(), happy);
+}
+
+// A cancel puts the hero's face back to its normal expression at once, also after a line that
+// left it on another: the later steps keep it there.
+TEST_F(DialogRulesTest, ACancelPutsTheHerosFaceBackToNormal) {
+    DialogBlock* happy = Add("ALEGRE", "LARGA", "¡Qué bien!");
+    happy->ExpressionEnd = "Alegre";
+    DialogBlock* longer = Add("LARGA", "", "Una línea larga que nadie termina de escuchar.");
+    longer->ExpressionStart = "Alegre";
+    longer->Final = true;
+    Clip* head = Hero()->getChildByName("mcCabeza");
+    const int alegre = head->symbol()->findLabel("Alegre")->frame;
+    const int normal = head->symbol()->findLabel(Find("WAGBERT_PRUEBA")->NormalExpresion)->frame;
+    ASSERT_NE(alegre, normal);
+    Talk("ALEGRE");
+    ASSERT_TRUE(Until([] { return DialogManager::Get().BlockName == "LARGA"; }, 400));
+    Frames(3);
+    ASSERT_EQ(head->currentFrame(), alegre);
+    // As the window's quit button does.
+    Engine::Services().DialogCancel();
+    EXPECT_EQ(head->currentFrame(), normal) << "at once";
+    ASSERT_TRUE(UntilIdle());
+    Frames(5);
+    EXPECT_EQ(head->currentFrame(), normal) << "on the later steps";
 }
 
 TEST_F(DialogRulesTest, ACancelEndsTheConversationsFlowOnlyDuringABlockThatSaysSo) {

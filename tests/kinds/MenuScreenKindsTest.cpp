@@ -388,14 +388,16 @@ TEST_F(Talking, AConversationRunsThroughTheDialogueManager) {
     EXPECT_FALSE(window->visible);
 }
 
-TEST_F(Talking, AMissingBlockIsLoggedAndTheFlowGoesOn) {
+// As a block missing later in a conversation: the TALK task finishes and every flow stops.
+TEST_F(Talking, AMissingFirstBlockIsLoggedAndEveryFlowStops) {
     flow->AddTask("HABLA", "TALK", "", "NINGUNO", "START");
     flow->AddTask("DESPUES", "ACTION", "ADD", "SIGUIO", "HABLA");
     Prepare();
     FlowScheduler::InitTasks(flow);
     RunUntilIdle(*flow);
     EXPECT_TRUE(LoggedLine("No se encontro el bloque de dialogo: NINGUNO se cancelará la tarea"));
-    EXPECT_TRUE(Engine::HaveAction("SIGUIO"));
+    EXPECT_EQ(E().DialogTask, nullptr);
+    EXPECT_FALSE(Engine::HaveAction("SIGUIO"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/services/SoundLibrary.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -50,6 +51,20 @@ std::optional<SoundLibrary> SoundLibrary::parse(const std::string& text, const s
         lib.add(std::move(info));
     }
     return lib;
+}
+
+std::string SoundLibrary::audioFile(const SoundInfo& info, const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!info.file.empty()) {
+        fs::path p = fs::path(folder) / info.file;
+        return fs::is_regular_file(p, ec) ? p.string() : "";
+    }
+    for (const char* ext : {".ogg", ".wav"}) {
+        fs::path p = fs::path(folder) / (info.name + ext);
+        if (fs::is_regular_file(p, ec)) return p.string();
+    }
+    return "";
 }
 
 std::optional<SoundLibrary> SoundLibrary::load(const std::string& path, std::string* error) {

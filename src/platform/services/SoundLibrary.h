@@ -33,6 +33,10 @@ public:
     // Reads and parses a library file.
     static std::optional<SoundLibrary> load(const std::string& path, std::string* error);
 
+    // The audio file of a sound in `folder`: its "file", else its name with ".ogg" or ".wav"
+    // behind it; empty when no such file exists.
+    static std::string audioFile(const SoundInfo& info, const std::string& folder);
+
 private:
     std::map<std::string, SoundInfo> sounds_;
 };
