@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/SoundChecker.h"
 #include "core/SoundGenerator.h"
 #include "core/ToolsCommand.h"
 #include "core/WavFile.h"
@@ -61,15 +62,10 @@ protected:
     }
 };
 
-// The names every built flow, the screens and the engine play, the start-up check and the
-// lose sound included.
+// The names every built flow, the screens and the engine play, as the content check gathers them.
 std::set<std::string> NamesThePlayPlays() {
-    std::set<std::string> names = {"detect_audio", "Pierde", Main::S().MenuMusic,
-                                   Main::RootSetting("WinSound").toString()};
-    for (const Task* t : Engine::S().Tasks)
-        if (!t->SoundName.empty() && t->SoundName.find('<') == std::string::npos) names.insert(t->SoundName);
-    for (const Scene* s : Engine::S().Scenes)
-        if (!s->AmbientalSound.empty()) names.insert(s->AmbientalSound);
+    std::set<std::string> names;
+    for (const SoundUse& use : SoundsPlayed()) names.insert(use.Name);
     return names;
 }
 
