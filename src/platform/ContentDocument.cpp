@@ -578,11 +578,11 @@ void readWithTheGeneralParser(const ContentDocument::Source& src, JsonTree& tree
                         " lists and objects"};
 }
 
-FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header) {
+// `tree` is kept from file to file so that its memory is reused.
+FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header, JsonTree& tree) {
     Context ctx{src.fileName, ""};
     // The fast strict reader first; the general parser for what it is not sure of, and for the
     // position and reason of a mistake.
-    JsonTree tree;
     if (!tree.readStrict(src.text)) readWithTheGeneralParser(src, tree);
     const JsonNode& doc = tree.root();
     Obj top(doc, "", ctx, {"root", "stage", "symbols", "texts"});
@@ -698,11 +698,13 @@ bool ContentDocument::load(const std::vector<fs::path>& paths, SymbolLibrary& li
     try {
         if (paths.empty()) throw LoadError{"no content document given"};
         for (const fs::path& file : expandPaths(paths)) {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            if (!in) throw LoadError{file.string() + ": cannot read the file"};
-            sources.push_back({file.string(), text.str()});
+            // In one piece: the document is megabytes.
+            std::ifstream in(file, std::ios::binary | std::ios::ate);
+            const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+            std::string text(size > 0 ? size_t(size) : 0, '\0');
+            if (size > 0) in.seekg(0).read(text.data(), size);
+            if (!in || size < 0) throw LoadError{file.string() + ": cannot read the file"};
+            sources.push_back({file.string(), std::move(text)});
         }
     } catch (const LoadError& e) {
         error_ = e.message;
@@ -720,9 +722,10 @@ bool ContentDocument::loadSources(const std::vector<Source>& sources, SymbolLibr
         if (sources.empty()) throw LoadError{"no content document given"};
         DocumentHeader header;
         std::vector<FileSymbols> files;
+        JsonTree tree;
         for (const Source& src : sources) {
             try {
-                files.push_back(readFile(src, header));
+                files.push_back(readFile(src, header, tree));
             } catch (const nlohmann::json::exception& e) {
                 // Every access is type-checked first; this is a last guard, never a crash.
                 throw LoadError{src.fileName + ": " + e.what()};
