@@ -53,8 +53,8 @@ private:
         skipSpace();
         if (pos_ >= s_.size()) return false;
         switch (s_[pos_]) {
-            case '{': return object(out, depth + 1);
-            case '[': return array(out, depth + 1);
+            case '{': return container(out, depth + 1, true);
+            case '[': return container(out, depth + 1, false);
             case '"': out.kind_ = JsonNode::Kind::String; return string(out.text_);
             case 't': out.kind_ = JsonNode::Kind::Boolean; out.integer_ = 1; return literal("true");
             case 'f': out.kind_ = JsonNode::Kind::Boolean; out.integer_ = 0; return literal("false");
@@ -63,73 +63,52 @@ private:
         }
     }
 
-    // Moves the items gathered since `start` into the node block, where they lie together.
-    void close(JsonNode& out, size_t start) {
+    // A list, or an object when `isObject`: its items lie together in the node block, an
+    // object's in key order.
+    bool container(JsonNode& out, int depth, bool isObject) {
+        if (depth > kMaxDepth) return false;
+        out.kind_ = isObject ? JsonNode::Kind::Object : JsonNode::Kind::Array;
+        const char end = isObject ? '}' : ']';
+        ++pos_;
+        const size_t start = stack_.size();
+        skipSpace();
+        if (pos_ < s_.size() && s_[pos_] == end) {
+            ++pos_;
+        } else {
+            for (;;) {
+                JsonNode item;
+                if (isObject && !key(item)) return false;
+                if (!value(item, depth)) return false;
+                stack_.push_back(item);
+                skipSpace();
+                if (pos_ >= s_.size()) return false;
+                char c = s_[pos_++];
+                if (c == end) break;
+                if (c != ',') return false;
+            }
+        }
+        if (isObject) {
+            auto first = stack_.begin() + static_cast<std::ptrdiff_t>(start);
+            std::sort(first, stack_.end(), keyOrder);
+            // A repeated key: the general parser decides which one counts.
+            if (std::adjacent_find(first, stack_.end(), [](const JsonNode& a, const JsonNode& b) {
+                    return a.key() == b.key();
+                }) != stack_.end())
+                return false;
+        }
         out.first_ = static_cast<uint32_t>(nodes_.size());
         out.count_ = static_cast<uint32_t>(stack_.size() - start);
         nodes_.insert(nodes_.end(), stack_.begin() + static_cast<std::ptrdiff_t>(start), stack_.end());
         stack_.resize(start);
-    }
-
-    bool array(JsonNode& out, int depth) {
-        if (depth > kMaxDepth) return false;
-        out.kind_ = JsonNode::Kind::Array;
-        ++pos_;
-        const size_t start = stack_.size();
-        skipSpace();
-        if (pos_ < s_.size() && s_[pos_] == ']') {
-            ++pos_;
-            close(out, start);
-            return true;
-        }
-        for (;;) {
-            JsonNode item;
-            if (!value(item, depth)) return false;
-            stack_.push_back(item);
-            skipSpace();
-            if (pos_ >= s_.size()) return false;
-            char c = s_[pos_++];
-            if (c == ']') break;
-            if (c != ',') return false;
-        }
-        close(out, start);
         return true;
     }
 
-    bool object(JsonNode& out, int depth) {
-        if (depth > kMaxDepth) return false;
-        out.kind_ = JsonNode::Kind::Object;
-        ++pos_;
-        const size_t start = stack_.size();
+    // `"key":` before a member's value.
+    bool key(JsonNode& member) {
         skipSpace();
-        if (pos_ < s_.size() && s_[pos_] == '}') {
-            ++pos_;
-            close(out, start);
-            return true;
-        }
-        for (;;) {
-            skipSpace();
-            JsonNode member;
-            if (pos_ >= s_.size() || s_[pos_] != '"' || !string(member.key_)) return false;
-            skipSpace();
-            if (pos_ >= s_.size() || s_[pos_++] != ':') return false;
-            if (!value(member, depth)) return false;
-            stack_.push_back(member);
-            skipSpace();
-            if (pos_ >= s_.size()) return false;
-            char c = s_[pos_++];
-            if (c == '}') break;
-            if (c != ',') return false;
-        }
-        auto first = stack_.begin() + static_cast<std::ptrdiff_t>(start);
-        std::sort(first, stack_.end(), keyOrder);
-        // A repeated key: the general parser decides which one counts.
-        if (std::adjacent_find(first, stack_.end(), [](const JsonNode& a, const JsonNode& b) {
-                return a.key() == b.key();
-            }) != stack_.end())
-            return false;
-        close(out, start);
-        return true;
+        if (pos_ >= s_.size() || s_[pos_] != '"' || !string(member.key_)) return false;
+        skipSpace();
+        return pos_ < s_.size() && s_[pos_++] == ':';
     }
 
     // The bytes after a lead byte that well-formed UTF-8 allows, as the general parser checks them.

@@ -2,6 +2,7 @@
 // parser gives, or give up; it must never take a text the general parser refuses.
 #include <gtest/gtest.h>
 #include "BuildPaths.h"
+#include "fixtures/CaseName.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -120,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"a comma before the end of a list", "[1,]", false},
         TextCase{"a comma before the end of an object", R"({"a": 1,})", false},
         TextCase{"an empty member", "{,}", false},
+        TextCase{"items without a comma", "[1 2]", false},
+        TextCase{"items parted by another sign", "[1;2]", false},
+        TextCase{"members without a comma", R"({"a": 1 "b": 2})", false},
+        TextCase{"a list closed as an object", "[1}", false},
         TextCase{"a key that is not text", "{1: 2}", false},
         TextCase{"a member without a colon", R"({"a" 1})", false},
         TextCase{"nothing", "", false},
@@ -129,11 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"a comment", "[1 /* one */]", false},
         TextCase{"nested as deep as it reads", nested(JsonTree::kMaxDepth), true},
         TextCase{"nested deeper", nested(JsonTree::kMaxDepth + 1), false}),
-    [](const ::testing::TestParamInfo<TextCase>& info) {
-        std::string n;
-        for (char ch : std::string(info.param.what)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return n;
-    });
+    [](const ::testing::TestParamInfo<TextCase>& info) { return test::CaseName(info.param.what); });
 
 TEST(JsonTreeTest, MembersAreFoundByKeyOnlyInObjects) {
     JsonTree tree;

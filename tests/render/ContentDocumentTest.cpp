@@ -1,6 +1,7 @@
 // Loading the content document: refused documents and their messages, and what a good one builds.
 #include <gtest/gtest.h>
 #include "BuildPaths.h"
+#include "fixtures/CaseName.h"
 
 #include <string>
 #include <utility>
@@ -147,11 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"a.json", doc("")}, {"t.json", R"({"texts": {"CUARTO_A": {"K": ["a"]}}})"},
                     {"u.json", R"({"texts": {"CUARTO_A": {"K": ["b"]}}})"}},
                    "u.json", {"texts.CUARTO_A.K", "second text", "t.json"}}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) {
-        std::string n;
-        for (char ch : std::string(info.param.what)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return n;
-    });
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return test::CaseName(info.param.what); });
 
 TEST(ContentDocumentTest, ASymbolsFieldsAreOnEveryInstanceFromItsCreation) {
     ContentDocument d;
