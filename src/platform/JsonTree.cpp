@@ -18,7 +18,7 @@ const JsonNode* JsonNode::find(std::string_view key) const {
     // Objects of the document hold a handful of members: a scan beats a search.
     if (kind_ != Kind::Object) return nullptr;
     for (const JsonNode& member : *this)
-        if (member.key_ == key) return &member;
+        if (member.key() == key) return &member;
     return nullptr;
 }
 
@@ -55,7 +55,13 @@ private:
         switch (s_[pos_]) {
             case '{': return container(out, depth + 1, true);
             case '[': return container(out, depth + 1, false);
-            case '"': out.kind_ = JsonNode::Kind::String; return string(out.text_);
+            case '"': {
+                out.kind_ = JsonNode::Kind::String;
+                std::string_view text;
+                if (!string(text)) return false;
+                out.setText(text);
+                return true;
+            }
             case 't': out.kind_ = JsonNode::Kind::Boolean; out.integer_ = 1; return literal("true");
             case 'f': out.kind_ = JsonNode::Kind::Boolean; out.integer_ = 0; return literal("false");
             case 'n': out.kind_ = JsonNode::Kind::Null; return literal("null");
@@ -96,8 +102,8 @@ private:
                 }) != stack_.end())
                 return false;
         }
-        out.first_ = static_cast<uint32_t>(nodes_.size());
-        out.count_ = static_cast<uint32_t>(stack_.size() - start);
+        out.first_ = nodes_.size();
+        out.size_ = static_cast<uint32_t>(stack_.size() - start);
         nodes_.insert(nodes_.end(), stack_.begin() + static_cast<std::ptrdiff_t>(start), stack_.end());
         stack_.resize(start);
         return true;
@@ -106,7 +112,9 @@ private:
     // `"key":` before a member's value.
     bool key(JsonNode& member) {
         skipSpace();
-        if (pos_ >= s_.size() || s_[pos_] != '"' || !string(member.key_)) return false;
+        std::string_view key;
+        if (pos_ >= s_.size() || s_[pos_] != '"' || !string(key)) return false;
+        member.setKey(key);
         skipSpace();
         return pos_ < s_.size() && s_[pos_++] == ':';
     }
@@ -245,6 +253,7 @@ private:
 bool JsonTree::readStrict(std::string_view text) {
     nodes_.clear();
     ownedStrings_.clear();
+    if (text.size() > UINT32_MAX) return false;  // sizes are kept in 32 bits
     nodes_.reserve(text.size() / 8);
     JsonNode root;
     if (!StrictJsonReader(text, nodes_, ownedStrings_).read(root)) return false;
@@ -289,7 +298,7 @@ bool JsonTree::copyValue(const nlohmann::json& v, JsonNode& out, int depth) {
             return true;
         case Type::string:
             out.kind_ = Kind::String;
-            out.text_ = ownedStrings_.emplace_back(v.get_ref<const std::string&>());
+            out.setText(ownedStrings_.emplace_back(v.get_ref<const std::string&>()));
             return true;
         case Type::array:
         case Type::object: {
@@ -298,12 +307,12 @@ bool JsonTree::copyValue(const nlohmann::json& v, JsonNode& out, int depth) {
             std::vector<JsonNode> items;
             for (auto it = v.begin(); it != v.end(); ++it) {
                 JsonNode item;
-                if (v.is_object()) item.key_ = ownedStrings_.emplace_back(it.key());
+                if (v.is_object()) item.setKey(ownedStrings_.emplace_back(it.key()));
                 if (!copyValue(*it, item, depth + 1)) return false;
                 items.push_back(item);
             }
-            out.first_ = static_cast<uint32_t>(nodes_.size());
-            out.count_ = static_cast<uint32_t>(items.size());
+            out.first_ = nodes_.size();
+            out.size_ = static_cast<uint32_t>(items.size());
             nodes_.insert(nodes_.end(), items.begin(), items.end());
             return true;
         }
@@ -312,7 +321,8 @@ bool JsonTree::copyValue(const nlohmann::json& v, JsonNode& out, int depth) {
 }
 
 void JsonTree::link() {
-    for (JsonNode& n : nodes_) n.items_ = n.count_ ? nodes_.data() + n.first_ : nullptr;
+    for (JsonNode& n : nodes_)
+        if (n.isContainer()) n.items_ = n.size_ ? nodes_.data() + n.first_ : nullptr;
 }
 
 }  // namespace wag

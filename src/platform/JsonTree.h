@@ -31,16 +31,16 @@ public:
     bool boolean() const { return integer_ != 0; }
     long long integer() const { return integer_; }
     double number() const { return kind_ == Kind::Integer ? double(integer_) : float_; }
-    std::string_view text() const { return text_; }
+    std::string_view text() const { return kind_ == Kind::String ? std::string_view(text_, size_) : std::string_view(); }
     // The key of an object's member.
-    std::string_view key() const { return key_; }
+    std::string_view key() const { return {key_, keySize_}; }
 
     // The items of a list, or the members of an object in key order.
-    size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
+    size_t size() const { return isContainer() ? size_ : 0; }
+    bool empty() const { return size() == 0; }
     const JsonNode& operator[](size_t i) const { return items_[i]; }
-    const JsonNode* begin() const { return items_; }
-    const JsonNode* end() const { return items_ + count_; }
+    const JsonNode* begin() const { return isContainer() ? items_ : nullptr; }
+    const JsonNode* end() const { return begin() + size(); }
     // An object's member, or null.
     const JsonNode* find(std::string_view key) const;
 
@@ -50,13 +50,26 @@ public:
 private:
     friend class JsonTree;
     friend class StrictJsonReader;
-    std::string_view key_, text_;
+    // 32 bytes: the document has hundreds of thousands of nodes, and memory first touched costs.
+    bool isContainer() const { return kind_ == Kind::Array || kind_ == Kind::Object; }
+    void setKey(std::string_view key) {
+        key_ = key.data();
+        keySize_ = static_cast<uint32_t>(key.size());
+    }
+    void setText(std::string_view text) {
+        text_ = text.data();
+        size_ = static_cast<uint32_t>(text.size());
+    }
+    const char* key_ = nullptr;
     union {
         long long integer_ = 0;  // also a truth value
         double float_;
+        const char* text_;
+        size_t first_;            // a container's first item in the node block while it is read,
+        const JsonNode* items_;   // then its address
     };
-    const JsonNode* items_ = nullptr;
-    uint32_t first_ = 0, count_ = 0;
+    uint32_t keySize_ = 0;
+    uint32_t size_ = 0;  // a text's bytes, a container's items
     Kind kind_ = Kind::Null;
 };
 
