@@ -127,7 +127,7 @@ public:
         return *s;
     }
     const JsonNode& list(std::string_view key) const {
-        static const JsonNode empty;
+        static const JsonNode empty{};
         const JsonNode* v = get(key);
         if (!v) return empty;
         if (!v->isArray()) fail(key, "must be a list, not " + typeName(*v));
