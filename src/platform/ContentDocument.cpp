@@ -1,5 +1,7 @@
 #include "platform/ContentDocument.h"
 
+#include "platform/JsonTree.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -38,13 +40,13 @@ struct Context {
     }
 };
 
-std::string typeName(const json& j) {
-    switch (j.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a truth value";
-        case json::value_t::string: return "text";
-        case json::value_t::array: return "a list";
-        case json::value_t::object: return "an object";
+std::string typeName(const JsonNode& j) {
+    switch (j.kind()) {
+        case JsonNode::Kind::Null: return "null";
+        case JsonNode::Kind::Boolean: return "a truth value";
+        case JsonNode::Kind::String: return "text";
+        case JsonNode::Kind::Array: return "a list";
+        case JsonNode::Kind::Object: return "an object";
         default: return "a number";
     }
 }
@@ -52,11 +54,11 @@ std::string typeName(const json& j) {
 // One JSON object of the document: typed field access that refuses wrong types and unknown keys.
 class Obj {
 public:
-    Obj(const json& j, std::string path, const Context& ctx, std::initializer_list<std::string_view> known)
+    Obj(const JsonNode& j, std::string path, const Context& ctx, std::initializer_list<std::string_view> known)
         : j_(j), path_(std::move(path)), ctx_(ctx) {
-        if (!j.is_object()) ctx.fail(path_, "must be an object, not " + typeName(j));
-        for (const auto& [key, value] : j.items()) {
-            (void)value;
+        if (!j.isObject()) ctx.fail(path_, "must be an object, not " + typeName(j));
+        for (const JsonNode& member : j) {
+            std::string_view key = member.key();
             if (key == "comment") continue;  // free text for authors, anywhere
             if (std::find(known.begin(), known.end(), key) == known.end())
                 ctx.fail(field(key), "unknown field");
@@ -69,17 +71,14 @@ public:
     [[noreturn]] void fail(std::string_view key, const std::string& reason) const {
         ctx_.fail(field(key), reason);
     }
-    const json* get(std::string_view key) const {
-        auto it = j_.find(key);
-        return it == j_.end() ? nullptr : &*it;
-    }
+    const JsonNode* get(std::string_view key) const { return j_.find(key); }
     bool has(std::string_view key) const { return get(key) != nullptr; }
 
     std::optional<double> optNumber(std::string_view key) const {
-        const json* v = get(key);
+        const JsonNode* v = get(key);
         if (!v) return std::nullopt;
-        if (!v->is_number()) fail(key, "must be a number, not " + typeName(*v));
-        double d = v->get<double>();
+        if (!v->isNumber()) fail(key, "must be a number, not " + typeName(*v));
+        double d = v->number();
         if (!std::isfinite(d)) fail(key, "must be a finite number");
         return d;
     }
@@ -94,30 +93,32 @@ public:
         return d;
     }
     std::optional<int> optInteger(std::string_view key, int min, int max) const {
-        const json* v = get(key);
+        const JsonNode* v = get(key);
         if (!v) return std::nullopt;
-        return integerValue(*v, field(key), min, max);
+        return integerValue(*v, [&] { return field(key); }, min, max);
     }
-    int integerValue(const json& v, const std::string& fieldName, int min, int max) const {
-        if (!v.is_number_integer()) ctx_.fail(fieldName, "must be a whole number, not " + describe(v));
-        long long n = v.get<long long>();
+    // `fieldName` makes the field's name for a message only: most numbers are fine.
+    template <class FieldName>
+    int integerValue(const JsonNode& v, const FieldName& fieldName, int min, int max) const {
+        if (!v.isInteger()) ctx_.fail(fieldName(), "must be a whole number, not " + describe(v));
+        long long n = v.integer();
         if (n < min || n > max)
-            ctx_.fail(fieldName, "must lie between " + std::to_string(min) + " and " + std::to_string(max) +
+            ctx_.fail(fieldName(), "must lie between " + std::to_string(min) + " and " + std::to_string(max) +
                                      ", not " + std::to_string(n));
         return static_cast<int>(n);
     }
     std::optional<bool> optBool(std::string_view key) const {
-        const json* v = get(key);
+        const JsonNode* v = get(key);
         if (!v) return std::nullopt;
-        if (!v->is_boolean()) fail(key, "must be true or false, not " + typeName(*v));
-        return v->get<bool>();
+        if (!v->isBoolean()) fail(key, "must be true or false, not " + typeName(*v));
+        return v->boolean();
     }
     bool boolean(std::string_view key, bool def) const { return optBool(key).value_or(def); }
     std::optional<std::string> optString(std::string_view key) const {
-        const json* v = get(key);
+        const JsonNode* v = get(key);
         if (!v) return std::nullopt;
-        if (!v->is_string()) fail(key, "must be text, not " + typeName(*v));
-        return v->get<std::string>();
+        if (!v->isString()) fail(key, "must be text, not " + typeName(*v));
+        return std::string(v->text());
     }
     std::string string(std::string_view key, const std::string& def) const { return optString(key).value_or(def); }
     std::string requiredString(std::string_view key) const {
@@ -125,20 +126,20 @@ public:
         if (!s) fail(key, "is missing");
         return *s;
     }
-    const json& list(std::string_view key) const {
-        static const json empty = json::array();
-        const json* v = get(key);
+    const JsonNode& list(std::string_view key) const {
+        static const JsonNode empty{};
+        const JsonNode* v = get(key);
         if (!v) return empty;
-        if (!v->is_array()) fail(key, "must be a list, not " + typeName(*v));
+        if (!v->isArray()) fail(key, "must be a list, not " + typeName(*v));
         return *v;
     }
     // "#rrggbb", "#rgb" or a number 0..0xFFFFFF.
     std::optional<uint32_t> optColour(std::string_view key) const {
-        const json* v = get(key);
+        const JsonNode* v = get(key);
         if (!v) return std::nullopt;
-        if (v->is_number_integer()) return static_cast<uint32_t>(integerValue(*v, field(key), 0, 0xFFFFFF));
-        if (v->is_string()) {
-            std::string s = v->get<std::string>();
+        if (v->isInteger()) return static_cast<uint32_t>(integerValue(*v, [&] { return field(key); }, 0, 0xFFFFFF));
+        if (v->isString()) {
+            std::string s = std::string(v->text());
             bool hex = s.size() > 1 && s[0] == '#' &&
                        std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c); });
             if (hex && s.size() == 7) return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
@@ -172,12 +173,12 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    static std::string describe(const json& v) {
-        if (v.is_string()) return "\"" + v.get<std::string>() + "\"";
-        if (v.is_number()) return v.dump();
+    static std::string describe(const JsonNode& v) {
+        if (v.isString()) return "\"" + std::string(v.text()) + "\"";
+        if (v.isNumber()) return v.numberText();
         return typeName(v);
     }
-    const json& j_;
+    const JsonNode& j_;
     std::string path_;
     const Context& ctx_;
 };
@@ -186,42 +187,42 @@ std::string indexed(const std::string& listField, size_t i) { return listField +
 
 // "frames": N (one frame), [first, last], or absent (the whole timeline).
 std::pair<int, int> readSpan(const Obj& o, int totalFrames) {
-    const json* v = o.get("frames");
+    const JsonNode* v = o.get("frames");
     if (!v) return {1, totalFrames};
-    if (v->is_number_integer()) {
-        int f = o.integerValue(*v, o.field("frames"), 1, totalFrames);
+    if (v->isInteger()) {
+        int f = o.integerValue(*v, [&] { return o.field("frames"); }, 1, totalFrames);
         return {f, f};
     }
-    if (!v->is_array() || v->size() != 2)
+    if (!v->isArray() || v->size() != 2)
         o.fail("frames", "must be a frame number or a list [first, last]");
-    int first = o.integerValue((*v)[0], o.field("frames") + "[0]", 1, totalFrames);
-    int last = o.integerValue((*v)[1], o.field("frames") + "[1]", 1, totalFrames);
+    int first = o.integerValue((*v)[0], [&] { return o.field("frames") + "[0]"; }, 1, totalFrames);
+    int last = o.integerValue((*v)[1], [&] { return o.field("frames") + "[1]"; }, 1, totalFrames);
     if (last < first) o.fail("frames", "the last frame " + std::to_string(last) + " comes before the first " +
                                            std::to_string(first));
     return {first, last};
 }
 
 std::vector<double> readNumbers(const Obj& o, std::string_view key, size_t count) {
-    const json* v = o.get(key);
-    if (!v || !v->is_array() || v->size() != count)
+    const JsonNode* v = o.get(key);
+    if (!v || !v->isArray() || v->size() != count)
         o.fail(key, "must be a list of " + std::to_string(count) + " numbers");
     std::vector<double> out;
-    for (const json& n : *v) {
-        if (!n.is_number() || !std::isfinite(n.get<double>()))
+    for (const JsonNode& n : *v) {
+        if (!n.isNumber() || !std::isfinite(n.number()))
             o.fail(key, "must be a list of " + std::to_string(count) + " numbers");
-        out.push_back(n.get<double>());
+        out.push_back(n.number());
     }
     return out;
 }
 
 std::vector<Point> readPoints(const Obj& o, std::string_view key, size_t minCount) {
-    const json* v = o.get(key);
+    const JsonNode* v = o.get(key);
     auto bad = [&] { o.fail(key, "must be a list of at least " + std::to_string(minCount) + " points [x, y]"); };
-    if (!v || !v->is_array() || v->size() < minCount) bad();
+    if (!v || !v->isArray() || v->size() < minCount) bad();
     std::vector<Point> pts;
-    for (const json& p : *v) {
-        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) bad();
-        Point pt{p[0].get<double>(), p[1].get<double>()};
+    for (const JsonNode& p : *v) {
+        if (!p.isArray() || p.size() != 2 || !p[0].isNumber() || !p[1].isNumber()) bad();
+        Point pt{p[0].number(), p[1].number()};
         if (!std::isfinite(pt.x) || !std::isfinite(pt.y)) bad();
         pts.push_back(pt);
     }
@@ -278,7 +279,7 @@ const std::map<std::string, ShapeKind, std::less<>> kShapeKinds = {
     {"line", {drawLineShape, false}},
 };
 
-ShapeSpan readShape(const json& j, const std::string& path, const Context& ctx, int totalFrames) {
+ShapeSpan readShape(const JsonNode& j, const std::string& path, const Context& ctx, int totalFrames) {
     Obj o(j, path, ctx,
           {"rect", "ellipse", "polygon", "line", "radius", "frames", "fill", "fillAlpha", "outline", "outlineWidth",
            "outlineAlpha"});
@@ -326,7 +327,7 @@ const std::map<std::string, TextField::AutoSize, std::less<>> kAutoSizes = {{"no
                                                                             {"center", TextField::AutoCenter},
                                                                             {"right", TextField::AutoRight}};
 
-TextField readText(const json& j, const std::string& path, const Context& ctx) {
+TextField readText(const JsonNode& j, const std::string& path, const Context& ctx) {
     Obj o(j, path, ctx,
           {"text", "font", "size", "color", "bold", "align", "wrap", "multiline", "autoSize", "box", "selectable"});
     TextField t;
@@ -356,7 +357,7 @@ void checkInstanceName(const Obj& o, const std::string& name) {
                                "\", which saved paths use as a separator");
 }
 
-PlacementKey readKey(const json& j, const std::string& path, const Context& ctx, int first, int last) {
+PlacementKey readKey(const JsonNode& j, const std::string& path, const Context& ctx, int first, int last) {
     Obj o(j, path, ctx, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"});
     PlacementKey k;
     auto frame = o.optInteger("frame", 1, 1 << 30);
@@ -375,7 +376,7 @@ PlacementKey readKey(const json& j, const std::string& path, const Context& ctx,
     return k;
 }
 
-ChildPlacement readChild(const json& j, const std::string& path, const Context& ctx, int totalFrames) {
+ChildPlacement readChild(const JsonNode& j, const std::string& path, const Context& ctx, int totalFrames) {
     Obj o(j, path, ctx,
           {"name", "symbol", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "keys"});
     ChildPlacement c;
@@ -398,7 +399,7 @@ ChildPlacement readChild(const json& j, const std::string& path, const Context& 
     c.rotation = o.number("rotation", 0);
     c.alpha = o.number("alpha", 1, 0, 1);
     c.visible = o.boolean("visible", true);
-    const json& keys = o.list("keys");
+    const JsonNode& keys = o.list("keys");
     std::set<int> keyFrames;
     for (size_t i = 0; i < keys.size(); ++i) {
         std::string kp = indexed(o.field("keys"), i);
@@ -415,11 +416,11 @@ ChildPlacement readChild(const json& j, const std::string& path, const Context& 
 
 constexpr int kMaxFrames = 100000;
 
-SymbolDef readSymbol(const json& j, const std::string& path, Context& ctx) {
+SymbolDef readSymbol(const JsonNode& j, const std::string& path, Context& ctx) {
     // The name first, so that every later message names the symbol.
-    if (j.is_object()) {
-        auto it = j.find("name");
-        if (it != j.end() && it->is_string()) ctx.symbol = it->get<std::string>();
+    if (j.isObject()) {
+        const JsonNode* it = j.find("name");
+        if (it && it->isString()) ctx.symbol = std::string(it->text());
     }
     Obj o(j, "", ctx, {"name", "class", "frames", "labels", "scenes", "shapes", "children", "fields"});
     SymbolDef s;
@@ -428,7 +429,7 @@ SymbolDef readSymbol(const json& j, const std::string& path, Context& ctx) {
     s.className = o.string("class", "");
 
     // Scenes split the timeline into consecutive runs of frames.
-    const json& scenes = o.list("scenes");
+    const JsonNode& scenes = o.list("scenes");
     int sceneFrames = 0;
     std::set<std::string> sceneNames;
     for (size_t i = 0; i < scenes.size(); ++i) {
@@ -450,7 +451,7 @@ SymbolDef readSymbol(const json& j, const std::string& path, Context& ctx) {
         o.fail("frames", std::to_string(*frames) + " frames, but the scenes hold " + std::to_string(sceneFrames));
     s.totalFrames = frames.value_or(scenes.empty() ? 1 : sceneFrames);
 
-    const json& labels = o.list("labels");
+    const JsonNode& labels = o.list("labels");
     for (size_t i = 0; i < labels.size(); ++i) {
         std::string lp = indexed("labels", i);
         Obj lo(labels[i], lp, ctx, {"name", "frame"});
@@ -467,11 +468,11 @@ SymbolDef readSymbol(const json& j, const std::string& path, Context& ctx) {
         s.labels.push_back(l);
     }
 
-    const json& shapes = o.list("shapes");
+    const JsonNode& shapes = o.list("shapes");
     for (size_t i = 0; i < shapes.size(); ++i)
         s.shapes.push_back(readShape(shapes[i], indexed("shapes", i), ctx, s.totalFrames));
 
-    const json& children = o.list("children");
+    const JsonNode& children = o.list("children");
     for (size_t i = 0; i < children.size(); ++i) {
         std::string cp = indexed("children", i);
         ChildPlacement c = readChild(children[i], cp, ctx, s.totalFrames);
@@ -489,17 +490,18 @@ SymbolDef readSymbol(const json& j, const std::string& path, Context& ctx) {
     }
 
     // Fields that every instance carries from its creation on: plain text, number or truth value.
-    if (const json* fields = o.get("fields")) {
-        if (!fields->is_object()) o.fail("fields", "must be an object, not " + typeName(*fields));
-        for (const auto& [key, v] : fields->items()) {
+    if (const JsonNode* fields = o.get("fields")) {
+        if (!fields->isObject()) o.fail("fields", "must be an object, not " + typeName(*fields));
+        for (const JsonNode& v : *fields) {
+            const std::string key(v.key());
             const std::string fp = o.field("fields") + "." + key;
             if (key.empty()) ctx.fail(fp, "a field needs a name");
-            if (v.is_string())
-                s.fields.emplace_back(key, Value(v.get<std::string>()));
-            else if (v.is_boolean())
-                s.fields.emplace_back(key, Value(v.get<bool>()));
-            else if (v.is_number() && std::isfinite(v.get<double>()))
-                s.fields.emplace_back(key, Value(v.get<double>()));
+            if (v.isString())
+                s.fields.emplace_back(key, Value(std::string(v.text())));
+            else if (v.isBoolean())
+                s.fields.emplace_back(key, Value(v.boolean()));
+            else if (v.isNumber() && std::isfinite(v.number()))
+                s.fields.emplace_back(key, Value(v.number()));
             else
                 ctx.fail(fp, "must be text, a finite number or true or false, not " + typeName(v));
         }
@@ -509,21 +511,23 @@ SymbolDef readSymbol(const json& j, const std::string& path, Context& ctx) {
 
 // "texts": { ROOM: { KEY: [text, ...] } }, every entry a list of texts. How many languages a
 // list holds is the content checker's business, so that one finding names each short entry.
-TextTable readTexts(const json& j, const Context& ctx) {
+TextTable readTexts(const JsonNode& j, const Context& ctx) {
     TextTable table;
-    if (!j.is_object()) ctx.fail("texts", "must be an object, not " + typeName(j));
-    for (const auto& [room, keys] : j.items()) {
+    if (!j.isObject()) ctx.fail("texts", "must be an object, not " + typeName(j));
+    for (const JsonNode& keys : j) {
+        const std::string room(keys.key());
         if (room == "comment") continue;
         const std::string roomPath = "texts." + room;
-        if (!keys.is_object()) ctx.fail(roomPath, "must be an object, not " + typeName(keys));
-        for (const auto& [key, list] : keys.items()) {
+        if (!keys.isObject()) ctx.fail(roomPath, "must be an object, not " + typeName(keys));
+        for (const JsonNode& list : keys) {
+            const std::string key(list.key());
             if (key == "comment") continue;
             const std::string keyPath = roomPath + "." + key;
-            if (!list.is_array()) ctx.fail(keyPath, "must be a list of texts, not " + typeName(list));
+            if (!list.isArray()) ctx.fail(keyPath, "must be a list of texts, not " + typeName(list));
             std::vector<std::string>& out = table[room][key];
             for (size_t i = 0; i < list.size(); ++i) {
-                if (!list[i].is_string()) ctx.fail(indexed(keyPath, i), "must be text, not " + typeName(list[i]));
-                out.push_back(list[i].get<std::string>());
+                if (!list[i].isString()) ctx.fail(indexed(keyPath, i), "must be text, not " + typeName(list[i]));
+                out.push_back(std::string(list[i].text()));
             }
         }
     }
@@ -556,8 +560,7 @@ std::pair<int, int> lineAndColumn(const std::string& text, size_t byte) {
     return {line, col};
 }
 
-FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header) {
-    Context ctx{src.fileName, ""};
+void readWithTheGeneralParser(const ContentDocument::Source& src, JsonTree& tree) {
     json doc;
     try {
         doc = json::parse(src.text);
@@ -570,6 +573,18 @@ FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header)
         throw LoadError{src.fileName + ":" + std::to_string(line) + ":" + std::to_string(col) +
                         ": bad JSON: " + reason};
     }
+    if (!tree.copyFrom(doc))
+        throw LoadError{src.fileName + ": bad JSON: nested deeper than " + std::to_string(JsonTree::kMaxDepth) +
+                        " lists and objects"};
+}
+
+// `tree` is kept from file to file so that its memory is reused.
+FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header, JsonTree& tree) {
+    Context ctx{src.fileName, ""};
+    // The fast strict reader first; the general parser for what it is not sure of, and for the
+    // position and reason of a mistake.
+    if (!tree.readStrict(src.text)) readWithTheGeneralParser(src, tree);
+    const JsonNode& doc = tree.root();
     Obj top(doc, "", ctx, {"root", "stage", "symbols", "texts"});
     if (auto root = top.optString("root")) {
         if (!header.rootFile.empty())
@@ -578,7 +593,7 @@ FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header)
         header.root = *root;
         header.rootFile = src.fileName;
     }
-    if (const json* st = top.get("stage")) {
+    if (const JsonNode* st = top.get("stage")) {
         if (!header.stageFile.empty()) top.fail("stage", "the stage is already set in " + header.stageFile);
         Obj so(*st, "stage", ctx, {"width", "height", "frameRate", "background"});
         header.width = so.number("width", header.width, 1, 10000);
@@ -588,13 +603,13 @@ FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header)
         header.stageFile = src.fileName;
     }
     FileSymbols out{src.fileName, {}, {}};
-    const json& symbols = top.list("symbols");
+    const JsonNode& symbols = top.list("symbols");
     for (size_t i = 0; i < symbols.size(); ++i) {
         ctx.symbol.clear();
         out.symbols.push_back(readSymbol(symbols[i], indexed("symbols", i), ctx));
     }
     ctx.symbol.clear();
-    if (const json* texts = top.get("texts")) out.texts = readTexts(*texts, ctx);
+    if (const JsonNode* texts = top.get("texts")) out.texts = readTexts(*texts, ctx);
     return out;
 }
 
@@ -683,11 +698,13 @@ bool ContentDocument::load(const std::vector<fs::path>& paths, SymbolLibrary& li
     try {
         if (paths.empty()) throw LoadError{"no content document given"};
         for (const fs::path& file : expandPaths(paths)) {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            if (!in) throw LoadError{file.string() + ": cannot read the file"};
-            sources.push_back({file.string(), text.str()});
+            // In one piece: the document is megabytes.
+            std::ifstream in(file, std::ios::binary | std::ios::ate);
+            const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+            std::string text(size > 0 ? size_t(size) : 0, '\0');
+            if (size > 0) in.seekg(0).read(text.data(), size);
+            if (!in || size < 0) throw LoadError{file.string() + ": cannot read the file"};
+            sources.push_back({file.string(), std::move(text)});
         }
     } catch (const LoadError& e) {
         error_ = e.message;
@@ -705,9 +722,10 @@ bool ContentDocument::loadSources(const std::vector<Source>& sources, SymbolLibr
         if (sources.empty()) throw LoadError{"no content document given"};
         DocumentHeader header;
         std::vector<FileSymbols> files;
+        JsonTree tree;
         for (const Source& src : sources) {
             try {
-                files.push_back(readFile(src, header));
+                files.push_back(readFile(src, header, tree));
             } catch (const nlohmann::json::exception& e) {
                 // Every access is type-checked first; this is a last guard, never a crash.
                 throw LoadError{src.fileName + ": " + e.what()};

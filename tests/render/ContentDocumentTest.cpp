@@ -1,6 +1,7 @@
 // Loading the content document: refused documents and their messages, and what a good one builds.
 #include <gtest/gtest.h>
 #include "BuildPaths.h"
+#include "fixtures/CaseName.h"
 
 #include <string>
 #include <utility>
@@ -130,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"symbol without a name", {{"a.json", R"({"root": "R", "symbols": [{"frames": 2}]})"}}, "a.json",
                    {"symbols[0].name"}},
         BrokenCase{"top level not an object", {{"a.json", "[1, 2]"}}, "a.json", {"must be an object"}},
+        BrokenCase{"nested without end", {{"a.json", "{\"comment\": " + std::string(300, '[') + std::string(300, ']') + "}"}},
+                   "a.json", {"bad JSON", "nested deeper than"}},
+        BrokenCase{"bad JSON after an escape", {{"a.json", "{\"root\": \"caf\\u00e9\",\n \"symbols\": [}"}}, "a.json",
+                   {"a.json:2:", "bad JSON"}},
         BrokenCase{"texts not an object", {{"a.json", doc("")}, {"t.json", R"({"texts": [1]})"}}, "t.json",
                    {"texts", "must be an object"}},
         BrokenCase{"a room's texts not an object", {{"a.json", doc("")}, {"t.json", R"({"texts": {"CUARTO_A": "hola"}})"}},
@@ -143,11 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"a.json", doc("")}, {"t.json", R"({"texts": {"CUARTO_A": {"K": ["a"]}}})"},
                     {"u.json", R"({"texts": {"CUARTO_A": {"K": ["b"]}}})"}},
                    "u.json", {"texts.CUARTO_A.K", "second text", "t.json"}}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) {
-        std::string n;
-        for (char ch : std::string(info.param.what)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return n;
-    });
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return test::CaseName(info.param.what); });
 
 TEST(ContentDocumentTest, ASymbolsFieldsAreOnEveryInstanceFromItsCreation) {
     ContentDocument d;
@@ -167,6 +168,24 @@ TEST(ContentDocumentTest, ASymbolsFieldsAreOnEveryInstanceFromItsCreation) {
         r->setProp("GameVersion", Value(3));  // an instance's change stays its own
     }
     EXPECT_TRUE(Clip::fromSymbol(*library.find("P"), "p")->getProp("GameVersion").isUndefined());
+}
+
+// What the quick reader leaves to the general JSON parser (escaped characters, a key given twice)
+// loads just the same.
+TEST(ContentDocumentTest, EscapesAndRepeatedKeysLoadAsTheGeneralParserReadsThem) {
+    ContentDocument d;
+    SymbolLibrary library;
+    ASSERT_TRUE(d.loadSources({{"a.json", doc(R"(, "frames": 1, "frames": 3, "children": [{"name": "txtA",
+                                                  "text": {"text": "caf\u00e9\n\"\u20ac\""}}])")},
+                               {"b.json", R"({"texts": {"CUARTO_A": {"K": ["tab\there"]}}})"}},
+                              library))
+        << d.error();
+    const SymbolDef* r = library.find("R");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->totalFrames, 3);  // the last of a repeated key counts
+    ASSERT_EQ(r->children.size(), 1u);
+    EXPECT_EQ(r->children[0].text.text, "caf\xC3\xA9\n\"\xE2\x82\xAC\"");
+    EXPECT_EQ(d.texts.at("CUARTO_A").at("K"), std::vector<std::string>{"tab\there"});
 }
 
 TEST(ContentDocumentTest, MissingPathAndEmptyFolderAreRefused) {
