@@ -129,7 +129,7 @@ int play(const Options& options, Session& session) {
         } else if (steps > 0) {
             drawn = presenter.drawIfChanged(stage);
         }
-        if (steps > 0 || redraw) cursor.apply(stage.cursor);
+        if (steps > 0 || redraw) cursor.apply(stage.shownCursor());
         if (drawn) presenter.show(presenter.outputBox());
         redraw = false;
         if (services.application.keepAwake() != keepAwake) {

@@ -27,7 +27,9 @@ struct MainState {
     bool IsApp = true;
     bool TestVersion = false;
     bool UseVisibleBounds = false;
-    bool ShowAds = false;
+    // Adverts are on from the start; the ads bridge and the pre-roll clear it when no service
+    // can show one.
+    bool ShowAds = true;
     std::string MenuMusic;  // the menu music's sound name
     bool LogEnabled = false;
     bool SaveLog = false;
