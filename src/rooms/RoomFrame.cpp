@@ -29,7 +29,7 @@ const std::vector<std::string>& Texts(const std::string& room, const std::string
         auto k = r->second.find(key);
         if (k != r->second.end() && k->second.size() == kTextLanguages) return k->second;
     }
-    Main::Log(Value("Sin texto: " + room + "." + key));
+    Main::Log(Value("WARNING: Sin texto: " + room + "." + key));
     // Kept in the table so that every later use answers the same vector.
     std::vector<std::string>& missing = Table()[room][key];
     missing.assign(kTextLanguages, "[" + room + "." + key + "]");

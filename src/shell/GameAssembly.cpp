@@ -67,6 +67,7 @@ void BindClipScripts() {
 }
 
 void Shutdown() {
+    Persistence::FlushProblems();  // while the storage service is still known
     Engine::Reset();
     FlowHooks::Reset();
     ItemKindHooks::Reset();

@@ -196,3 +196,45 @@ TEST(ExecutableTest, AScriptByNameExitsZeroWhenEveryLineHoldsAndOneAtTheFirstTha
 
 }  // namespace
 }  // namespace wag
+
+namespace wag {
+namespace {
+
+std::string slurpFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The game's document with one room's clip misnamed in its tables: the shipped program, logging
+// off, tells the player on its error output and in log.txt beside the settings; a sound document
+// writes neither.
+TEST(ExecutableTest, ABrokenContentFileIsReportedOnTheErrorOutputAndInTheLogFile) {
+    namespace fs = std::filesystem;
+    const std::string kError = "ERROR!!!: no se encontro el movie :mcCuartoHall para  LA ESCENA :CUARTO_HALL";
+    for (bool broken : {true, false}) {
+        SCOPED_TRACE(broken ? "broken" : "sound");
+        TempFolder dir;
+        fs::copy(fs::path(WAG_SOURCE_DIR) / "content" / "game", dir.path() / "game", fs::copy_options::recursive);
+        const fs::path tables = dir.path() / "game" / "tables" / "tables.json";
+        std::string text = slurpFile(tables);
+        const std::string clip = "\"clip\": \"mcCuartoHall\"";
+        ASSERT_NE(text.find(clip), std::string::npos);
+        if (broken) text.replace(text.find(clip), clip.size(), "\"clip\": \"mcCuartoHallRoto\"");
+        dir.write("game/tables/tables.json", text);
+        const std::string script = dir.write("play.txt", "new-game\n").string();
+        RunResult r = run("--headless --content " + quote((dir.path() / "game").string()) + " --data " +
+                              quote((dir.path() / "data").string()) + " --script " + quote(script),
+                          dir);
+        const std::string log = slurpFile(dir.path() / "data" / "wagbert_haunted_house" / "log.txt");
+        EXPECT_EQ(r.err.find("wagbert: " + kError + "\n") != std::string::npos, broken) << r.err;
+        EXPECT_EQ(log.find(kError + "\r\n") != std::string::npos, broken) << log;
+        // Only problems are written: no ordinary line of the debug log.
+        EXPECT_EQ(log.find("SaveGamePath="), std::string::npos);
+        EXPECT_EQ(r.err.find("SaveGamePath="), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace wag
