@@ -238,3 +238,39 @@ TEST(ExecutableTest, ABrokenContentFileIsReportedOnTheErrorOutputAndInTheLogFile
 
 }  // namespace
 }  // namespace wag
+
+namespace wag {
+namespace {
+
+// The pause menu's exit ends the game: the run stops there, says so, exits 0 and plays no later
+// line (an expectation that would fail included); a run that does not quit says nothing of it.
+TEST(ExecutableTest, TheRunStopsWhereTheGameQuits) {
+    const std::string kToExit = "lang English\nwait 200\nclick 614 26\nwait 10\n";
+    struct Case {
+        std::string script;
+        int status;
+        std::string said;  // "" for no word of quitting
+    } cases[] = {
+        {kToExit + "click 170 230\nwait 30\nexpect won\n", 0, "/play.txt from line 6 on was not played\n"},
+        {kToExit + "click 170 230\n", 0, "wagbert: the game quit at frame 213\n"},
+        {kToExit + "wait 30\nexpect won\n", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TempFolder dir;
+        const std::string script = dir.write("play.txt", c.script).string();
+        RunResult r = run("--headless --content " + quote(std::string(WAG_SOURCE_DIR) + "/content/game") + " --data " +
+                              quote((dir.path() / "data").string()) + " --script " + quote(script),
+                          dir);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.said.empty())
+            EXPECT_EQ(r.err.find("quit"), std::string::npos) << r.err;
+        else {
+            EXPECT_NE(r.err.find("wagbert: the game quit at frame 213"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace wag
