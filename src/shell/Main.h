@@ -33,6 +33,9 @@ struct MainState {
     std::string MenuMusic;  // the menu music's sound name
     bool LogEnabled = false;
     bool SaveLog = false;
+    // The command line's language while it stands for this run only: the settings keep the
+    // player's own ("" when none was given or the player has chosen one since).
+    std::string RunLanguage;
     // The device's language as a language name ("English" for any language not offered).
     std::string DeviceLanguage = "English";
     // Operations of the root clip by name (a room without a script class runs the root's

@@ -180,6 +180,7 @@ private:
     static void ApplyLanguage(Clip& menu, const std::string& name) {
         Main::Log("Language page=" + Main::GamePageUrl(name));
         if (Clip* root = Main::Root()) root->setProp("Language", Value(name));
+        Main::S().RunLanguage.clear();  // the player's choice is kept
         Languages::SetLanguage();
         if (Clip* exit = Main::Root() ? Main::Root()->getChildByName("mcExit") : nullptr) ExitMenu::ChangeLanguage(*exit);
         SaveSettings();
