@@ -41,17 +41,18 @@ std::string quote(const std::string& s) {
     return q + "'";
 }
 
+std::string slurpFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 RunResult run(const std::string& args, const TempFolder& dir) {
     std::string out = (dir.path() / "stdout").string(), err = (dir.path() / "stderr").string();
     std::string cmd = quote(executable()) + " " + args + " >" + quote(out) + " 2>" + quote(err);
     int raw = std::system(cmd.c_str());
-    auto slurp = [](const std::string& p) {
-        std::ifstream in(p);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurpFile(out), slurpFile(err)};
 }
 
 // Share of pixels whose channels differ by more than `tolerance`; 1 when the sizes differ.
@@ -199,13 +200,6 @@ TEST(ExecutableTest, AScriptByNameExitsZeroWhenEveryLineHoldsAndOneAtTheFirstTha
 
 namespace wag {
 namespace {
-
-std::string slurpFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The game's document with one room's clip misnamed in its tables: the shipped program, logging
 // off, tells the player on its error output and in log.txt beside the settings; a sound document
