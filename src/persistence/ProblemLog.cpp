@@ -20,18 +20,19 @@ struct State {
 };
 State g_state;
 
-void Keep(const std::string& line) {
-    g_state.kept += line;
-    g_state.kept += "\r\n";
-    if (g_state.kept.size() <= LOG_FILE_LIMIT) return;
-    // Cut at a line start, so that the file begins with a whole line.
-    size_t cut = g_state.kept.size() - LOG_FILE_LIMIT;
-    const size_t next = g_state.kept.find("\r\n", cut == 0 ? 0 : cut - 1);
-    cut = next == std::string::npos ? g_state.kept.size() : next + 2;
-    g_state.kept.erase(0, cut);
-}
-
 }  // namespace
+
+std::string Appended(std::string kept, const std::string& line) {
+    kept += line;
+    kept += "\r\n";
+    if (kept.size() <= LOG_FILE_LIMIT) return kept;
+    // Cut at a line start, so that the file begins with a whole line.
+    size_t cut = kept.size() - LOG_FILE_LIMIT;
+    const size_t next = kept.find("\r\n", cut == 0 ? 0 : cut - 1);
+    cut = next == std::string::npos ? kept.size() : next + 2;
+    kept.erase(0, cut);
+    return kept;
+}
 
 bool IsProblem(const std::string& line) {
     return line.find("WARNING") != std::string::npos || line.find("ERROR") != std::string::npos;
@@ -39,7 +40,7 @@ bool IsProblem(const std::string& line) {
 
 void Report(const std::string& line) {
     std::cerr << "wagbert: " << line << "\n";
-    Keep(line);
+    g_state.kept = Appended(std::move(g_state.kept), line);
     g_state.waiting = true;
     if (Clock::now() - g_state.lastWrite >= kWriteInterval) Flush();
 }

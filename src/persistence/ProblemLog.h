@@ -14,6 +14,8 @@ inline constexpr size_t LOG_FILE_LIMIT = 64 * 1024;
 // A line that names a warning or an error ("WARNING", "ERROR", "FATAL ERROR" anywhere in it).
 bool IsProblem(const std::string& line);
 void Report(const std::string& line);
+// The file's text with one more line, its oldest lines dropped to stay within the cap.
+std::string Appended(std::string kept, const std::string& line);
 // Writes the waiting lines now, when the folder is laid out.
 void Flush();
 void Reset();

@@ -144,14 +144,20 @@ TEST(ExecutableTest, BadRunsExitWithTheirStatusAndOneLine) {
         {"--bogus", 2, "wagbert: unknown option '--bogus'\nusage: wagbert"},
         {"--headless --frames -3", 2, "wagbert: bad value '-3' for --frames"},
         {"--headless --script " + quote(d + "/bad.txt"), 1, d + "/bad.txt:2: unknown action 'wiggle'\n"},
-        {"--headless --content " + quote(d + "/doc"), 1, d + "/doc/a.json: symbol \"R\": children[0].name"},
-        {"--headless --content " + quote(d + "/none"), 1, d + "/none: no such file or folder\n"},
+        {"--headless --data " + quote(d + "/data") + " --content " + quote(d + "/doc"), 1,
+         d + "/doc/a.json: symbol \"R\": children[0].name"},
+        {"--headless --data " + quote(d + "/data") + " --content " + quote(d + "/none"), 1,
+         d + "/none: no such file or folder\n"},
     };
     for (const Case& c : cases) {
         RunResult r = run(c.args, dir);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_EQ(r.err.rfind(c.errStart, 0), 0u) << c.args << " gave: " << r.err;
     }
+    // A document that cannot start leaves its reason in log.txt too.
+    const std::string log = slurpFile(dir.path() / "data" / "wagbert_haunted_house" / "log.txt");
+    EXPECT_NE(log.find("ERROR: " + d + "/doc/a.json: symbol \"R\": children[0].name"), std::string::npos) << log;
+    EXPECT_NE(log.find("ERROR: " + d + "/none: no such file or folder\r\n"), std::string::npos) << log;
     RunResult v = run("--version", dir);
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out, "wagbert " WAG_VERSION "\n");
