@@ -133,6 +133,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!r.options.script.empty() && !r.options.headless) r.error = "--script plays only with --headless: the window takes no script";
     return r;
 }
 
@@ -157,7 +158,8 @@ std::string usageText() {
            "  --content PATH      content document file or folder (repeatable; default content/game)\n"
            "  --windowed          show the game in a window (default)\n"
            "  --fullscreen        show the game full screen\n"
-           "  --scale N           window size as a multiple of the stage (0.25 to 8)\n"
+           "  --scale N           window size as a multiple of the stage (0.25 to 8; default: the\n"
+           "                      largest whole multiple that fits the screen)\n"
            "  --lang NAME         Spanish, English, Portugues, Frances, Aleman, Italiano or Ruso\n"
            "  --help              show this text\n"
            "  --version           show the version\n"

@@ -17,7 +17,8 @@ struct Options {
     bool version = false;
     // Window options.
     bool fullscreen = false;  // --fullscreen / --windowed (the default)
-    double scale = 1;         // --scale N: window size as a multiple of the stage
+    double scale = 0;         // --scale N: window size as a multiple of the stage (0: the largest
+                              // whole multiple that fits the screen)
     std::string lang;         // --lang NAME: one of kLanguageNames ("" = saved or device language)
 };
 

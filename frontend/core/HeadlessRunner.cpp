@@ -60,8 +60,11 @@ bool HeadlessRunner::appliedBeforeStart(int line) const {
     return std::find(setupLines_.begin(), setupLines_.end(), line) != setupLines_.end();
 }
 
+bool HeadlessRunner::quit() const { return services_ && services_->application.exitRequested(); }
+
 void HeadlessRunner::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
+    // A game that has quit shows no more frames.
+    for (int i = 0; i < frames && !quit(); ++i) {
         session_->stage->step();
         ++framesShown_;
     }
@@ -84,6 +87,11 @@ std::string HeadlessRunner::play(const std::vector<ScriptAction>& actions, const
     PlayDriver driver(*this);
     for (size_t i = 0; i < actions.size(); ++i) {
         const ScriptAction& a = actions[i];
+        // The game quit on the line before: the run ends there and says so (run()).
+        if (quit()) {
+            unplayedFrom_ = a.line;
+            return "";
+        }
         Stage& s = *session_->stage;  // a load starts a new one
         if (PlayDriver::Plays(a.kind)) {
             const ScriptAction* next = i + 1 < actions.size() ? &actions[i + 1] : nullptr;
@@ -173,6 +181,11 @@ int HeadlessRunner::run(std::ostream& err) {
     if (!played.empty()) {
         err << played << "\n";
         return 1;
+    }
+    if (quit()) {
+        err << "wagbert: the game quit at frame " << framesShown_;
+        if (unplayedFrom_ > 0) err << "; " << options_.script << " from line " << unplayedFrom_ << " on was not played";
+        err << "\n";
     }
     int total = options_.frames.value_or(1);
     if (framesShown_ < total) step(total - framesShown_);

@@ -34,7 +34,9 @@ public:
     bool appliedBeforeStart(int line) const;
     // Plays the actions in order; "" or "<script>:<line>: <reason>".
     std::string play(const std::vector<ScriptAction>& actions, const std::string& scriptName);
+    // Steps frames until the game quits (the application asked to exit).
     void step(int frames = 1);
+    bool quit() const;
     std::string writePng(const std::string& file);  // "" or why not
     // Writes a line for each address the game opened or had refused since the last report.
     void reportLinks(std::ostream& out);
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::filesystem::path dataFolder_;
     int framesShown_ = 0;
+    int unplayedFrom_ = 0;  // the first script line not played because the game had quit
     size_t linksOpened_ = 0, linksRefused_ = 0;
 };
 

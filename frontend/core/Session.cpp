@@ -1,12 +1,37 @@
 #include "core/Session.h"
 
 #include "core/Paths.h"
+#include "persistence/ProblemLog.h"
+#include "persistence/StorageFolders.h"
 #include "platform/Diagnostics.h"
+#include "platform/services/Storage.h"
 #include "shell/GameAssembly.h"
 
 namespace wag {
 
-std::string startSession(const Options& options, Session& s) {
+namespace {
+
+// A document that cannot start leaves its reason in log.txt in the storage folder, as the
+// game's own warnings and errors do; the caller prints it.
+std::string Recorded(const Options& options, std::string error) {
+    const std::filesystem::path folder = dataFolder(options);
+    if (error.empty() || folder.empty()) return error;
+    FolderStorage storage(folder.string());
+    const std::string name = std::string(DEFAULT_SAVE_FOLDER) + "/log.txt";
+    if (storage.createFolder(DEFAULT_SAVE_FOLDER))
+        storage.write(name, ProblemLog::Appended(storage.read(name).value_or(""), "ERROR: " + error));
+    return error;
+}
+
+std::string StartSession(const Options& options, Session& s);
+
+}  // namespace
+
+std::string startSession(const Options& options, Session& s) { return Recorded(options, StartSession(options, s)); }
+
+namespace {
+
+std::string StartSession(const Options& options, Session& s) {
     std::vector<std::filesystem::path> paths = contentPaths(options);
     // Clip classes get their frame scripts as the document's clips are built.
     GameAssembly::BindClipScripts();
@@ -33,6 +58,8 @@ std::string startSession(const Options& options, Session& s) {
     if (!PlaysRootTimeline(s)) root->runFirstFrame();
     return "";
 }
+
+}  // namespace
 
 bool PlaysRootTimeline(const Session& s) {
     const Clip* root = s.stage ? s.stage->root() : nullptr;

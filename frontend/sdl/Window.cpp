@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -40,8 +41,16 @@ struct SdlWindow {
     }
 };
 
+// The largest whole multiple of the stage that fits the screen's usable area, at least 1.
+double firstScale(const Stage& stage) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || stage.width() <= 0 || stage.height() <= 0) return 1;
+    const double n = std::floor(std::min(usable.w / stage.width(), usable.h / stage.height()));
+    return std::max(1.0, n);
+}
+
 bool openWindow(const Options& options, const Stage& stage, SdlWindow& w) {
-    double scale = options.scale > 0 ? options.scale : 1;
+    double scale = options.scale > 0 ? options.scale : firstScale(stage);
     int width = static_cast<int>(std::lround(stage.width() * scale));
     int height = static_cast<int>(std::lround(stage.height() * scale));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -140,7 +149,7 @@ int play(const Options& options, Session& session) {
         } else if (look) {
             drawn = presenter.drawIfChanged(stage);
         }
-        if (steps > 0 || redraw) cursor.apply(stage.cursor);
+        if (steps > 0 || redraw) cursor.apply(stage.shownCursor());
         if (drawn) presenter.show(presenter.outputBox());
         redraw = false;
         if (services.application.keepAwake() != keepAwake) {

@@ -1,5 +1,7 @@
 #include "engine/EngineServices.h"
 
+#include <iostream>
+
 #include "dialogue/Balloons.h"
 #include "dialogue/Conversation.h"
 #include "engine/Engine.h"
@@ -64,6 +66,7 @@ EngineServices::EngineServices() {
     LoadGame = [](const std::string&) { return 0; };
     AbortLoadAndExit = [] { Engine::StopEngine(); };
     SaveLog = Nothing<>();
+    ReportProblem = [](const std::string& line) { std::cerr << "wagbert: " << line << "\n"; };
     SaveGame = [](const std::string&) {
         EngineState& e = Engine::S();
         e.NewVersionSaved = e.NewVersion;

@@ -64,6 +64,8 @@ struct EngineServices {
     std::function<int(const std::string& slot)> LoadGame;  // 2 when the restore failed
     std::function<void()> AbortLoadAndExit;
     std::function<void()> SaveLog;
+    // A warning or error line of the log, whether logging is on or not. Least: standard error.
+    std::function<void(const std::string& line)> ReportProblem;
     // Writes the whole game into the slot: 2 when it failed; otherwise it marks the game saved
     // (NewVersionSaved = NewVersion, AutoSaveDue off). Least: marks it saved.
     std::function<int(const std::string& slot)> SaveGame;

@@ -22,6 +22,8 @@ namespace Lifecycle {
 
 namespace {
 
+constexpr int KEY_ESCAPE = 27;
+
 Stage* TheStage() {
     Clip* root = Main::Root();
     return root ? root->stage() : nullptr;
@@ -50,6 +52,11 @@ void InitNativeApp() {
         // The platform reports a press of the back key once, without its release: a press that
         // put the key in held mode is its own release.
         if (Engine::S().BackKeyHeld) BackKey::OnBackKeyUp(ev);
+    });
+    // On a desktop Escape is the back key, unless a conversation runs: the game step lets
+    // Escape cancel that.
+    Listen(top, EventType::KeyDown, [stage](Event& ev) {
+        if (ev.keyCode == KEY_ESCAPE && !Engine::S().DialogTask) stage->queueBack();
     });
     Listen(top, EventType::Deactivate, [](Event&) { OnAppDeactivate(); });
     Listen(top, EventType::Exiting, [](Event& ev) { OnApplicationExiting(ev); });

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
+#include "persistence/ProblemLog.h"
 #include "persistence/SavedGame.h"
 #include "persistence/Settings.h"
 #include "persistence/SlotContainer.h"
@@ -16,6 +17,7 @@ void Install(EngineServices& services) {
     services.AbortLoadAndExit = SavedGame::AbortLoadAndExit;
     services.SaveSettings = [] { Settings::SaveSettings(); };
     services.SaveLog = Settings::SaveLog;
+    services.ReportProblem = ProblemLog::Report;
     FlowHooks::saveLog = Settings::SaveLog;
     KindServices::S().GlobalSaveFinishGame = SavedGame::GlobalSaveFinishGame;
     Engine::S().Life.Hooks.InitStoragePaths = StorageFolders::InitStoragePaths;
@@ -23,7 +25,10 @@ void Install(EngineServices& services) {
 
 void InitStorage() { StorageFolders::InitStorage(); }
 
+void FlushProblems() { ProblemLog::Flush(); }
+
 void Reset() {
+    ProblemLog::Reset();
     StorageFolders::Reset();
     Settings::Reset();
     SlotContainer::Reset();

@@ -10,6 +10,8 @@ namespace Persistence {
 void Install(EngineServices& services);
 // Root frame 2: decides whether storage may be used and lays out the folders.
 void InitStorage();
+// Writes the warning and error lines still waiting for log.txt.
+void FlushProblems();
 // A fresh state of the subsystem (tests and a new run).
 void Reset();
 

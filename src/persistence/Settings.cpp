@@ -57,6 +57,9 @@ std::string Settings::SettingsText() {
     // The mute button's choice, never the mixer's passing volume (muted by a pause or a loader).
     const double volume = e.SettingsVolume;
     std::string language = Main::RootSetting("Language").isUndefined() ? "" : Main::RootSetting("Language").toString();
+    // The command line's language is for one run: the player's own stays saved.
+    if (!Main::S().RunLanguage.empty() && language == Main::S().RunLanguage)
+        language = Main::RootSetting("DefaultLanguage").toString();
     return language + ";" + Value::numberToString(volume) + ";" + Flag(e.MusicOn) + ";" + Flag(e.SoundOn) + ";" +
            Flag(e.AutoSave) + ";" + std::to_string(e.TextSpeed);
 }

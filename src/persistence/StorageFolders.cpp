@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Lifecycle.h"
 #include "persistence/FileCodec.h"
+#include "persistence/ProblemLog.h"
 #include "persistence/SavedGame.h"
 #include "persistence/Settings.h"
 #include "platform/services/Storage.h"
@@ -91,6 +92,7 @@ bool StorageFolders::LayOutFolders() {
     Main::Log("QuorvoPath=" + storage->nativePath(s.QuorvoPath));
     Main::Log("SaveGamePath=" + storage->nativePath(s.SaveGamePath));
     Main::Log("GamePath=" + storage->nativePath(s.GamePath));
+    ProblemLog::Flush();  // what went wrong before the folder was there
     return made;
 }
 
@@ -158,7 +160,7 @@ bool StorageFolders::SetAside(const std::string& folder, const std::string& name
         Main::Log("WARNING: no se pudo apartar el archivo danado " + storage->nativePath(path));
         return false;
     }
-    Main::Log("Archivo danado apartado como " + storage->nativePath(aside));
+    Main::Log("WARNING: archivo danado apartado como " + storage->nativePath(aside));
     return true;
 }
 

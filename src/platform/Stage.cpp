@@ -170,6 +170,13 @@ Clip* Stage::hitTarget(double x, double y) {
     return t ? t : top_.get();
 }
 
+Cursor Stage::shownCursor() {
+    if (cursor != Cursor::Arrow) return cursor;
+    for (const Clip* c = hitTarget(mouseX_, mouseY_); c; c = c->parent())
+        if (c->buttonMode) return Cursor::Hand;
+    return Cursor::Arrow;
+}
+
 // --- frame clock ---
 
 void Stage::addService(FrameService* s) {

@@ -72,8 +72,13 @@ public:
     // only, honouring mouseEnabled/mouseChildren); &top() when nothing else.
     Clip* hitTarget(double x, double y);
 
-    // Cursor the game asks for (shown by the window front end).
+    // Cursor the game asks for: Hidden and Hand stand as they are; Arrow lets the pointer's
+    // place decide (see shownCursor).
     Cursor cursor = Cursor::Arrow;
+    // The cursor to show now (the window front end applies it): the game's Hidden or Hand, else
+    // the hand over a clip in button mode (the pointer's target or an ancestor of it), else the
+    // arrow.
+    Cursor shownCursor();
 
     // --- frame clock ---
     void addService(FrameService* s);

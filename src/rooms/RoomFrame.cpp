@@ -42,7 +42,7 @@ const std::vector<std::string>& Texts(const std::string& room, const std::string
             return texts;
         }
     }
-    Main::Log(Value("Sin texto: " + room + "." + key));
+    Main::Log(Value("WARNING: Sin texto: " + room + "." + key));
     // Kept in the table so that every later use answers the same vector.
     std::vector<std::string>& missing = Table()[room][key];
     missing.assign(kTextLanguages, "[" + room + "." + key + "]");

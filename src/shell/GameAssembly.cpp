@@ -67,6 +67,7 @@ void BindClipScripts() {
 }
 
 void Shutdown() {
+    Persistence::FlushProblems();  // while the storage service is still known
     Engine::Reset();
     FlowHooks::Reset();
     ItemKindHooks::Reset();
@@ -120,8 +121,6 @@ void StartEngine(Clip& root, const Services& platform, const std::function<void(
             root.setProp("Language", Value(*language));
     // Touch play is on in every build.
     Engine::S().TouchMode = true;
-    // Adverts are on until the ads bridge finds no service to show them.
-    m.ShowAds = true;
     Main::InitAdsManager();
     installContent();
     // The code clips drew on the document's first frame, before this engine existed.

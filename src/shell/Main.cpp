@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 
+#include "persistence/ProblemLog.h"
 #include "shell/AdsBridge.h"
 #include "shell/DebugFlags.h"
 #include "shell/DebugLog.h"
@@ -27,6 +28,8 @@ Value Main::RootSetting(const std::string& name) {
 }
 
 void Main::Log(const Value& text, bool withDate, bool skipRepeat, const char* callerFile, int callerLine) {
+    // Warnings and errors reach the player's log and standard error in every build.
+    if (const std::string line = text.toString(); ProblemLog::IsProblem(line)) Engine::Services().ReportProblem(line);
     if (!S().LogEnabled) return;
     DebugLog::Log(text, withDate, skipRepeat, callerFile, callerLine);
 }

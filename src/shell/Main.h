@@ -27,10 +27,15 @@ struct MainState {
     bool IsApp = true;
     bool TestVersion = false;
     bool UseVisibleBounds = false;
-    bool ShowAds = false;
+    // Adverts are on from the start; the ads bridge and the pre-roll clear it when no service
+    // can show one.
+    bool ShowAds = true;
     std::string MenuMusic;  // the menu music's sound name
     bool LogEnabled = false;
     bool SaveLog = false;
+    // The command line's language while it stands for this run only: the settings keep the
+    // player's own ("" when none was given or the player has chosen one since).
+    std::string RunLanguage;
     // The device's language as a language name ("English" for any language not offered).
     std::string DeviceLanguage = "English";
     // Operations of the root clip by name (a room without a script class runs the root's

@@ -12,6 +12,7 @@
 #include "engine/EngineServices.h"
 #include "engine/SoundServices.h"
 #include "persistence/SavedGame.h"
+#include "platform/Graphics.h"
 #include "platform/Clip.h"
 #include "platform/services/Application.h"
 #include "shell/ExitMenu.h"
@@ -173,6 +174,17 @@ private:
         Clip* menu = &self;
         for (const std::string& name : offered)
             OnClick(self, "btn" + name, [this, menu, name] { ChangeLanguage(*menu, name); });
+        MarkCurrentLanguage(self, offered);
+    }
+
+    // The current language's button glows, so that the player sees which one is in use.
+    static void MarkCurrentLanguage(Clip& page, const std::vector<std::string>& offered) {
+        const std::string current = CurrentLanguage();
+        for (const std::string& name : offered)
+            if (Clip* button = page.getChildByName("btn" + name)) {
+                button->filters.clear();
+                if (name == current) button->filters.push_back(GlowFilter{0xffd060, 1, 8, 8, 3});
+            }
     }
 
     void ChangeLanguage(Clip& menu, const std::string& name) {
@@ -185,6 +197,7 @@ private:
     static void ApplyLanguage(Clip& menu, const std::string& name) {
         Main::Log("Language page=" + Main::GamePageUrl(name));
         if (Clip* root = Main::Root()) root->setProp("Language", Value(name));
+        Main::S().RunLanguage.clear();  // the player's choice is kept
         Languages::SetLanguage();
         if (Clip* exit = Main::Root() ? Main::Root()->getChildByName("mcExit") : nullptr) ExitMenu::ChangeLanguage(*exit);
         SaveSettings();

@@ -112,7 +112,10 @@ void HookUp(Clip& root) {
     Lifecycle::InitNativeApp();
     Persistence::InitStorage();
     // The command line's language wins, for this run, over the saved and the device language.
-    if (const std::string chosen = LanguageParameter(); !chosen.empty()) root.setProp("Language", Value(chosen));
+    if (const std::string chosen = LanguageParameter(); !chosen.empty()) {
+        root.setProp("Language", Value(chosen));
+        Main::S().RunLanguage = chosen;
+    }
     Languages::SetLanguage();
     // The pause menu took its checks and labels when it appeared on this frame, before the
     // settings were read.

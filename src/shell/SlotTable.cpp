@@ -106,6 +106,7 @@ std::vector<SlotState> ReadSlots() {
     WAG_SVC(LoadGame, false);
     WAG_SVC(AbortLoadAndExit, true);  // stops the engine
     WAG_SVC(SaveLog, false);
+    WAG_SVC(ReportProblem, true);  // standard error
     WAG_SVC(SaveGame, false);
     WAG_SVC(SaveSettings, false);
     WAG_SVC(CheckAppDeactivate, false);
@@ -128,7 +129,7 @@ std::vector<SlotState> ReadSlots() {
     WAG_SVC(DisableEventTask, false);
     WAG_SVC(StopEngine, false);
     // Every field of EngineServices is a slot listed above.
-    static_assert(sizeof(EngineServices) == 74 * sizeof(std::function<void()>),
+    static_assert(sizeof(EngineServices) == 75 * sizeof(std::function<void()>),
                   "a slot was added to EngineServices: list it here");
 
     WAG_HOOK(FlowHooks, isInInventory, false);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "fixtures/ScratchFolder.h"
 #include "BuildPaths.h"
 #include "core/HeadlessRunner.h"
 #include "engine/Engine.h"
@@ -116,7 +117,7 @@ protected:
     std::string Snapshot(const std::string& name) {
         Renderer image(static_cast<int>(stage().width()), static_cast<int>(stage().height()));
         image.render(stage(), 0x101018);
-        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()) + ".png");
+        const std::filesystem::path png = ScratchFolder() / (name + ".png");
         EXPECT_TRUE(image.writePng(png.string()));
         return png.string();
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "fixtures/ScratchFolder.h"
 #include "PopUpFixture.h"
 #include "engine/Lifecycle.h"
 
@@ -58,7 +59,7 @@ protected:
     }
     void ExpectGolden(const std::string& name) {
         const std::unique_ptr<Renderer> image = Render();
-        const std::filesystem::path png = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()) + ".png");
+        const std::filesystem::path png = ScratchFolder() / (name + ".png");
         ASSERT_TRUE(image->writePng(png.string()));
         const std::string golden = std::string(WAG_TEST_DIR) + "/golden/" + name + ".png";
         if (std::getenv("WAG_UPDATE_GOLDEN"))

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "fixtures/ScratchFolder.h"
 #include "BuildPaths.h"
 #include "GhostFixture.h"
 #include "dialogue/DialogManager.h"
@@ -27,7 +28,7 @@ TEST_F(DialogWindowImageTest, ThreeOptionsInSpanishAndInRussian) {
         Start(c.language);
         StartTalking();
         ASSERT_TRUE(Until([] { return Window()->visible; }, 400));
-        const std::filesystem::path png = std::filesystem::temp_directory_path() / (std::string(c.golden) + "_" + std::to_string(getpid()) + ".png");
+        const std::filesystem::path png = ScratchFolder() / (std::string(c.golden) + ".png");
         ASSERT_EQ(runner->writePng(png.string()), "");
         const std::string golden = std::string(WAG_TEST_DIR) + "/golden/" + c.golden + ".png";
         if (std::getenv("WAG_UPDATE_GOLDEN"))

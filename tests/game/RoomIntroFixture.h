@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fixtures/ScratchFolder.h"
 #include "TimelineFixture.h"
 #include "platform/Renderer.h"
 #include "tasks/Friend.h"
@@ -32,7 +33,7 @@ protected:
         Renderer image(static_cast<int>(runner->stage().width()), static_cast<int>(runner->stage().height()));
         image.render(runner->stage(), 0x101018);
         const std::filesystem::path png =
-            std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()) + ".png");
+            ScratchFolder() / (name + ".png");
         EXPECT_TRUE(image.writePng(png.string()));
         return png.string();
     }

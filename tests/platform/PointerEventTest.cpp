@@ -238,5 +238,43 @@ TEST(Keys, KeysBackAndLifecycleGoToTheTop) {
     EXPECT_EQ(deactivated, 1);
 }
 
+// The hand shows over a clip in button mode, also where the pointer's target is one of its
+// children; the game's own Hidden or Hand wins everywhere.
+TEST_F(PointerTest, HandOverButtonModeClipsArrowElsewhereGameChoiceWins) {
+    struct Case {
+        const char* name;
+        bool buttonMode, iconMode, buttonTakesChildren;
+        Cursor asked;
+        double x, y;
+        Cursor shown;
+    };
+    const Case cases[] = {
+        {"plain clip", false, false, true, Cursor::Arrow, 150, 120, Cursor::Arrow},
+        {"button mode", true, false, true, Cursor::Arrow, 150, 120, Cursor::Hand},
+        {"over its child", true, false, true, Cursor::Arrow, 115, 115, Cursor::Hand},
+        {"child in button mode", false, true, true, Cursor::Arrow, 115, 115, Cursor::Hand},
+        {"beside the child", false, true, true, Cursor::Arrow, 150, 120, Cursor::Arrow},
+        {"children off", true, false, false, Cursor::Arrow, 115, 115, Cursor::Hand},
+        {"off the button", true, true, true, Cursor::Arrow, 300, 300, Cursor::Arrow},
+        {"game hides it", true, false, true, Cursor::Hidden, 150, 120, Cursor::Hidden},
+        {"game asks the hand", false, false, true, Cursor::Hand, 300, 300, Cursor::Hand},
+    };
+    for (const Case& c : cases) {
+        button->buttonMode = c.buttonMode;
+        icon->buttonMode = c.iconMode;
+        button->mouseChildren = c.buttonTakesChildren;
+        stage.cursor = c.asked;
+        stage.mouseMove(c.x, c.y);
+        EXPECT_EQ(stage.shownCursor(), c.shown) << c.name;
+    }
+    // A hidden button shows no hand.
+    button->buttonMode = true;
+    button->mouseChildren = true;
+    stage.cursor = Cursor::Arrow;
+    button->visible = false;
+    stage.mouseMove(150, 120);
+    EXPECT_EQ(stage.shownCursor(), Cursor::Arrow);
+}
+
 }  // namespace
 }  // namespace wag

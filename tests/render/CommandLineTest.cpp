@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "bad value 'Klingon' for --lang: must be one of Spanish English Portugues Frances Aleman "
                               "Italiano Ruso"},
                       BadArgs{{"--png="}, "bad value '' for --png: must name a file"},
-                      BadArgs{{"--headless=yes"}, "option --headless takes no value"}));
+                      BadArgs{{"--headless=yes"}, "option --headless takes no value"},
+                      BadArgs{{"--script", "s.txt", "--windowed"}, "--script plays only with --headless: the window takes no script"}));
 
 TEST(CommandLineTest, ReadsEveryOption) {
     CommandLineResult r = parseCommandLine(std::vector<std::string>{

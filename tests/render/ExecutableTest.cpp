@@ -42,17 +42,18 @@ std::string quote(const std::string& s) {
     return q + "'";
 }
 
+std::string slurpFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 RunResult run(const std::string& args, const TempFolder& dir) {
     std::string out = (dir.path() / "stdout").string(), err = (dir.path() / "stderr").string();
     std::string cmd = quote(executable()) + " " + args + " >" + quote(out) + " 2>" + quote(err);
     int raw = std::system(cmd.c_str());
-    auto slurp = [](const std::string& p) {
-        std::ifstream in(p);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurpFile(out), slurpFile(err)};
 }
 
 std::string TestDocument() { return std::string(WAG_SOURCE_DIR) + "/content/test"; }
@@ -126,14 +127,20 @@ TEST(ExecutableTest, BadRunsExitWithTheirStatusAndOneLine) {
         {"--bogus", 2, "wagbert: unknown option '--bogus'\nusage: wagbert"},
         {"--headless --frames -3", 2, "wagbert: bad value '-3' for --frames"},
         {"--headless --script " + quote(d + "/bad.txt"), 1, d + "/bad.txt:2: unknown action 'wiggle'\n"},
-        {"--headless --content " + quote(d + "/doc"), 1, d + "/doc/a.json: symbol \"R\": children[0].name"},
-        {"--headless --content " + quote(d + "/none"), 1, d + "/none: no such file or folder\n"},
+        {"--headless --data " + quote(d + "/data") + " --content " + quote(d + "/doc"), 1,
+         d + "/doc/a.json: symbol \"R\": children[0].name"},
+        {"--headless --data " + quote(d + "/data") + " --content " + quote(d + "/none"), 1,
+         d + "/none: no such file or folder\n"},
     };
     for (const Case& c : cases) {
         RunResult r = run(c.args, dir);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_EQ(r.err.rfind(c.errStart, 0), 0u) << c.args << " gave: " << r.err;
     }
+    // A document that cannot start leaves its reason in log.txt too.
+    const std::string log = slurpFile(dir.path() / "data" / "wagbert_haunted_house" / "log.txt");
+    EXPECT_NE(log.find("ERROR: " + d + "/doc/a.json: symbol \"R\": children[0].name"), std::string::npos) << log;
+    EXPECT_NE(log.find("ERROR: " + d + "/none: no such file or folder\r\n"), std::string::npos) << log;
     RunResult v = run("--version", dir);
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out, "wagbert " WAG_VERSION "\n");
@@ -174,6 +181,77 @@ TEST(ExecutableTest, AScriptByNameExitsZeroWhenEveryLineHoldsAndOneAtTheFirstTha
             EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
         else
             EXPECT_EQ(r.err.find("play.txt"), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace wag
+
+namespace wag {
+namespace {
+
+// The game's document with one room's clip misnamed in its tables: the shipped program, logging
+// off, tells the player on its error output and in log.txt beside the settings; a sound document
+// writes neither.
+TEST(ExecutableTest, ABrokenContentFileIsReportedOnTheErrorOutputAndInTheLogFile) {
+    namespace fs = std::filesystem;
+    const std::string kError = "ERROR!!!: no se encontro el movie :mcCuartoHall para  LA ESCENA :CUARTO_HALL";
+    for (bool broken : {true, false}) {
+        SCOPED_TRACE(broken ? "broken" : "sound");
+        TempFolder dir;
+        fs::copy(fs::path(WAG_SOURCE_DIR) / "content" / "game", dir.path() / "game", fs::copy_options::recursive);
+        const fs::path tables = dir.path() / "game" / "tables" / "tables.json";
+        std::string text = slurpFile(tables);
+        const std::string clip = "\"clip\": \"mcCuartoHall\"";
+        ASSERT_NE(text.find(clip), std::string::npos);
+        if (broken) text.replace(text.find(clip), clip.size(), "\"clip\": \"mcCuartoHallRoto\"");
+        dir.write("game/tables/tables.json", text);
+        const std::string script = dir.write("play.txt", "new-game\n").string();
+        RunResult r = run("--headless --content " + quote((dir.path() / "game").string()) + " --data " +
+                              quote((dir.path() / "data").string()) + " --script " + quote(script),
+                          dir);
+        const std::string log = slurpFile(dir.path() / "data" / "wagbert_haunted_house" / "log.txt");
+        EXPECT_EQ(r.err.find("wagbert: " + kError + "\n") != std::string::npos, broken) << r.err;
+        EXPECT_EQ(log.find(kError + "\r\n") != std::string::npos, broken) << log;
+        // Only problems are written: no ordinary line of the debug log.
+        EXPECT_EQ(log.find("SaveGamePath="), std::string::npos);
+        EXPECT_EQ(r.err.find("SaveGamePath="), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace wag
+
+namespace wag {
+namespace {
+
+// The pause menu's exit ends the game: the run stops there, says so, exits 0 and plays no later
+// line (an expectation that would fail included); a run that does not quit says nothing of it.
+TEST(ExecutableTest, TheRunStopsWhereTheGameQuits) {
+    const std::string kToExit = "lang English\nwait 200\nclick 614 26\nwait 10\n";
+    struct Case {
+        std::string script;
+        int status;
+        std::string said;  // "" for no word of quitting
+    } cases[] = {
+        {kToExit + "click 170 230\nwait 30\nexpect won\n", 0, "/play.txt from line 6 on was not played\n"},
+        {kToExit + "click 170 230\n", 0, "wagbert: the game quit at frame 213\n"},
+        {kToExit + "wait 30\nexpect won\n", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TempFolder dir;
+        const std::string script = dir.write("play.txt", c.script).string();
+        RunResult r = run("--headless --content " + quote(std::string(WAG_SOURCE_DIR) + "/content/game") + " --data " +
+                              quote((dir.path() / "data").string()) + " --script " + quote(script),
+                          dir);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.said.empty())
+            EXPECT_EQ(r.err.find("quit"), std::string::npos) << r.err;
+        else {
+            EXPECT_NE(r.err.find("wagbert: the game quit at frame 213"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        }
     }
 }
 

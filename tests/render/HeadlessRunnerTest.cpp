@@ -108,6 +108,7 @@ TEST_F(HeadlessRunnerTest, FailuresGiveOneLineAndStatusOne) {
     };
     for (const Case& c : cases) {
         Options o = options_;
+        o.data = s + "/data";  // a document that cannot start is noted in log.txt there
         if (!c.script.empty()) o.script = dir_.write("s.txt", c.script).string();
         if (!c.content.empty()) o.content = {c.content};
         o.png = c.png;

@@ -3,6 +3,7 @@
 // tests/golden/ (a share of at most 1 % of the pixels may differ by more than a few levels).
 #include <unistd.h>
 #include <cairo.h>
+#include "fixtures/ScratchFolder.h"
 #include "BuildPaths.h"
 
 #include <cstdlib>
@@ -36,7 +37,7 @@ TEST_F(GoldenBarTest, InventoryBarWithTwoItemsAndAHoverLabelMatchesTheGoldenImag
     ASSERT_EQ(InBox(0), vela);
     ASSERT_EQ(InBox(1), llave);
 
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / ("rooms_inventory_bar_" + std::to_string(getpid()) + ".png");
+    const std::filesystem::path png = ScratchFolder() / "rooms_inventory_bar.png";
     ASSERT_EQ(runner.writePng(png.string()), "");
     const std::string golden = std::string(WAG_TEST_DIR) + "/golden/rooms_inventory_bar.png";
     if (std::getenv("WAG_UPDATE_GOLDEN")) std::filesystem::copy_file(png, golden, std::filesystem::copy_options::overwrite_existing);

@@ -90,6 +90,16 @@ TEST_F(WindowEndToEnd, DrawsTheStageMapsClicksAtEverySizeAndClosesWithStatusZero
     EXPECT_EQ(game.waitExit(), std::optional<int>(0));
 }
 
+// Without --scale the window opens at the largest whole multiple of the stage that fits the
+// screen: twice the stage on the 1600x1200 server.
+TEST_F(WindowEndToEnd, TheFirstSizeIsTheLargestWholeMultipleOfTheStageThatFits) {
+    GameProcess game(*x_, {});
+    ASSERT_TRUE(game.started()) << "the game opened no window";
+    EXPECT_EQ(game.size(), std::make_pair(1280, 720));
+    game.requestClose();
+    EXPECT_EQ(game.waitExit(), std::optional<int>(0));
+}
+
 // The game plays in the window as headless: a click on the chest walks the hero there, opens it
 // and shows the key in the inventory bar.
 TEST_F(WindowEndToEnd, AClickOnTheChestShowsTheKeyInTheInventoryBar) {

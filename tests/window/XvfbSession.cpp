@@ -4,6 +4,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/cursorfont.h>
+#include <X11/extensions/Xfixes.h>
 #include <cairo.h>
 #include <signal.h>
 #include <fcntl.h>
@@ -150,11 +152,61 @@ Xvfb::Xvfb() {
             name_ = name;
         }
     }
+    if (display_) learnCursors();
     if (!display_ && pid_ > 0) {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
         pid_ = -1;
     }
+}
+
+Xvfb::CursorPicture Xvfb::currentCursor() const {
+    CursorPicture p;
+    XFixesCursorImage* img = XFixesGetCursorImage(dpy(display_));
+    if (!img) return p;
+    p.width = img->width;
+    p.height = img->height;
+    p.hotX = img->xhot;
+    p.hotY = img->yhot;
+    p.pixels.assign(img->pixels, img->pixels + size_t(img->width) * img->height);
+    XFree(img);
+    return p;
+}
+
+// Shows each reference cursor on a window of our own under the pointer and reads it back.
+void Xvfb::learnCursors() {
+    Display* d = dpy(display_);
+    int event = 0, error = 0;
+    if (!XFixesQueryExtension(d, &event, &error)) return;
+    XSetWindowAttributes attrs{};
+    attrs.override_redirect = True;
+    Window w = XCreateWindow(d, DefaultRootWindow(d), 0, 0, 64, 64, 0, CopyFromParent, InputOutput,
+                             CopyFromParent, CWOverrideRedirect, &attrs);
+    XMapRaised(d, w);
+    for (auto [shape, into] : {std::pair{XC_left_ptr, &arrow_}, std::pair{XC_hand2, &hand_}}) {
+        Cursor cursor = XCreateFontCursor(d, shape);
+        XDefineCursor(d, w, cursor);
+        XWarpPointer(d, None, w, 0, 0, 0, 0, 32, 32);
+        XSync(d, False);
+        for (auto t = Clock::now(); msSince(t) < 2000; sleepMs(10)) {
+            *into = currentCursor();
+            if (!into->pixels.empty() && (into == &arrow_ || !(*into == arrow_))) break;
+        }
+        XUndefineCursor(d, w);
+        XFreeCursor(d, cursor);
+    }
+    XDestroyWindow(d, w);
+    XSync(d, False);
+}
+
+std::string Xvfb::cursorShape() const {
+    if (!display_) return "other";
+    const CursorPicture now = currentCursor();
+    if (!arrow_.pixels.empty() && now == arrow_) return "arrow";
+    if (!hand_.pixels.empty() && now == hand_) return "hand";
+    bool blank = !now.pixels.empty();
+    for (unsigned long px : now.pixels) blank = blank && (px >> 24) == 0;
+    return blank ? "hidden" : "other";
 }
 
 Xvfb::~Xvfb() {
@@ -185,8 +237,9 @@ GameProcess::GameProcess(const Xvfb& x, std::vector<std::string> args, const Gam
         fs::copy(setup.dataFrom, dir_ + "/data", fs::copy_options::recursive, ec);
         if (ec) return;
     }
-    std::vector<std::string> argv{WAGBERT_EXE, "--windowed", "--data", dir_ + "/data", "--content",
-                                  std::string(WAG_SOURCE_DIR) + "/" + setup.content};
+    std::vector<std::string> argv{WAGBERT_EXE, "--windowed", "--data", dir_ + "/data"};
+    if (std::find(args.begin(), args.end(), "--content") == args.end())
+        argv.insert(argv.end(), {"--content", std::string(WAG_SOURCE_DIR) + "/" + setup.content});
     argv.insert(argv.end(), args.begin(), args.end());
     // The window process is leak-checked like every test. It draws through SDL's software
     // renderer: a GL driver would be loaded and unloaded again before the check runs, leaving
@@ -250,6 +303,18 @@ bool GameProcess::click(int x, int y) {
     return run({"xdotool", "mousemove", "--window", std::to_string(window_), std::to_string(x),
                 std::to_string(y), "click", "1"},
                {"DISPLAY=" + x_.name()});
+}
+
+std::string GameProcess::cursorAt(int x, int y, const std::string& wanted, double timeoutMs) {
+    std::string seen;
+    for (auto t = Clock::now(); msSince(t) < timeoutMs; sleepMs(50)) {
+        // Moved again each time: the game changes the cursor when the pointer moves over it.
+        run({"xdotool", "mousemove", "--window", std::to_string(window_), std::to_string(x), std::to_string(y)},
+            {"DISPLAY=" + x_.name()});
+        seen = x_.cursorShape();
+        if (seen == wanted) break;
+    }
+    return seen;
 }
 
 std::vector<std::string> GameProcess::traceLines(size_t lines, double timeoutMs) const {

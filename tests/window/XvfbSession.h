@@ -23,11 +23,23 @@ public:
     bool running() const { return display_ != nullptr; }
     const std::string& name() const { return name_; }  // ":71"
     void* display() const { return display_; }          // the Display* of our own connection
+    // The shape of the cursor the server shows now, told by its image against the arrow and the
+    // hand of the core cursor font (the shapes SDL's system cursors use): "arrow", "hand",
+    // "hidden" (a blank image) or "other".
+    std::string cursorShape() const;
 
 private:
+    struct CursorPicture {
+        int width = 0, height = 0, hotX = 0, hotY = 0;
+        std::vector<unsigned long> pixels;
+        bool operator==(const CursorPicture&) const = default;
+    };
+    CursorPicture currentCursor() const;
+    void learnCursors();
     pid_t pid_ = -1;
     std::string name_;
     void* display_ = nullptr;
+    CursorPicture arrow_, hand_;
 };
 
 // Whether two 0xRRGGBB colours differ by at most a few steps in each channel (the screenshots of
@@ -53,6 +65,7 @@ struct GameSetup {
 // The game in a window on `x`, with its pointer trace going to a file of its own.
 class GameProcess {
 public:
+    // The setup's document unless the arguments name a --content of their own.
     GameProcess(const Xvfb& x, std::vector<std::string> args, const GameSetup& setup = {});
     ~GameProcess();  // kills the process when it is still running
 
@@ -64,6 +77,9 @@ public:
     bool resize(int w, int h);
     // Clicks at a position inside the window (xdotool).
     bool click(int x, int y);
+    // Moves the pointer there and waits until the server shows that cursor shape (see
+    // Xvfb::cursorShape); answers the last shape seen.
+    std::string cursorAt(int x, int y, const std::string& wanted, double timeoutMs = 5000);
     // Waits until the trace has at least `lines` lines; answers them.
     std::vector<std::string> traceLines(size_t lines, double timeoutMs = 10000) const;
     // A picture of the window's contents (ImageMagick's import).

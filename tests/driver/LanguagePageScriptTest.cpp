@@ -1,0 +1,28 @@
+// The main menu's language page as the player opens it: the current language's button is marked,
+// no other.
+#include "DriverFixture.h"
+
+#include "platform/Clip.h"
+#include "shell/Main.h"
+
+namespace wag::test {
+namespace {
+
+TEST_F(DriverTest, TheLanguagePageMarksTheCurrentLanguageOnly) {
+    const char* const offered[] = {"Spanish", "English", "Portugues", "Frances", "Aleman", "Italiano", "Ruso"};
+    for (const char* lang : {"Aleman", "Italiano", "Spanish"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_EQ(Run(std::string("lang ") + lang + "\nwait 200\nclick 320 250\nwait 60\n", "game").code, 0);
+        Clip* page = Main::Root()->getChildByName("mcPresentation");
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->currentLabel(), "Language");
+        for (const char* name : offered) {
+            Clip* button = page->getChildByName(std::string("btn") + name);
+            ASSERT_TRUE(button) << name;
+            EXPECT_EQ(!button->filters.empty(), std::string(name) == lang) << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace wag::test

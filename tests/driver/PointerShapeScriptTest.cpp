@@ -1,0 +1,55 @@
+// The pointer's shape through the program, at the points where the window test reads it back
+// from the X server: the hand over what the player can click (the menu's buttons, the
+// skip-intro button, an item's target, a filled inventory box), the arrow elsewhere.
+#include "DriverFixture.h"
+
+#include "engine/Engine.h"
+#include "platform/Clip.h"
+#include "platform/Stage.h"
+#include "shell/Main.h"
+#include "world/Scene.h"
+
+namespace wag::test {
+namespace {
+
+class PointerShapeTest : public DriverTest {
+protected:
+    Cursor At(double x, double y) {
+        runner->stage().mouseMove(x, y);
+        return runner->stage().shownCursor();
+    }
+    static Clip* Root(const char* name) { return Main::Root()->getChildByName(name); }
+};
+
+TEST_F(PointerShapeTest, TheHandOverWhatCanBeClickedAndTheArrowElsewhere) {
+    ASSERT_EQ(Run("lang English\nwait 200\n", "game").code, 0);
+    EXPECT_EQ(At(320, 133), Cursor::Hand) << "the play button";
+    EXPECT_EQ(At(614, 26), Cursor::Hand) << "the pause and options button";
+    EXPECT_EQ(At(40, 330), Cursor::Arrow) << "the menu's background";
+    ASSERT_EQ(More("click 320 133\nwait 60\n"), "");
+    EXPECT_EQ(At(320, 263), Cursor::Hand) << "the instructions' continue button";
+    ASSERT_EQ(More("click 320 263\n"), "");
+    Clip* skip = Root("mcSkipIntroText");
+    for (int i = 0; i < 3000 && !skip->visible; ++i) runner->step();
+    ASSERT_TRUE(skip->visible);
+    EXPECT_EQ(At(570, 335), Cursor::Hand) << "the skip-intro button";
+    ASSERT_EQ(More("click 570 335\nidle\nexpect scene CUARTO_HALL\n"), "");
+    EXPECT_EQ(At(115, 182), Cursor::Hand) << "the front door's target";
+    EXPECT_EQ(At(28, 24), Cursor::Arrow) << "an empty inventory box";
+    ASSERT_EQ(More("click AUX_HALL\nidle\nexpect inventory LANKO_INV\n"), "");
+    EXPECT_EQ(At(28, 24), Cursor::Hand) << "the companion's box";
+    EXPECT_EQ(At(540, 330), Cursor::Arrow) << "the floor";
+    // The pause menu's buttons and switches.
+    ASSERT_EQ(More("click 614 26\nwait 10\n"), "");
+    Clip* menu = Root("mcExit");
+    ASSERT_TRUE(menu && menu->visible);
+    for (const char* name : {"mcContinue", "mcSave"}) {
+        Clip* button = menu->getChildByName(name);
+        ASSERT_TRUE(button) << name;
+        const Rect r = button->getBounds(nullptr);
+        EXPECT_EQ(At(r.x + r.width / 2, r.y + r.height / 2), Cursor::Hand) << name;
+    }
+}
+
+}  // namespace
+}  // namespace wag::test
