@@ -61,10 +61,18 @@ bool HeadlessRunner::appliedBeforeStart(int line) const {
 }
 
 void HeadlessRunner::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        session_->stage->step();
-        ++framesShown_;
-    }
+    for (int i = 0; i < frames; ++i) stepOnce(false);
+}
+
+void HeadlessRunner::stepPress() { stepOnce(true); }
+
+void HeadlessRunner::stepOnce(bool pressed) {
+    session_->stage->step();
+    ++framesShown_;
+    if (!afterStep || inAfterStep_) return;
+    inAfterStep_ = true;
+    afterStep(pressed);
+    inAfterStep_ = false;
 }
 
 std::string HeadlessRunner::writePng(const std::string& file) {

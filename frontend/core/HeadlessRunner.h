@@ -35,6 +35,8 @@ public:
     // Plays the actions in order; "" or "<script>:<line>: <reason>".
     std::string play(const std::vector<ScriptAction>& actions, const std::string& scriptName);
     void step(int frames = 1);
+    // One frame that delivers the player's press queued for it.
+    void stepPress();
     std::string writePng(const std::string& file);  // "" or why not
     // Writes a line for each address the game opened or had refused since the last report.
     void reportLinks(std::ostream& out);
@@ -49,6 +51,9 @@ public:
     // Test hook, no player option: edits the game's tables before every start of the program,
     // such as a start character placed in another room so that play begins there.
     std::function<void(ContentTables&)> editTables;
+    // Test hook, no player option: runs after every frame, told whether that frame delivered a
+    // player's press; it may step the game itself (the hook is not called again meanwhile).
+    std::function<void(bool pressed)> afterStep;
 
 private:
     Options options_;
@@ -62,6 +67,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::filesystem::path dataFolder_;
     int framesShown_ = 0;
+    bool inAfterStep_ = false;
+    void stepOnce(bool pressed);
     size_t linksOpened_ = 0, linksRefused_ = 0;
 };
 

@@ -190,7 +190,7 @@ std::string PlayDriver::press(Clip* clip, const std::string& what) {
         if (!Within(stage.hitTarget(s.x, s.y), clip)) continue;
         stage.queueMouseDown(s.x, s.y);
         stage.queueMouseUp(s.x, s.y);
-        runner_.step();
+        runner_.stepPress();
         return "";
     }
     return what + " is covered (at its centre the pointer reaches " + NameOf(stage.hitTarget(cx, cy)) + ")";
@@ -217,7 +217,7 @@ std::string PlayDriver::dropOn(const std::string& id) {
     if (cx < 0 || cy < 0 || cx >= stage.width() || cy >= stage.height()) return "the drop zone of " + id + " is off the stage";
     stage.queueMouseDown(cx, cy);
     stage.queueMouseUp(cx, cy);
-    runner_.step();
+    runner_.stepPress();
     return "";
 }
 
@@ -253,13 +253,19 @@ std::string PlayDriver::toMenu() {
     return "";
 }
 
-// From the menu's instructions page into play.
+// From the menu's instructions page into play, at rest.
 std::string PlayDriver::enterPlay() {
+    if (std::string e = startPlay(); !e.empty()) return e;
+    return settle();
+}
+
+// From the menu's instructions page to the first step of play.
+std::string PlayDriver::startPlay() {
     if (MenuPage() != "Instructions") return "the main menu shows \"" + MenuPage() + "\", not its instructions";
     Clip* menu = RootChild("mcPresentation");
     if (std::string e = press(menu->getChildByName("btnMainContinuar"), "the menu's continue button"); !e.empty()) return e;
     if (!until([] { return Engine::S().GameState == GAME_STATE_PLAYING; })) return "play did not start";
-    return settle();
+    return "";
 }
 
 std::string PlayDriver::newGame(const ScriptAction&) {
@@ -281,16 +287,25 @@ std::string PlayDriver::newGame(const ScriptAction&) {
 }
 
 std::string PlayDriver::load(const ScriptAction&) {
+    if (std::string e = continueSaved(); !e.empty()) return e;
+    return settle();
+}
+
+std::string PlayDriver::continueSaved() {
     if (std::string e = runner_.restart(); !e.empty()) return e;
     if (std::string e = toMenu(); !e.empty()) return e;
     Clip* menu = RootChild("mcPresentation");
     if (!Shown(menu->getChildByName("btnMainNuevoJuego"))) return "no saved game to continue";
     if (std::string e = press(menu->getChildByName("btnMainJugar"), "the continue button"); !e.empty()) return e;
-    return enterPlay();
+    return startPlay();
 }
 
 std::string PlayDriver::save(const ScriptAction&) {
     if (std::string e = settle(); !e.empty()) return e;
+    return saveFromPauseMenu();
+}
+
+std::string PlayDriver::saveFromPauseMenu() {
     if (std::string e = press(RootChild("mcSetupGame"), "the options button"); !e.empty()) return e;
     if (!until([] { return Shown(RootChild("mcExit")); }, 10)) return "the pause menu did not open";
     runner_.step(3);  // the menu takes clicks once it has opened

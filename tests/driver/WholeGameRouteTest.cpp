@@ -5,9 +5,12 @@
 // losses; this one guards that the rooms fit together into one game.
 #include "DriverFixture.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "core/PlayDriver.h"
+#include "engine/Engine.h"
 #include "fixtures/LogLines.h"
 #include "shell/DebugLog.h"
 #include "shell/Main.h"
@@ -756,6 +759,89 @@ TEST_F(WholeGameRouteTest, ANewGamePlaysThroughBothWingsToTheEnd) {
         }
     }
 }
+
+
+// Saves from the pause menu in the middle of the route and continues each save in a fresh
+// program, which must then play the rest of the route to the win. The points are the 3rd, 8th
+// and 20th step after each of the route's presses (the middle of the walks, animations, scene
+// changes and hero switches they start), or with WAG_ROUTE_EVERY_STEP set every step of the
+// route; one run takes every `stride`-th point from its own offset, so that the runs share the
+// points out and play in parallel. Each continued game goes on to the win and takes its later
+// points on the way.
+struct ContinueShare {
+    int offset;
+    int stride;
+};
+
+class RouteContinuesTest : public WholeGameRouteTest, public ::testing::WithParamInterface<ContinueShare> {
+protected:
+    static bool EveryStep() { return std::getenv("WAG_ROUTE_EVERY_STEP") != nullptr; }
+    static bool SavePoint(int stepsAfterPress) {
+        return EveryStep() || stepsAfterPress == 3 || stepsAfterPress == 8 || stepsAfterPress == 20;
+    }
+    // A verb or inventory menu is closed by the pause, as for a player; the route's next line
+    // would wait for it in vain.
+    static bool MenuOpen() {
+        Clip* root = Main::Root();
+        for (const char* name : {"mcMenuScene", "mcMenuInv"})
+            if (Clip* c = root ? root->getChildByName(name) : nullptr; c && c->visible) return true;
+        return false;
+    }
+    void Continue(const ContinueShare& share) {
+        runner->afterStep = [this, share](bool pressed) {
+            ++step;
+            if (pressed) {
+                ++presses;
+                sincePress = 0;
+                return;
+            }
+            ++sincePress;
+            if (!SavePoint(sincePress) || Engine::S().GameState != GAME_STATE_PLAYING || MenuOpen()) return;
+            if (points++ % share.stride != share.offset) return;
+            ++taken;
+            where = "step " + std::to_string(step) + ", " + std::to_string(sincePress) + " steps after press " +
+                    std::to_string(presses);
+            PlayDriver driver(*runner);
+            std::string e = driver.saveFromPauseMenu();
+            if (e.empty()) e = driver.continueSaved();
+            if (!e.empty() && failure.empty()) failure = where + ": " + e;
+        };
+    }
+    int step = 0, presses = 0, sincePress = 0, points = 0, taken = 0;
+    std::string where, failure;
+};
+
+TEST_P(RouteContinuesTest, EachSaveContinuesToTheWin) {
+    ASSERT_EQ(Run("lang English\n", "game").code, 0);
+    Continue(GetParam());
+    std::string e;
+    for (const Stage& st : kStages) {
+        e = More(st.script);
+        if (!e.empty() || !failure.empty()) {
+            e = std::string(st.name) + ": " + (failure.empty() ? e + "\n  after the save at " + where : failure);
+            break;
+        }
+    }
+    std::printf("%d of %d points saved and continued\n", taken, points);
+    ASSERT_EQ(e, "");
+    EXPECT_GT(taken, 0);
+}
+
+// Release plays every point, shared out over eight runs; the sanitizer build every fifth point.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kShares = 2, kStride = 10;
+#else
+constexpr int kShares = 8, kStride = 8;
+#endif
+std::vector<ContinueShare> Shares() {
+    const int runs = std::getenv("WAG_ROUTE_SHARES") ? std::atoi(std::getenv("WAG_ROUTE_SHARES")) : kShares;
+    const int stride = std::getenv("WAG_ROUTE_SHARES") ? runs : kStride;
+    std::vector<ContinueShare> out;
+    for (int i = 0; i < runs; ++i) out.push_back({i, stride});
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(Shares, RouteContinuesTest, ::testing::ValuesIn(Shares()),
+                         [](const auto& info) { return "share" + std::to_string(info.param.offset); });
 
 }  // namespace
 }  // namespace wag::test
