@@ -16,25 +16,25 @@ void Piece(std::string& out, std::string_view name, const SavedValue& v) {
     Serializer::AppendValue(out, v, name);
     out += '|';
 }
+
+// A registered task waiting on the clip (or resting there, finished). The idle task is in no
+// registry and is left out: the game that loads is freshly built, so the clips that held it
+// hold it again, from their items' start. Likewise only a set flag is written.
+Task* Waiting(const EngineClipFields& f) {
+    return f.WaitingTask && f.WaitingTask != Engine::S().NullTask ? f.WaitingTask : nullptr;
+}
 }  // namespace
 
 bool Any(const Clip& clip) {
     const EngineClipFields* f = clip.findExt<EngineClipFields>();
-    return f && (f->WaitingTask || f->Animating || f->Moving);
+    return f && (Waiting(*f) || f->Animating || f->Moving);
 }
 
-// The idle task is in no registry: its reference is the position 0, which no registered task
-// has, and it reads back as the idle task, so that a clip that played on through its cues
-// before the save goes on doing so. A fresh game's clips carry neither flag, so only a set
-// flag is written.
 bool Append(std::string& out, const Clip& clip) {
     const EngineClipFields* f = clip.findExt<EngineClipFields>();
     if (!f) return false;
     bool any = false;
-    if (Task* t = f->WaitingTask) {
-        Piece(out, kTask, SavedValue::object('T', t == Engine::S().NullTask ? 0 : t->Index));
-        any = true;
-    }
+    if (Task* t = Waiting(*f)) Piece(out, kTask, SavedValue::object('T', t->Index)), any = true;
     if (f->Animating) Piece(out, kAnimating, SavedValue::ofFlag(true)), any = true;
     if (f->Moving) Piece(out, kMoving, SavedValue::ofFlag(true)), any = true;
     return any;
@@ -45,10 +45,7 @@ bool Read(Clip& clip, std::string_view name, const SavedValue& value, bool apply
     if (!apply) return true;
     EngineClipFields& f = ClipFieldsOf(clip);
     if (name == kTask) {
-        const bool idle = value.kind == SavedValue::Object && value.tag == 'T' && value.number == 0;
-        Task* t = nullptr;
-        FieldCodec::FromSaved(t, value);
-        f.WaitingTask = idle ? Engine::S().NullTask : t;
+        FieldCodec::FromSaved(f.WaitingTask, value);
     } else {
         FieldCodec::FromSaved(name == kAnimating ? f.Animating : f.Moving, value);
     }

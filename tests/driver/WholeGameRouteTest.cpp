@@ -9,8 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/PlayDriver.h"
-#include "engine/Engine.h"
+#include "ContinuePoints.h"
 #include "fixtures/LogLines.h"
 #include "shell/DebugLog.h"
 #include "shell/Main.h"
@@ -779,52 +778,24 @@ protected:
     static bool SavePoint(int stepsAfterPress) {
         return EveryStep() || stepsAfterPress == 3 || stepsAfterPress == 8 || stepsAfterPress == 20;
     }
-    // A verb or inventory menu is closed by the pause, as for a player; the route's next line
-    // would wait for it in vain.
-    static bool MenuOpen() {
-        Clip* root = Main::Root();
-        for (const char* name : {"mcMenuScene", "mcMenuInv"})
-            if (Clip* c = root ? root->getChildByName(name) : nullptr; c && c->visible) return true;
-        return false;
-    }
-    void Continue(const ContinueShare& share) {
-        runner->afterStep = [this, share](bool pressed) {
-            ++step;
-            if (pressed) {
-                ++presses;
-                sincePress = 0;
-                return;
-            }
-            ++sincePress;
-            if (!SavePoint(sincePress) || Engine::S().GameState != GAME_STATE_PLAYING || MenuOpen()) return;
-            if (points++ % share.stride != share.offset) return;
-            ++taken;
-            where = "step " + std::to_string(step) + ", " + std::to_string(sincePress) + " steps after press " +
-                    std::to_string(presses);
-            PlayDriver driver(*runner);
-            std::string e = driver.saveFromPauseMenu();
-            if (e.empty()) e = driver.continueSaved();
-            if (!e.empty() && failure.empty()) failure = where + ": " + e;
-        };
-    }
-    int step = 0, presses = 0, sincePress = 0, points = 0, taken = 0;
-    std::string where, failure;
+    ContinuePoints at;
 };
 
 TEST_P(RouteContinuesTest, EachSaveContinuesToTheWin) {
     ASSERT_EQ(Run("lang English\n", "game").code, 0);
-    Continue(GetParam());
+    const ContinueShare share = GetParam();
+    at.Install(*runner, SavePoint, [share](int point) { return point % share.stride == share.offset; });
     std::string e;
     for (const Stage& st : kStages) {
         e = More(st.script);
-        if (!e.empty() || !failure.empty()) {
-            e = std::string(st.name) + ": " + (failure.empty() ? e + "\n  after the save at " + where : failure);
+        if (!e.empty() || !at.failure.empty()) {
+            e = std::string(st.name) + ": " + (at.failure.empty() ? e + "\n  after the save at " + at.where : at.failure);
             break;
         }
     }
-    std::printf("%d of %d points saved and continued\n", taken, points);
+    std::printf("%d of %d points saved and continued\n", at.taken, at.points);
     ASSERT_EQ(e, "");
-    EXPECT_GT(taken, 0);
+    EXPECT_GT(at.taken, 0);
 }
 
 // Release plays every point, shared out over eight runs; the sanitizer build every fifth point.
