@@ -43,11 +43,14 @@ struct ContinuePoints {
     }
 
     // In play, with the options button that opens the pause menu on show (the end of the game
-    // hides it).
+    // hides it) and the menu neither open nor asked for (the script's own save).
     static bool CanSave() {
+        const EngineState& e = Engine::S();
         Clip* root = Main::Root();
         Clip* options = root ? root->getChildByName("mcSetupGame") : nullptr;
-        return Engine::S().GameState == GAME_STATE_PLAYING && options && options->visible;
+        Clip* menu = root ? root->getChildByName("mcExit") : nullptr;
+        return e.GameState == GAME_STATE_PLAYING && options && options->visible && !(menu && menu->visible) &&
+               !e.BackPressed && !e.OpeningExitMenu && !e.SavingFromExitMenu;
     }
     // A verb or inventory menu is closed by the pause, as for a player; the script's next line
     // would wait for it in vain.

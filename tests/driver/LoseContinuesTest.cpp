@@ -25,8 +25,14 @@ const LoseCase kLoses[] = {
 };
 
 // Each run saves at every `kStride`-th step of the flow from its own offset, the continued game
-// taking the later points on the way.
+// taking the later points on the way: Release plays every step in `kStride` runs, the sanitizer
+// build one run of them.
 constexpr int kStride = 4;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRuns = 1;
+#else
+constexpr int kRuns = kStride;
+#endif
 struct LoseShare {
     const LoseCase* lose;
     int offset;
@@ -34,7 +40,7 @@ struct LoseShare {
 std::vector<LoseShare> Shares() {
     std::vector<LoseShare> out;
     for (const LoseCase& c : kLoses)
-        for (int k = 0; k < kStride; ++k) out.push_back({&c, k});
+        for (int k = 0; k < kRuns; ++k) out.push_back({&c, k});
     return out;
 }
 
