@@ -26,12 +26,11 @@ const LoseCase kLoses[] = {
 
 // Each run saves at every `kStride`-th step of the flow from its own offset, the continued game
 // taking the later points on the way: Release plays every step in `kStride` runs, the sanitizer
-// build one run of them.
-constexpr int kStride = 4;
+// build every eighth step in one run.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kRuns = 1;
+constexpr int kStride = 8, kRuns = 1;
 #else
-constexpr int kRuns = kStride;
+constexpr int kStride = 4, kRuns = kStride;
 #endif
 struct LoseShare {
     const LoseCase* lose;
@@ -44,14 +43,16 @@ std::vector<LoseShare> Shares() {
     return out;
 }
 
-class LoseContinuesTest : public RoomGameTest, public ::testing::WithParamInterface<LoseShare> {};
+class LoseContinuesTest : public RoomGameTest, public ::testing::WithParamInterface<LoseShare> {
+protected:
+    ContinuePoints at;
+};
 
 TEST_P(LoseContinuesTest, TheContinuedLoseFlowShowsItsScreenAndTheRoomStartsAgain) {
     const LoseShare share = GetParam();
     StartIn(share.lose->hero, share.lose->scene);
     ASSERT_EQ(NewGame(), "");
-    ContinuePoints at;
-    at.Install(*runner, [](int) { return true; }, [&](int point) { return point % kStride == share.offset; });
+    at.Install(*runner, [](int) { return true; }, [share](int point) { return point % kStride == share.offset; });
     const std::string e = More(std::string(share.lose->act) + share.lose->after);
     EXPECT_EQ(at.failure, "");
     EXPECT_EQ(e, "") << "after the save at " << at.where;

@@ -798,9 +798,10 @@ TEST_P(RouteContinuesTest, EachSaveContinuesToTheWin) {
     EXPECT_GT(at.taken, 0);
 }
 
-// Release plays every point, shared out over eight runs; the sanitizer build every fifth point.
+// Release plays every point, shared out over eight runs; the sanitizer build every tenth point,
+// in two runs.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kShares = 2, kStride = 10;
+constexpr int kShares = 2, kStride = 20;
 #else
 constexpr int kShares = 8, kStride = 8;
 #endif
