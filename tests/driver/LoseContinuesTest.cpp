@@ -32,6 +32,7 @@ constexpr int kStride = 8, kRuns = 1;
 #else
 constexpr int kStride = 4, kRuns = kStride;
 #endif
+constexpr int kFlowSteps = 300;
 struct LoseShare {
     const LoseCase* lose;
     int offset;
@@ -52,7 +53,10 @@ TEST_P(LoseContinuesTest, TheContinuedLoseFlowShowsItsScreenAndTheRoomStartsAgai
     const LoseShare share = GetParam();
     StartIn(share.lose->hero, share.lose->scene);
     ASSERT_EQ(NewGame(), "");
-    at.Install(*runner, [](int) { return true; }, [share](int point) { return point % kStride == share.offset; });
+    // The points end well after the screen would show, so that a game that never ends its flow
+    // fails at the driver's bound without a save at each of its steps.
+    at.Install(*runner, [](int steps) { return steps <= kFlowSteps; },
+               [share](int point) { return point % kStride == share.offset; });
     const std::string e = More(std::string(share.lose->act) + share.lose->after);
     EXPECT_EQ(at.failure, "");
     EXPECT_EQ(e, "") << "after the save at " << at.where;
