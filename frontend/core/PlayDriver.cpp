@@ -253,19 +253,21 @@ std::string PlayDriver::toMenu() {
     return "";
 }
 
-// From the menu's instructions page into play, at rest.
+// From the menu's instructions page into play.
 std::string PlayDriver::enterPlay() {
-    if (std::string e = startPlay(); !e.empty()) return e;
-    return settle();
-}
-
-// From the menu's instructions page to the first step of play.
-std::string PlayDriver::startPlay() {
     if (MenuPage() != "Instructions") return "the main menu shows \"" + MenuPage() + "\", not its instructions";
     Clip* menu = RootChild("mcPresentation");
     if (std::string e = press(menu->getChildByName("btnMainContinuar"), "the menu's continue button"); !e.empty()) return e;
     if (!until([] { return Engine::S().GameState == GAME_STATE_PLAYING; })) return "play did not start";
-    return "";
+    return settle();
+}
+
+// From the menu's instructions page to the first step of play, without waiting for rest.
+std::string PlayDriver::startPlay() {
+    if (MenuPage() != "Instructions") return "the main menu shows \"" + MenuPage() + "\", not its instructions";
+    Clip* menu = RootChild("mcPresentation");
+    if (std::string e = press(menu->getChildByName("btnMainContinuar"), "the menu's continue button"); !e.empty()) return e;
+    return until([] { return Engine::S().GameState == GAME_STATE_PLAYING; }) ? "" : "play did not start";
 }
 
 std::string PlayDriver::newGame(const ScriptAction&) {
@@ -287,17 +289,22 @@ std::string PlayDriver::newGame(const ScriptAction&) {
 }
 
 std::string PlayDriver::load(const ScriptAction&) {
-    if (std::string e = continueSaved(); !e.empty()) return e;
-    return settle();
+    if (std::string e = toContinue(); !e.empty()) return e;
+    return enterPlay();
 }
 
 std::string PlayDriver::continueSaved() {
+    if (std::string e = toContinue(); !e.empty()) return e;
+    return startPlay();
+}
+
+// A fresh program's main menu, past its continue button.
+std::string PlayDriver::toContinue() {
     if (std::string e = runner_.restart(); !e.empty()) return e;
     if (std::string e = toMenu(); !e.empty()) return e;
     Clip* menu = RootChild("mcPresentation");
     if (!Shown(menu->getChildByName("btnMainNuevoJuego"))) return "no saved game to continue";
-    if (std::string e = press(menu->getChildByName("btnMainJugar"), "the continue button"); !e.empty()) return e;
-    return startPlay();
+    return press(menu->getChildByName("btnMainJugar"), "the continue button");
 }
 
 std::string PlayDriver::save(const ScriptAction&) {

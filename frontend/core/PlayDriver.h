@@ -81,6 +81,7 @@ private:
     std::string toMenu();
     std::string enterPlay();
     std::string startPlay();
+    std::string toContinue();
 
     HeadlessRunner& runner_;
     bool begun_ = false;  // play has begun: the game came to rest once, or a new game started
