@@ -63,11 +63,20 @@ bool HeadlessRunner::appliedBeforeStart(int line) const {
 bool HeadlessRunner::quit() const { return services_ && services_->application.exitRequested(); }
 
 void HeadlessRunner::step(int frames) {
+    for (int i = 0; i < frames && !quit(); ++i) stepOnce(false);
+}
+
+void HeadlessRunner::stepPress() { stepOnce(true); }
+
+void HeadlessRunner::stepOnce(bool pressed) {
     // A game that has quit shows no more frames.
-    for (int i = 0; i < frames && !quit(); ++i) {
-        session_->stage->step();
-        ++framesShown_;
-    }
+    if (quit()) return;
+    session_->stage->step();
+    ++framesShown_;
+    if (!afterStep || inAfterStep_) return;
+    inAfterStep_ = true;
+    afterStep(pressed);
+    inAfterStep_ = false;
 }
 
 std::string HeadlessRunner::writePng(const std::string& file) {

@@ -37,6 +37,8 @@ public:
     // Steps frames until the game quits (the application asked to exit).
     void step(int frames = 1);
     bool quit() const;
+    // One frame that delivers the player's press queued for it.
+    void stepPress();
     std::string writePng(const std::string& file);  // "" or why not
     // Writes a line for each address the game opened or had refused since the last report.
     void reportLinks(std::ostream& out);
@@ -51,6 +53,9 @@ public:
     // Test hook, no player option: edits the game's tables before every start of the program,
     // such as a start character placed in another room so that play begins there.
     std::function<void(ContentTables&)> editTables;
+    // Test hook, no player option: runs after every frame, told whether that frame delivered a
+    // player's press; it may step the game itself (the hook is not called again meanwhile).
+    std::function<void(bool pressed)> afterStep;
 
 private:
     Options options_;
@@ -65,6 +70,8 @@ private:
     std::filesystem::path dataFolder_;
     int framesShown_ = 0;
     int unplayedFrom_ = 0;  // the first script line not played because the game had quit
+    bool inAfterStep_ = false;
+    void stepOnce(bool pressed);
     size_t linksOpened_ = 0, linksRefused_ = 0;
 };
 

@@ -204,7 +204,7 @@ std::string PlayDriver::press(Clip* clip, const std::string& what) {
         if (!Within(stage.hitTarget(s.x, s.y), clip)) continue;
         stage.queueMouseDown(s.x, s.y);
         stage.queueMouseUp(s.x, s.y);
-        runner_.step();
+        runner_.stepPress();
         return "";
     }
     return what + " is covered (at its centre the pointer reaches " + NameOf(stage.hitTarget(cx, cy)) + ")";
@@ -231,7 +231,7 @@ std::string PlayDriver::dropOn(const std::string& id) {
     if (cx < 0 || cy < 0 || cx >= stage.width() || cy >= stage.height()) return "the drop zone of " + id + " is off the stage";
     stage.queueMouseDown(cx, cy);
     stage.queueMouseUp(cx, cy);
-    runner_.step();
+    runner_.stepPress();
     return "";
 }
 
@@ -279,6 +279,14 @@ std::string PlayDriver::enterPlay() {
     return settle();
 }
 
+// From the menu's instructions page to the first step of play, without waiting for rest.
+std::string PlayDriver::startPlay() {
+    if (MenuPage() != "Instructions") return "the main menu shows \"" + MenuPage() + "\", not its instructions";
+    Clip* menu = RootChild("mcPresentation");
+    if (std::string e = press(menu->getChildByName("btnMainContinuar"), "the menu's continue button"); !e.empty()) return e;
+    return until([] { return Engine::S().GameState == GAME_STATE_PLAYING; }) ? "" : "play did not start";
+}
+
 std::string PlayDriver::newGame(const ScriptAction&) {
     // Once in play, a new game starts in a fresh program, as the player who quits and comes back.
     if (Engine::S().GameState != GAME_STATE_MENU)
@@ -298,16 +306,30 @@ std::string PlayDriver::newGame(const ScriptAction&) {
 }
 
 std::string PlayDriver::load(const ScriptAction&) {
+    if (std::string e = toContinue(); !e.empty()) return e;
+    return enterPlay();
+}
+
+std::string PlayDriver::continueSaved() {
+    if (std::string e = toContinue(); !e.empty()) return e;
+    return startPlay();
+}
+
+// A fresh program's main menu, past its continue button.
+std::string PlayDriver::toContinue() {
     if (std::string e = runner_.restart(); !e.empty()) return e;
     if (std::string e = toMenu(); !e.empty()) return e;
     Clip* menu = RootChild("mcPresentation");
     if (!Shown(menu->getChildByName("btnMainNuevoJuego"))) return "no saved game to continue";
-    if (std::string e = press(menu->getChildByName("btnMainJugar"), "the continue button"); !e.empty()) return e;
-    return enterPlay();
+    return press(menu->getChildByName("btnMainJugar"), "the continue button");
 }
 
 std::string PlayDriver::save(const ScriptAction&) {
     if (std::string e = settle(); !e.empty()) return e;
+    return saveFromPauseMenu();
+}
+
+std::string PlayDriver::saveFromPauseMenu() {
     if (std::string e = press(RootChild("mcSetupGame"), "the options button"); !e.empty()) return e;
     if (!until([] { return Shown(RootChild("mcExit")); }, 10)) return "the pause menu did not open";
     runner_.step(3);  // the menu takes clicks once it has opened

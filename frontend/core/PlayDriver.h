@@ -33,6 +33,12 @@ public:
     // game has ended, or a screen (lose, keypad, close-up) shows.
     static bool Idle();
 
+    // The pause menu's save at this very step, whatever runs; "" or why not.
+    std::string saveFromPauseMenu();
+    // A fresh program continues the saved game from the main menu and is left at the first
+    // step of play, not at rest; "" or why not.
+    std::string continueSaved();
+
     using Handler = std::string (PlayDriver::*)(const ScriptAction&);
 
 private:
@@ -77,6 +83,8 @@ private:
     std::string typeDigits(const std::string& digits);
     std::string toMenu();
     std::string enterPlay();
+    std::string startPlay();
+    std::string toContinue();
 
     HeadlessRunner& runner_;
     bool skipNext_ = false;  // the line being played is followed by `skip`

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/TextCase.h"
+#include "persistence/ClipEngineFields.h"
 #include "persistence/RecordCodec.h"
 #include "platform/Clip.h"
 #include "platform/TextField.h"
@@ -280,7 +281,7 @@ bool AppendPropertyPieces(std::string& out, const Clip& clip) {
         out += '|';
         any = true;
     }
-    return any;
+    return ClipEngineFields::Append(out, clip) || any;
 }
 bool Skipped(const Clip& clip) { return clip.hasProp("DontSave") && clip.getProp("DontSave").toBool(); }
 
@@ -291,7 +292,7 @@ void CollectDynamicVars(const Clip& container, std::string& path, std::string& o
         const Clip& child = *container.getChildAt(k);
         if (own > 0) path += '.';
         path += child.name;
-        if (!child.props().empty() && KindLetter(child) == 'M' && Begins(child.name, "mc") && !Skipped(child)) {
+        if ((!child.props().empty() || ClipEngineFields::Any(child)) && KindLetter(child) == 'M' && Begins(child.name, "mc") && !Skipped(child)) {
             const size_t line = out.size();
             out += path;
             out += '@';
@@ -338,6 +339,7 @@ void LoadSceneDynamicVars(Scene& scene, const std::string& text, bool apply) {
             if (name == std::string_view::npos || !RecordCodec::KnownTag(piece.substr(name + 1)))
                 throw BadRecord(at + ": la variable " + std::string(piece) + " no tiene valor");
             const SavedValue v = Serializer::DecodeValue(piece.substr(name + 1));
+            if (ClipEngineFields::Read(*target, piece.substr(0, name), v, apply)) continue;
             Value value;
             RecordCodec::detail::Fit({at, piece.substr(0, name)}, v, &value);
             if (!apply) continue;

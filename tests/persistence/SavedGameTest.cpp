@@ -13,6 +13,7 @@
 #include "PersistFixture.h"
 #include "dialogue/DialogManager.h"
 #include "dialogue/Voice.h"
+#include "engine/ClipFields.h"
 #include "engine/Minigames.h"
 #include "persistence/FileCodec.h"
 #include "persistence/SavedGame.h"
@@ -424,6 +425,44 @@ TEST_F(SavedGames, ClipVariablesComeBackOnTheirClips) {
     EXPECT_EQ(lid->getProp("Nota"), Value("50% | @ dos\r\nlineas"));
     EXPECT_EQ(chest->getProp("Abierto"), Value(true));
     EXPECT_EQ(sceneClip->getProp("Visitas"), Value(2.5));
+}
+
+// The engine's own fields on a clip come back with the clip's variables: the task waiting for
+// the clip's cue (so that a save in the middle of an animation still ends it), and the flags of a
+// clip a task plays or moves. The idle task that an item's clips hold is not written; the game
+// that loads holds it from its build.
+TEST_F(SavedGames, TheTaskWaitingOnAClipAndItsFlagsComeBack) {
+    Friend* flow = Engine::S().Items[1]->AddFriend("LLAVE");
+    ASSERT_NE(flow, nullptr);
+    Task* open = flow->AddTask("ABRIR", "ITEM", "GOTOANDPLAY", Value(""), "START");
+    Clip* chest = sceneClip->getChildByName("mcCofre");
+    Clip* key = sceneClip->getChildByName("mcLlave");
+    Clip* lid = chest->addChild(Clip::create("mcTapa"));
+    ASSERT_EQ(ClipFieldsOf(*chest).WaitingTask, Engine::S().NullTask);
+    ClipFieldsOf(*lid).WaitingTask = open;
+    ClipFieldsOf(*lid).Animating = true;
+    ClipFieldsOf(*key).Moving = true;
+    Play("A", 10);
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+    const std::string vars = "\n" + SectionOf(SlotText(), "scene_1_dynvar.txt");
+    auto line = [&vars](const std::string& path) {
+        const size_t at = vars.find("\n" + path + "@");
+        return at == std::string::npos ? std::string() : vars.substr(at + 1, vars.find('\r', at) - at - 1);
+    };
+    EXPECT_EQ(line("mcCofre.mcTapa"), "mcCofre.mcTapa@Task%T%" + std::to_string(open->Index) + "|Animating%B%t|") << vars;
+    EXPECT_EQ(line("mcLlave"), "mcLlave@Tipo%S%W|BaseScaleX%N%1|BaseScaleY%N%1|Moving%B%t|") << vars;
+    EXPECT_EQ(line("mcCofre"), "mcCofre@Tipo%S%W|BaseScaleX%N%1|BaseScaleY%N%1|") << vars;
+
+    ClipFieldsOf(*lid) = EngineClipFields{};
+    ClipFieldsOf(*key).Moving = false;
+    ASSERT_EQ(SavedGame::LoadGame("Player1"), 0);
+    EXPECT_EQ(ClipFieldsOf(*lid).WaitingTask, open);
+    EXPECT_TRUE(ClipFieldsOf(*lid).Animating);
+    EXPECT_FALSE(ClipFieldsOf(*lid).Moving);
+    EXPECT_TRUE(ClipFieldsOf(*key).Moving);
+    EXPECT_FALSE(ClipFieldsOf(*key).Animating);
+    EXPECT_EQ(ClipFieldsOf(*chest).WaitingTask, Engine::S().NullTask);
+    EXPECT_FALSE(lid->hasProp("Task")) << "the fields are not clip variables";
 }
 
 // A room clip whose name the display tree cannot hold refuses the save (and stops the engine):
