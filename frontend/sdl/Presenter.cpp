@@ -17,11 +17,10 @@ Presenter::~Presenter() {
 }
 
 bool Presenter::drawIfChanged(const Stage& stage) {
-    std::string now;
-    bool known = renderer_.signature(stage, now);
-    if (known && shownKnown_ && now == shown_) return false;
+    bool known = renderer_.signature(stage, looked_);
+    if (known && shownKnown_ && looked_ == shown_) return false;
     draw(stage);
-    shown_ = std::move(now);
+    std::swap(shown_, looked_);
     shownKnown_ = known;
     return true;
 }

@@ -45,6 +45,7 @@ private:
     uint32_t background_;
     std::string shown_;          // the signature of the texture's image
     bool shownKnown_ = false;    // shown_ is that signature
+    std::string looked_;         // the signature taken now; kept so its memory is reused
 };
 
 }  // namespace wag::sdl

@@ -60,6 +60,20 @@ ClipRef::ClipRef(Clip* c) {
     if (c) p_ = c->weak_from_this(), raw_ = c;
 }
 
+MaskRef::~MaskRef() { *this = ClipRef(); }
+
+MaskRef& MaskRef::operator=(const ClipRef& target) {
+    if (Clip* old = target_.get()) std::erase(old->maskedBy_, owner_);
+    target_ = target;
+    if (Clip* now = target_.get()) now->maskedBy_.push_back(owner_);
+    return *this;
+}
+
+bool Clip::masksWithin(const Clip& top) const {
+    for (const Clip* user : maskedBy_)
+        if (top.contains(user)) return true;
+    return false;
+}
 
 std::vector<ClipPtr>* Clip::keepRemovedIn(std::vector<ClipPtr>* sink) { return std::exchange(g_removedSink, sink); }
 

@@ -48,6 +48,27 @@ private:
     Clip* raw_ = nullptr;
 };
 
+// A clip's mask: a ClipRef that also tells the masking clip who masks it, so that whether a clip
+// is anyone's mask is answered without walking the tree.
+class MaskRef {
+public:
+    explicit MaskRef(Clip* owner) : owner_(owner) {}
+    MaskRef(const MaskRef&) = delete;
+    ~MaskRef();
+    MaskRef& operator=(const ClipRef& target);
+    MaskRef& operator=(const MaskRef& o) { return *this = o.target_; }
+    Clip* get() const { return target_.get(); }
+    ClipPtr lock() const { return target_.lock(); }
+    Clip* operator->() const { return get(); }
+    explicit operator bool() const { return bool(target_); }
+    operator const ClipRef&() const { return target_; }
+    bool operator==(const Clip* c) const { return get() == c; }
+
+private:
+    Clip* owner_;
+    ClipRef target_;
+};
+
 // Frame scripts of a symbol class, bound by class name (no reflection). One object per clip, so a
 // class may keep per-clip state in its members.
 class ClipScript {
@@ -137,7 +158,9 @@ public:
     double rotation = 0;            // degrees
     double alpha = 1;
     bool visible = true;
-    ClipRef mask;
+    MaskRef mask{this};
+    // Whether some clip of `top`'s subtree (`top` included) has this clip as its mask.
+    bool masksWithin(const Clip& top) const;
     bool mouseEnabled = true;   // this clip can be the target of pointer events
     bool mouseChildren = true;  // its descendants can
     bool buttonMode = false;    // shows the hand cursor over it
@@ -230,6 +253,8 @@ public:
 
 private:
     friend class Stage;
+    friend class MaskRef;
+    std::vector<Clip*> maskedBy_;  // the living clips whose mask is this one
     void setFrame(int frame, bool runScript);
     void syncTimelineChildren(int frame);
     void attachScript();

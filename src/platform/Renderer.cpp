@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/Clip.h"
@@ -214,9 +213,7 @@ cairo_surface_t* makeGlow(cairo_surface_t* content, const GlowFilter& f) {
 class TreePainter {
 public:
     TreePainter(cairo_t* cr, const Clip& top, Matrix base, int width, int height, RenderCaches& caches)
-        : cr_(cr), base_(base), width_(width), height_(height), caches_(caches) {
-        collectMasks(top);
-    }
+        : cr_(cr), base_(base), width_(width), height_(height), caches_(caches), masks_(top) {}
 
     void drawTree(const Clip& top) { drawClip(top); }
     // The clip's content under the current transform, without the clip's own transform, alpha or
@@ -229,12 +226,6 @@ public:
     }
 
 private:
-    // A clip that masks another is not drawn where it stands; it only shapes what it masks.
-    void collectMasks(const Clip& c) {
-        if (Clip* m = c.mask.get()) masks_.insert(m);
-        for (int i = 0; i < c.numChildren(); ++i) collectMasks(*c.getChildAt(i));
-    }
-
     void drawClip(const Clip& c) {
         if (!c.visible || c.alpha <= 0 || masks_.count(&c)) return;
         cairo_save(cr_);
@@ -586,7 +577,8 @@ private:
     Matrix shift_;  // from the image to the surface drawn on now (a glow layer is offset)
     int width_, height_;  // of the surface drawn on now
     RenderCaches& caches_;
-    std::unordered_set<const Clip*> masks_;
+    // A clip that masks another is not drawn where it stands; it only shapes what it masks.
+    MaskSet masks_;
 };
 
 }  // namespace

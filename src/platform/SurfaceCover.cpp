@@ -31,17 +31,24 @@ bool drawingCovers(const Graphics* g, const Matrix& device, int width, int heigh
     return false;
 }
 
+// What rules a clip out before its place is worked out: most clips a frame looks at are hidden,
+// see-through or masked.
+bool mayCover(const Clip& c, const MaskSet& masks) {
+    if (!c.visible || c.alpha < 1 || !c.filters.empty()) return false;
+    if (const Clip* m = c.mask.get(); m && m != &c) return false;
+    return !masks.count(&c);
+}
+
 }  // namespace
 
 bool coversImage(const Clip& c, const Matrix& device, int width, int height, const MaskSet& masks, int depth) {
-    if (!c.visible || c.alpha < 1 || !c.filters.empty() || masks.count(&c)) return false;
-    if (const Clip* m = c.mask.get(); m && m != &c) return false;
+    if (!mayCover(c, masks)) return false;
     if (drawingCovers(&c.graphics, device, width, height)) return true;
     if (drawingCovers(c.symbolShapes(c.currentFrame()), device, width, height)) return true;
     if (depth <= 0) return false;
     for (int i = c.numChildren() - 1; i >= 0; --i) {
         const Clip& ch = *c.getChildAt(i);
-        if (coversImage(ch, device * ch.localMatrix(), width, height, masks, depth - 1)) return true;
+        if (mayCover(ch, masks) && coversImage(ch, device * ch.localMatrix(), width, height, masks, depth - 1)) return true;
     }
     return false;
 }
@@ -49,7 +56,7 @@ bool coversImage(const Clip& c, const Matrix& device, int width, int height, con
 int coveringChild(const Clip& parent, const Matrix& device, int width, int height, const MaskSet& masks) {
     for (int i = parent.numChildren() - 1; i >= 0; --i) {
         const Clip& ch = *parent.getChildAt(i);
-        if (coversImage(ch, device * ch.localMatrix(), width, height, masks)) return i;
+        if (mayCover(ch, masks) && coversImage(ch, device * ch.localMatrix(), width, height, masks)) return i;
     }
     return -1;
 }

@@ -2,15 +2,21 @@
 // Which clips a frame can leave out: those under a clip that paints every pixel of the image
 // opaque (a menu page over the rooms behind it). The painter and the unchanged-frame signature
 // ask the same question, so that what one leaves out the other does too.
-#include <unordered_set>
-
+#include "platform/Clip.h"
 #include "platform/Geometry.h"
 
 namespace wag {
 
-class Clip;
+// The clips that some clip of `top`'s subtree uses as its mask, asked of each clip in turn: the
+// tree is not walked to collect them.
+class MaskSet {
+public:
+    explicit MaskSet(const Clip& top) : top_(top) {}
+    bool count(const Clip* c) const { return c->masksWithin(top_); }
 
-using MaskSet = std::unordered_set<const Clip*>;
+private:
+    const Clip& top_;
+};
 
 // Whether `c`, drawn under `device` (the transform from its own space onto the image, its own
 // transform included), paints every pixel of a width x height image opaque: shown at full

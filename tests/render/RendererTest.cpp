@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "platform/Clip.h"
 #include "platform/Renderer.h"
@@ -96,6 +97,42 @@ TEST_F(RendererTest, MaskWorksThroughNestedTransformsAndAHiddenMask) {
     expectNear(at(30, 30), kGreen);
     expectNear(at(50, 30), kWhite);
     expectNear(at(30, 80), kWhite);
+}
+
+// A clip is left out where it stands exactly while some clip on the stage uses it as its mask:
+// users off the stage, users that let go of it and users that are gone do not count.
+TEST_F(RendererTest, AClipIsHiddenWhereItStandsOnlyWhileAClipOnTheStageMasksWithIt) {
+    Clip* mask = box(root_.get(), 0, 0, 50, 50, 0x0000FF);
+    ClipPtr offStage = Clip::create("off stage");
+    ClipPtr user = Clip::create("user");
+    user->graphics.beginFill(0x00FF00);
+    user->graphics.drawRect(50, 50, 50, 50);  // outside the mask: nothing of it shows while masked
+    user->graphics.endFill();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool maskShows;
+    };
+    const Step steps[] = {
+        {"a clip off the stage masks with it", [&] { offStage->mask = ClipRef(mask); }, true},
+        {"a clip on the stage masks with it", [&] { root_->addChild(user); user->mask = ClipRef(mask); }, false},
+        {"the user lets go", [&] { user->mask = ClipRef(); }, true},
+        {"the user takes the mask of another", [&] { user->mask = offStage->mask; }, false},
+        {"the user leaves the stage", [&] { root_->removeChild(user.get()); }, true},
+        {"it comes back", [&] { root_->addChild(user); }, false},
+        {"it is gone", [&] { root_->removeChild(user.get()); root_->addChild(Clip::create()); user.reset(); }, true},
+        {"the mask masks itself", [&] { mask->mask = ClipRef(mask); }, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        render();
+        expectNear(at(25, 25), step.maskShows ? kBlue : kWhite);
+        if (HasFailure()) FAIL() << "after: " << step.what;
+    }
+    offStage.reset();  // the users' bookkeeping on the mask goes with them
+    mask->mask = ClipRef();
+    render();
+    expectNear(at(25, 25), kBlue);
 }
 
 TEST_F(RendererTest, NegativeScaleMirrorsAroundTheClipOrigin) {
