@@ -36,8 +36,10 @@ constexpr Mark kHallFloor{600, 330, 0xd8ccb0};    // the hall's chequered floor
 // and the check that the picture did not change, 24 times a second, on caches gone cold in the
 // sleep between frames (about half a percent on a loaded machine), and the audio thread mixing
 // the room's ambient loop, woken every 23 ms (about a fifth of a percent). The menus step at 250
-// frames a second and are drawn at most at the display's refresh.
-constexpr double kRestingRoomLimit = 1.0;
+// frames a second and are drawn at most at the display's refresh. At rest a room reads 0.7-0.9 %;
+// the limit leaves room for a slower machine and still fails a loop that spins or draws every
+// frame (tens of percent).
+constexpr double kRestingRoomLimit = 1.5;
 constexpr double kMainMenuLimit = 5.0;
 constexpr double kMeasureSeconds = 10;
 
