@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "fixtures/GoldenImage.h"
 #include "fixtures/ScratchFolder.h"
 #include "PopUpFixture.h"
 #include "engine/Lifecycle.h"
@@ -24,22 +25,14 @@ const char* const kLongRu =
     "Я живу в этом доме уже триста лет и всё ещё не нашёл ключ от подвала. Садовник говорит, что спрятал "
     "его под самой большой тыквой.";
 
-// Share of pixels whose channels differ by more than `tolerance`; 1 when the sizes differ.
+// The renderer's image against a golden one, as the golden-image helper counts it.
 double DifferingShare(const Renderer& a, cairo_surface_t* b, int tolerance) {
-    const int w = a.width(), h = a.height();
-    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return 1;
+    cairo_surface_t* image = cairo_image_surface_create_for_data(const_cast<unsigned char*>(a.pixels()),
+                                                                 CAIRO_FORMAT_ARGB32, a.width(), a.height(), a.stride());
     cairo_surface_flush(b);
-    const unsigned char* pb = cairo_image_surface_get_data(b);
-    const int sb = cairo_image_surface_get_stride(b);
-    long differing = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int ch = 0; ch < 4; ++ch)
-                if (std::abs(a.pixels()[y * a.stride() + x * 4 + ch] - pb[y * sb + x * 4 + ch]) > tolerance) {
-                    ++differing;
-                    break;
-                }
-    return static_cast<double>(differing) / (static_cast<double>(w) * h);
+    const double share = wag::test::DifferingShare(image, b, tolerance);
+    cairo_surface_destroy(image);
+    return share;
 }
 
 class BalloonImagesTest : public PopUpTest {
