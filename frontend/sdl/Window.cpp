@@ -2,13 +2,10 @@
 #include "BuildPaths.h"
 
 #include <SDL.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -23,7 +20,6 @@
 #include "sdl/InputRouter.h"
 #include "sdl/InputTrace.h"
 #include "sdl/Presenter.h"
-#include "sdl/ThreadLocale.h"
 #include "sdl/WindowServices.h"
 
 namespace wag {
@@ -79,23 +75,6 @@ void toggleFullscreen(SDL_Window* window) {
     bool on = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
-
-// An environment entry that the process has while the object lives, unless it had one already.
-class DefaultEnvironment {
-public:
-    DefaultEnvironment(const char* name, const char* value) : name_(name), set_(!std::getenv(name)) {
-        if (set_) setenv(name, value, 1);
-    }
-    ~DefaultEnvironment() {
-        if (set_) unsetenv(name_);
-    }
-    DefaultEnvironment(const DefaultEnvironment&) = delete;
-    DefaultEnvironment& operator=(const DefaultEnvironment&) = delete;
-
-private:
-    const char* name_;
-    bool set_;
-};
 
 // Everything that lives while the window is open; the session (and its stage) outlives the rest.
 int play(const Options& options, Session& session) {
@@ -190,20 +169,11 @@ int play(const Options& options, Session& session) {
 }  // namespace
 
 int runWindow(const Options& options) {
-    // The game takes no typed text, so SDL need not have Xlib read the keyboard's compose table
-    // (half a megabyte, read a character at a time, several times slower once a second thread
-    // runs) as it opens the input method: an empty one is named until SDL has started, unless
-    // the player names one. Set and unset while no other thread reads the environment.
-    std::optional<DefaultEnvironment> noComposeTable(std::in_place, "XCOMPOSEFILE", "/dev/null");
-    // The document is read while SDL connects to the display: neither needs the other, and
-    // each takes a good part of the time to the first frame. SDL sets the process's locale for
-    // a moment while it opens the input method; the reader keeps the "C" locale of its own, the
-    // one the program runs in otherwise.
     Session session;
-    std::future<std::string> loading = std::async(std::launch::async, [&] {
-        sdl::ThreadLocale classic("C");
-        return startSession(options, session);
-    });
+    if (std::string err = startSession(options, session); !err.empty()) {
+        std::cerr << "wagbert: " << err << "\n";
+        return 1;
+    }
     // Touch is read from the finger events; SDL must not also turn it into mouse events.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -216,22 +186,12 @@ int runWindow(const Options& options) {
     // environment choose otherwise.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    const bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    const std::string videoError = video ? "" : SDL_GetError();
-    // The font configuration, which the first frame's text needs, is read once per process:
-    // here, while the document may still be loading.
-    if (video) FcInit();
-    const std::string err = loading.get();
-    noComposeTable.reset();
-    int status = 1;
-    // A document that cannot start is the first thing to tell, display or not.
-    if (!err.empty())
-        std::cerr << "wagbert: " << err << "\n";
-    else if (!video)
-        std::cerr << "wagbert: cannot open a window: " << videoError << "\n";
-    else
-        status = play(options, session);
-    if (video) SDL_Quit();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "wagbert: cannot open a window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    int status = play(options, session);
+    SDL_Quit();
     return status;
 }
 
