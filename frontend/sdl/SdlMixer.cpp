@@ -98,10 +98,13 @@ SdlMixer::SdlMixer(const SoundLibrary& library, std::string soundFolder, const C
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         platformWarning(std::string("no audio: ") + SDL_GetError());
     } else {
+        // Without a device the subsystem stays up until the mixer goes: closing it waits for
+        // SDL's device watcher, which looks only every tenth of a second, and the window's
+        // first frame would wait with it.
+        audioSubsystem_ = true;
         Mix_Init(MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
             platformWarning(std::string("no audio device: ") + Mix_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
             audioOpen_ = true;
             Mix_AllocateChannels(kMixChannels);
@@ -120,8 +123,8 @@ SdlMixer::~SdlMixer() {
     }
     playing_.clear();
     bank_.reset();
-    if (audioOpen_) {
-        Mix_CloseAudio();
+    if (audioOpen_) Mix_CloseAudio();
+    if (audioSubsystem_) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

@@ -50,6 +50,7 @@ private:
     const SoundLibrary& library_;
     const Clock& clock_;
     bool audioOpen_ = false;
+    bool audioSubsystem_ = false;  // SDL's audio subsystem is up (with or without a device)
     std::unique_ptr<SoundBank> bank_;  // mutable through const soundLength: decoding is a cache
     double master_ = 1.0;
     std::vector<std::shared_ptr<SdlChannel>> playing_;  // in start order

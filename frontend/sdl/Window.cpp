@@ -107,11 +107,16 @@ int play(const Options& options, Session& session) {
     bool keepAwake = false;
     SDL_EnableScreenSaver();
 
-    presenter.draw(stage);  // the first frame is already on the stage
-    bool redraw = true;
+    // The first frame is already on the stage: it is shown at once, and the draws after it keep
+    // to the display's refresh from then on.
+    sdl::DrawPacer draws(displayRefreshHz(w.window));
+    presenter.draw(stage);
+    presenter.show(presenter.outputBox());
+    draws.due(services.clock.nowMs(), true);
+    cursor.apply(stage.shownCursor());
+    bool redraw = false;
     std::optional<double> closingSince;  // the window was closed and the game is saving
     sdl::FramePacer pacer(services.clock.nowMs());
-    sdl::DrawPacer draws(displayRefreshHz(w.window));
     for (;;) {
         // Sleep until the next frame is due, then take what came meanwhile. Not a wait on the
         // event queue: SDL wakes such a wait by sending an X event to the window from a second

@@ -1,6 +1,8 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -160,6 +162,33 @@ TEST_F(SdlMixerTest, MasterVolumeScalesPlayingChannels) {
     mixer->setMasterVolume(7);  // clamped
     EXPECT_DOUBLE_EQ(mixer->masterVolume(), 1);
     EXPECT_EQ(level(), 128);
+}
+
+// SDL's disk driver writing into a folder that does not exist: the audio subsystem starts, the
+// device does not open. The mixer plays silence of each sound's length, and the subsystem stays
+// up until the mixer goes (closing it at once would hold the caller up while SDL's device
+// watcher finishes its sleep), then goes with it.
+TEST_F(SdlMixerTest, WithoutADeviceSoundsCompleteSilentlyAndTheAudioSubsystemEndsWithTheMixer) {
+    mixer.reset();
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (dir / "missing" / "out.raw").c_str(), 1);
+    mixer = std::make_unique<SdlMixer>(library, dir.string(), clock);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+    if (mixer->audioOpen()) GTEST_SKIP() << "the disk audio driver opened a device";
+    ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no disk audio driver: " << SDL_GetError();
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                            [](const std::string& w) { return w.find("no audio device") != std::string::npos; }));
+
+    auto ch = mixer->play("silent");
+    ASSERT_TRUE(ch);
+    double took = msToCompletion(ch);
+    EXPECT_GE(took, 60);
+    EXPECT_LT(took, 1000);
+
+    mixer.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the audio subsystem outlived the mixer";
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ Display* dpy(void* d) { return static_cast<Display*>(d); }
 // Starts a program with extra environment entries, which replace inherited ones of the same
 // name (a program reads the first of two entries with one name); its pid or -1.
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-            bool quiet, int passAsFd3 = -1) {
+            bool quiet, int passAsFd3 = -1, const std::string& errorFile = "") {
     const auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -63,6 +63,8 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     }
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (passAsFd3 >= 0) posix_spawn_file_actions_adddup2(&actions, passAsFd3, 3);
     pid_t pid = -1;
     if (posix_spawnp(&pid, a[0], &actions, nullptr, a.data(), v.data()) != 0) pid = -1;
@@ -218,6 +220,31 @@ Xvfb::~Xvfb() {
 }
 
 bool runToEnd(const std::vector<std::string>& argv) { return run(argv, {}); }
+
+Finished runCapturing(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+                      double timeoutMs) {
+    static int serial = 0;
+    const fs::path errors = fs::temp_directory_path() / ("wag_stderr_" + std::to_string(getpid()) + "_" +
+                                                         std::to_string(++serial) + ".txt");
+    Finished f;
+    pid_t pid = spawn(argv, extraEnv, false, -1, errors.string());
+    if (pid < 0) return f;
+    int status = 0;
+    bool ended = false;
+    for (auto t = Clock::now(); !ended && msSince(t) < timeoutMs; sleepMs(10))
+        ended = waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    } else if (WIFEXITED(status)) {
+        f.status = WEXITSTATUS(status);
+    }
+    std::ifstream in(errors);
+    f.errorOutput.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::error_code ec;
+    fs::remove(errors, ec);
+    return f;
+}
 
 bool near(uint32_t a, uint32_t b) {
     for (int shift : {0, 8, 16})

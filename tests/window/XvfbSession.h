@@ -55,6 +55,15 @@ struct Image {
 // Runs a program to its end, its output thrown away; true when it exits 0.
 bool runToEnd(const std::vector<std::string>& argv);
 
+// A program run to its end with extra environment entries: its exit status (none when a signal
+// ended it or it outlived the time given and was killed) and what it wrote on its error output.
+struct Finished {
+    std::optional<int> status;
+    std::string errorOutput;
+};
+Finished runCapturing(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+                      double timeoutMs = 20000);
+
 // What the game starts from: its document (a path under the source tree) and, when given, a
 // storage folder whose files are copied into the game's own (the original is left as it is).
 struct GameSetup {
