@@ -1,7 +1,7 @@
 // The game's own content, begun through the one game assembly as the headless runner begins it:
 // a step, a render of an unchanged frame, the first render and the unchanged-frame signature of
-// the main menu and of the three busiest rooms (the pirate ship, the kitchen, the zombie garden),
-// and the whole-game route played from a new game to the end. Each figure is printed with its
+// the main menu, of the hall a new game begins in, and of the three busiest rooms (the pirate
+// ship, the kitchen, the zombie garden), and the whole-game route played from a new game to the end. Each figure is printed with its
 // ratio to the real-time budget of a frame ("x_real_time": how many times over a frame's time
 // fits in the budget): 41.7 ms at the rooms' 24 frames a second, 4 ms at the menus' 250.
 // Targets: an unchanged menu frame <= 0.3 ms, the first menu render <= 15 ms, the whole game
@@ -37,8 +37,9 @@ struct Game : bench::ContentGame {
     explicit Game(const char* character = nullptr, const char* scene = nullptr)
         // On the menu: the frames of the start (the first menu frame is the fourth).
         : ContentGame(character ? "lang English\nnew-game\nidle\n" : "lang English\nwait 3\n", startIn(character, scene)) {}
+    // `character` null: the main menu; empty: a new game where the tables begin it.
     static std::function<void(ContentTables&)> startIn(const char* character, const char* scene) {
-        if (!character) return {};
+        if (!character || !*character) return {};
         const std::string c0 = character, s0 = scene;
         return [c0, s0](ContentTables& t) {
             for (CharacterRow& c : t.Characters) {
@@ -59,6 +60,7 @@ struct Place {
     double budget;
 };
 const Place kMenu{nullptr, nullptr, kMenuBudget};
+const Place kHall{"", nullptr, kRoomBudget};
 const Place kShip{"mcLanko", "CUARTO_PIRATA", kRoomBudget};
 const Place kKitchen{"mcLanko", "CUARTO_COCINA", kRoomBudget};
 const Place kGarden{"mcWagbert", "CUARTO_ZOMBIE", kRoomBudget};
@@ -129,6 +131,7 @@ void BM_Signature(benchmark::State& state, Place p) {
 
 #define WAG_PLACES(BM)                                                     \
     BENCHMARK_CAPTURE(BM, main_menu, kMenu)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM, hall, kHall)->Unit(benchmark::kMicrosecond);      \
     BENCHMARK_CAPTURE(BM, pirate_ship, kShip)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(BM, kitchen, kKitchen)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(BM, zombie_garden, kGarden)->Unit(benchmark::kMicrosecond)
