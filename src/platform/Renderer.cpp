@@ -535,8 +535,9 @@ private:
     // clip hides) is left out here too; a mask's shape takes its whole subtree, hidden or not.
     // `outer` maps the parent's space onto the image.
     bool stageFingerprint(const Clip& c, const Matrix& outer, std::string& out, int maskDepth) const {
-        const bool masked = masks_.count(&c);
-        if (maskDepth == 0 && !(c.visible && c.alpha > 0 && !masked)) {
+        // Whether it is a mask is asked last: it is the least often true, and the furthest away.
+        const bool shown = c.visible && c.alpha > 0, masked = (shown || maskDepth > 0) && masks_.count(&c);
+        if (maskDepth == 0 && (!shown || masked)) {
             put(out, kNotDrawn);  // where it lies and what it holds do not show
             return true;
         }
