@@ -1,9 +1,11 @@
 // The game's own content, begun through the one game assembly as the headless runner begins it:
 // a step, a render of an unchanged frame, the first render and the unchanged-frame signature of
-// the main menu and of the three busiest rooms (the pirate ship, the kitchen, the zombie garden),
-// and the whole-game route played from a new game to the end. Each figure is printed with its
-// ratio to the real-time budget of a frame ("x_real_time": how many times over a frame's time
-// fits in the budget): 41.7 ms at the rooms' 24 frames a second, 4 ms at the menus' 250.
+// the main menu, of the hall a new game begins in, and of the three busiest rooms (the pirate
+// ship, the kitchen, the zombie garden), the signature also on caches filled with other work as
+// the window finds them after a frame's sleep; and the whole-game route played from a new game
+// to the end. Each figure is printed with its ratio to the real-time budget of a frame
+// ("x_real_time": how many times over a frame's time fits in the budget): 41.7 ms at the rooms'
+// 24 frames a second, 4 ms at the menus' 250.
 // Targets: an unchanged menu frame <= 0.3 ms, the first menu render <= 15 ms, the whole game
 // >= 5,000x real time.
 #include <benchmark/benchmark.h>
@@ -11,10 +13,12 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ContentGame.h"
 #include "WholeGameRoute.h"
@@ -37,8 +41,9 @@ struct Game : bench::ContentGame {
     explicit Game(const char* character = nullptr, const char* scene = nullptr)
         // On the menu: the frames of the start (the first menu frame is the fourth).
         : ContentGame(character ? "lang English\nnew-game\nidle\n" : "lang English\nwait 3\n", startIn(character, scene)) {}
+    // `character` null: the main menu; empty: a new game where the tables begin it.
     static std::function<void(ContentTables&)> startIn(const char* character, const char* scene) {
-        if (!character) return {};
+        if (!character || !*character) return {};
         const std::string c0 = character, s0 = scene;
         return [c0, s0](ContentTables& t) {
             for (CharacterRow& c : t.Characters) {
@@ -59,6 +64,7 @@ struct Place {
     double budget;
 };
 const Place kMenu{nullptr, nullptr, kMenuBudget};
+const Place kHall{"", nullptr, kRoomBudget};
 const Place kShip{"mcLanko", "CUARTO_PIRATA", kRoomBudget};
 const Place kKitchen{"mcLanko", "CUARTO_COCINA", kRoomBudget};
 const Place kGarden{"mcWagbert", "CUARTO_ZOMBIE", kRoomBudget};
@@ -127,15 +133,41 @@ void BM_Signature(benchmark::State& state, Place p) {
     state.counters["bytes"] = static_cast<double>(sig.size());
 }
 
-#define WAG_PLACES(BM)                                                     \
-    BENCHMARK_CAPTURE(BM, main_menu, kMenu)->Unit(benchmark::kMicrosecond); \
-    BENCHMARK_CAPTURE(BM, pirate_ship, kShip)->Unit(benchmark::kMicrosecond); \
-    BENCHMARK_CAPTURE(BM, kitchen, kKitchen)->Unit(benchmark::kMicrosecond); \
-    BENCHMARK_CAPTURE(BM, zombie_garden, kGarden)->Unit(benchmark::kMicrosecond)
+// The same check as the window makes it: after a frame's sleep, with the caches holding other
+// work. Each check is timed alone, after the caches were filled with other memory.
+void BM_SignatureCold(benchmark::State& state, Place p) {
+    Game game(p.character, p.scene);
+    if (!game.ok) state.SkipWithError("the game did not start there");
+    Renderer r = game.makeRenderer();
+    std::string sig;
+    std::vector<uint8_t> other(size_t(64) << 20);
+    double cpu = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < other.size(); i += 64) other[i] += 1;
+        benchmark::ClobberMemory();
+        auto t0 = std::chrono::steady_clock::now();
+        double c0 = cpuSeconds();
+        benchmark::DoNotOptimize(r.signature(game.runner->stage(), sig));
+        cpu += cpuSeconds() - c0;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    double per = cpu / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["x_real_time"] = per > 0 ? p.budget / per : 0;
+}
+
+// Each place, with `more` set on each benchmark beyond its unit.
+#define WAG_PLACES_WITH(BM, more)                                                        \
+    BENCHMARK_CAPTURE(BM, main_menu, kMenu)->Unit(benchmark::kMicrosecond) more;         \
+    BENCHMARK_CAPTURE(BM, hall, kHall)->Unit(benchmark::kMicrosecond) more;              \
+    BENCHMARK_CAPTURE(BM, pirate_ship, kShip)->Unit(benchmark::kMicrosecond) more;       \
+    BENCHMARK_CAPTURE(BM, kitchen, kKitchen)->Unit(benchmark::kMicrosecond) more;        \
+    BENCHMARK_CAPTURE(BM, zombie_garden, kGarden)->Unit(benchmark::kMicrosecond) more
+#define WAG_PLACES(BM) WAG_PLACES_WITH(BM, )
 WAG_PLACES(BM_Step);
 WAG_PLACES(BM_RenderUnchanged);
 WAG_PLACES(BM_Signature);
 WAG_PLACES(BM_RenderFirst);
+WAG_PLACES_WITH(BM_SignatureCold, ->UseManualTime()->Iterations(200));
 
 // The whole game from a new game to its end, in English, as the route test plays it (the start of
 // the program included): its steps a second and how many times faster than the game plays it.

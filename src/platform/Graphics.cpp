@@ -291,6 +291,9 @@ const std::vector<Rect>& Graphics::opaqueRects() const {
         }
     }
     endFill();
+    opaqueSpan_ = {};
+    for (const Rect& r : opaque_)
+        opaqueSpan_.width = std::max(opaqueSpan_.width, r.width), opaqueSpan_.height = std::max(opaqueSpan_.height, r.height);
     opaqueStamp_ = stamp_;
     return opaque_;
 }

@@ -9,6 +9,12 @@
 
 namespace wag {
 
+// The widest and the tallest of a drawing's opaque rectangles (0 when it has none): no one of
+// them spans more, so a drawing can be ruled out of hiding an area on these two figures alone.
+struct OpaqueSpan {
+    double width = 0, height = 0;
+};
+
 struct DrawCommand {
     enum Kind { BeginFill, EndFill, LineStyle, MoveTo, LineTo, CurveTo, Rectangle, RoundRect, Ellipse };
     Kind kind;
@@ -72,6 +78,10 @@ public:
     // the fill to cut holes by the even-odd rule), in local space, normalised. Worked out once per
     // edit: the renderer asks which clips hide everything under them on every frame.
     const std::vector<Rect>& opaqueRects() const;
+    OpaqueSpan opaqueSpan() const {
+        opaqueRects();
+        return opaqueSpan_;
+    }
 
     // The filled areas as closed outlines, each fill a set of rings taken even-odd.
     using Ring = std::vector<Point>;
@@ -93,6 +103,7 @@ private:
     const Fills& fills() const;
     mutable uint64_t opaqueStamp_ = 0;
     mutable std::vector<Rect> opaque_;
+    mutable OpaqueSpan opaqueSpan_;
 };
 
 // Glow around a clip's drawing.

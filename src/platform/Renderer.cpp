@@ -222,7 +222,7 @@ public:
 
     // Everything the whole tree shows; false when that cannot be told (see stageFingerprint).
     bool stageSignature(const Clip& top, std::string& out) const {
-        return stageFingerprint(top, base_ * top.localMatrix(), out, 0);
+        return stageFingerprint(top, base_, out, 0);
     }
 
 private:
@@ -487,55 +487,84 @@ private:
         return true;
     }
 
-    // What the clip itself draws: its glows, its drawing and frame shapes, its text.
+    // What the clip itself draws: its glows, its drawing and frame shapes, its text. A byte tells
+    // which of them there are; only those follow.
     void putOwnLooks(const Clip& c, std::string& out) const {
-        put(out, c.filters.size());
-        for (const GlowFilter& f : c.filters) {
-            for (double v : {f.alpha, f.blurX, f.blurY, f.strength}) put(out, v);
-            put(out, f.rgb);
+        const SymbolDef* sym = c.symbol();
+        const uint64_t shapes = sym ? sym->frameShapesAt(c.currentFrame()).stamp : 0;
+        const TextField* tf = c.textField();
+        put(out, uint8_t(int(!c.filters.empty()) | int(!c.graphics.empty()) << 1 | int(shapes != 0) << 2 | int(tf != nullptr) << 3));
+        if (!c.filters.empty()) {
+            put(out, c.filters.size());
+            for (const GlowFilter& f : c.filters) {
+                for (double v : {f.alpha, f.blurX, f.blurY, f.strength}) put(out, v);
+                put(out, f.rgb);
+            }
         }
-        put(out, c.graphics.stamp());
-        const Graphics* shapes = c.symbolShapes(c.currentFrame());
-        put(out, shapes ? shapes->stamp() : uint64_t(0));
-        if (const TextField* tf = c.textField()) {
-            std::string sig = textSignature(*tf);
-            put(out, sig.size());
-            out += sig;
-        } else {
+        if (!c.graphics.empty()) put(out, c.graphics.stamp());
+        if (shapes != 0) put(out, shapes);
+        if (tf) {
+            // Its length first, so that what follows cannot be read as part of it.
+            size_t at = out.size();
             put(out, size_t(0));
+            appendTextSignature(*tf, out);
+            size_t length = out.size() - at - sizeof(size_t);
+            std::memcpy(&out[at], &length, sizeof length);
         }
+    }
+
+    // Where a clip lies and how it is shown: a byte tells which of its fields differ from a plain
+    // clip's (and whether it is masked); only those follow. Equal records place a clip alike.
+    static void putPlacement(const Clip& c, bool masked, std::string& out) {
+        const Clip* mask = c.mask.get();
+        const bool scaledX = c.scaleX != 1, scaledY = c.scaleY != 1, turned = c.rotation != 0, faded = c.alpha != 1;
+        put(out, uint8_t(int(c.visible) | int(masked) << 1 | int(scaledX) << 2 | int(scaledY) << 3 |
+                         int(turned) << 4 | int(faded) << 5 | int(mask != nullptr) << 6));
+        put(out, c.x);
+        put(out, c.y);
+        if (scaledX) put(out, c.scaleX);
+        if (scaledY) put(out, c.scaleY);
+        if (turned) put(out, c.rotation);
+        if (faded) put(out, c.alpha);
+        if (mask) put(out, reinterpret_cast<uintptr_t>(mask));
     }
 
     // The fingerprint of a whole tree. A mask may be any clip, on the stage or off it, so each
     // mask's place and looks go in too; masks inside masks are not followed (false: unknown).
     // What the painter leaves out (hidden clips, masks where they stand, whatever a covering
     // clip hides) is left out here too; a mask's shape takes its whole subtree, hidden or not.
-    // `device` maps the clip's space onto the image.
-    bool stageFingerprint(const Clip& c, const Matrix& device, std::string& out, int maskDepth) const {
-        Matrix m = c.localMatrix();
-        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, c.alpha}) put(out, v);
-        put(out, uint8_t(c.visible));
-        put(out, uint8_t(masks_.count(&c)));
-        const bool drawn = c.visible && c.alpha > 0 && !masks_.count(&c);
-        if (maskDepth == 0 && !drawn) return true;
-        const Clip* mask = c.mask.get();
-        put(out, reinterpret_cast<uintptr_t>(mask));
-        if (mask && mask != &c) {
+    // `outer` maps the parent's space onto the image.
+    bool stageFingerprint(const Clip& c, const Matrix& outer, std::string& out, int maskDepth) const {
+        // Whether it is a mask is asked last: it is the least often true, and the furthest away.
+        const bool shown = c.visible && c.alpha > 0, masked = (shown || maskDepth > 0) && masks_.count(&c);
+        if (maskDepth == 0 && (!shown || masked)) {
+            put(out, kNotDrawn);  // where it lies and what it holds do not show
+            return true;
+        }
+        putPlacement(c, masked, out);
+        if (const Clip* mask = c.mask.get(); mask && mask != &c) {
             if (maskDepth > 0) return false;
             Matrix g = mask->concatenatedMatrix();
             for (double v : {g.a, g.b, g.c, g.d, g.tx, g.ty}) put(out, v);
-            if (!stageFingerprint(*mask, base_ * g, out, maskDepth + 1)) return false;
+            // Inside a mask no clip is left out, so no place on the image is asked for.
+            if (!stageFingerprint(*mask, Matrix{}, out, maskDepth + 1)) return false;
         }
-        int first = maskDepth == 0 && c.numChildren() > 0 ? coveringChild(c, device, width_, height_, masks_) : -1;
+        const int n = c.numChildren();
+        put(out, n);
+        if (n == 0) {
+            putOwnLooks(c, out);
+            return true;
+        }
+        const Matrix device = maskDepth == 0 ? outer * c.localMatrix() : Matrix{};
+        int first = maskDepth == 0 ? coveringChild(c, device, width_, height_, masks_) : -1;
         put(out, first);
         if (first < 0) putOwnLooks(c, out);
-        put(out, c.numChildren());
-        for (int i = std::max(first, 0); i < c.numChildren(); ++i) {
-            const Clip& ch = *c.getChildAt(i);
-            if (!stageFingerprint(ch, device * ch.localMatrix(), out, maskDepth)) return false;
-        }
+        for (int i = std::max(first, 0); i < n; ++i)
+            if (!stageFingerprint(*c.getChildAt(i), device, out, maskDepth)) return false;
         return true;
     }
+    // The record of a clip that is not drawn: no placement's first byte has its top bit set.
+    static constexpr uint8_t kNotDrawn = 0x80;
 
     // The clip's drawing over its glows, on an image of (x0, y0, w, h) of the surface drawn on.
     cairo_surface_t* makeGlowImage(const Clip& c, int x0, int y0, int w, int h) {

@@ -1,6 +1,7 @@
 #include "platform/SurfaceCover.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Clip.h"
 #include "platform/RasterCache.h"
@@ -24,9 +25,16 @@ bool rectCovers(const Matrix& device, const Rect& r, int width, int height) {
     return spans(device, r, width, height) && spans(kept, r, width, height);
 }
 
-bool drawingCovers(const Graphics* g, const Matrix& device, int width, int height) {
-    if (!g || g->empty()) return false;
-    for (const Rect& r : g->opaqueRects())
+// Whether a rectangle as large as `span` could cover the image under `device`: almost every
+// drawing is ruled out here, without its rectangles being looked at. A hair of slack leaves the
+// last word to the exact test, whose rounding differs.
+bool mayReach(const Matrix& device, OpaqueSpan span, int width, int height) {
+    constexpr double kSlack = 1 - 1e-9;
+    return std::abs(device.a) * span.width >= width * kSlack && std::abs(device.d) * span.height >= height * kSlack;
+}
+
+bool drawingCovers(const Graphics& g, const Matrix& device, int width, int height) {
+    for (const Rect& r : g.opaqueRects())
         if (rectCovers(device, r, width, height)) return true;
     return false;
 }
@@ -39,24 +47,58 @@ bool mayCover(const Clip& c, const MaskSet& masks) {
     return !masks.count(&c);
 }
 
-}  // namespace
+// The clip's drawing or its frame's shapes cover the image.
+bool ownContentCovers(const Clip& c, const Matrix& device, int width, int height) {
+    if (!c.graphics.empty() && mayReach(device, c.graphics.opaqueSpan(), width, height) &&
+        drawingCovers(c.graphics, device, width, height))
+        return true;
+    const SymbolDef* sym = c.symbol();
+    if (!sym || !mayReach(device, sym->frameShapesAt(c.currentFrame()).opaque, width, height)) return false;
+    const Graphics* shapes = sym->shapesAt(c.currentFrame());
+    return shapes && drawingCovers(*shapes, device, width, height);
+}
 
-bool coversImage(const Clip& c, const Matrix& device, int width, int height, const MaskSet& masks, int depth) {
+// Whether the clip's drawing or its frame's shapes have an opaque rectangle at all.
+bool hasOpaqueContent(const Clip& c) {
+    if (!c.graphics.empty() && c.graphics.opaqueSpan().width > 0) return true;
+    const SymbolDef* sym = c.symbol();
+    return sym && sym->frameShapesAt(c.currentFrame()).opaque.width > 0;
+}
+
+// Whether the clip could cover the image wherever it lay: shown as a cover must be, with an
+// opaque rectangle of its own or (down to `depth` levels) a descendant's. Nearly every clip fails
+// this, and it needs no transform worked out.
+bool mayHide(const Clip& c, const MaskSet& masks, int depth) {
     if (!mayCover(c, masks)) return false;
-    if (drawingCovers(&c.graphics, device, width, height)) return true;
-    if (drawingCovers(c.symbolShapes(c.currentFrame()), device, width, height)) return true;
+    if (hasOpaqueContent(c)) return true;
+    if (depth <= 0) return false;
+    for (int i = c.numChildren() - 1; i >= 0; --i)
+        if (mayHide(*c.getChildAt(i), masks, depth - 1)) return true;
+    return false;
+}
+
+bool coversPlaced(const Clip& c, const Matrix& device, int width, int height, const MaskSet& masks, int depth) {
+    if (!mayCover(c, masks)) return false;
+    if (ownContentCovers(c, device, width, height)) return true;
     if (depth <= 0) return false;
     for (int i = c.numChildren() - 1; i >= 0; --i) {
         const Clip& ch = *c.getChildAt(i);
-        if (mayCover(ch, masks) && coversImage(ch, device * ch.localMatrix(), width, height, masks, depth - 1)) return true;
+        if (mayHide(ch, masks, depth - 1) && coversPlaced(ch, device * ch.localMatrix(), width, height, masks, depth - 1))
+            return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool coversImage(const Clip& c, const Matrix& device, int width, int height, const MaskSet& masks, int depth) {
+    return mayHide(c, masks, depth) && coversPlaced(c, device, width, height, masks, depth);
 }
 
 int coveringChild(const Clip& parent, const Matrix& device, int width, int height, const MaskSet& masks) {
     for (int i = parent.numChildren() - 1; i >= 0; --i) {
         const Clip& ch = *parent.getChildAt(i);
-        if (mayCover(ch, masks) && coversImage(ch, device * ch.localMatrix(), width, height, masks)) return i;
+        if (mayHide(ch, masks, 1) && coversPlaced(ch, device * ch.localMatrix(), width, height, masks, 1)) return i;
     }
     return -1;
 }

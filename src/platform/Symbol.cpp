@@ -9,38 +9,53 @@ const FrameLabel* SymbolDef::findLabel(const std::string& label) const {
 }
 
 namespace {
-// What a frame shows, in frameShapes_: not yet known, nothing, several spans merged, or the
-// index of its one span.
+// What a frame shows, in FrameShapes::which: not yet known, nothing, several spans merged, or
+// the index of its one span.
 constexpr int kUnknown = -3, kNothing = -2, kMerged = -1;
+
+// The spans of a frame merged into one drawing, made on first use.
+const Graphics& mergedAt(const SymbolDef& def, int frame) {
+    auto it = def.mergedShapes_.find(frame);
+    if (it != def.mergedShapes_.end()) return it->second;
+    Graphics merged;
+    for (const ShapeSpan& s : def.shapes)
+        if (frame >= s.firstFrame && frame <= s.lastFrame) merged.append(s.graphics);
+    return def.mergedShapes_.emplace(frame, std::move(merged)).first->second;
+}
 }  // namespace
 
-const Graphics* SymbolDef::shapesAt(int frame) const {
-    // Every clip's bounds ask this of every frame they show: each frame is worked out once.
+const SymbolDef::FrameShapes& SymbolDef::frameShapesAt(int frame) const {
+    // Every clip's bounds and every frame's check ask this of every frame they show: each frame
+    // is worked out once.
     const bool kept = frame >= 1 && frame <= totalFrames;
     if (kept && (frameShapes_.size() != static_cast<size_t>(totalFrames) + 1 || frameShapesOf_ != shapes.size())) {
-        frameShapes_.assign(totalFrames + 1, kUnknown);
+        frameShapes_.assign(totalFrames + 1, FrameShapes{});
         frameShapesOf_ = shapes.size();
     }
-    int outside = kUnknown;
-    int& known = kept ? frameShapes_[frame] : outside;
-    if (known == kUnknown) {
-        int count = 0;
-        for (size_t k = 0; k < shapes.size(); ++k) {
-            const ShapeSpan& s = shapes[k];
-            if (frame < s.firstFrame || frame > s.lastFrame || s.graphics.empty()) continue;
-            if (count++ == 0) known = static_cast<int>(k);
-        }
-        if (count == 0) known = kNothing;
-        if (count > 1) known = kMerged;
+    FrameShapes& known = kept ? frameShapes_[frame] : outsideFrames_;
+    if (!kept) known = FrameShapes{};
+    if (known.which != kUnknown) return known;
+    int count = 0;
+    for (size_t k = 0; k < shapes.size(); ++k) {
+        const ShapeSpan& s = shapes[k];
+        if (frame < s.firstFrame || frame > s.lastFrame || s.graphics.empty()) continue;
+        if (count++ == 0) known.which = static_cast<int>(k);
     }
-    if (known == kNothing) return nullptr;
-    if (known != kMerged) return &shapes[known].graphics;
-    auto it = mergedShapes_.find(frame);
-    if (it != mergedShapes_.end()) return &it->second;
-    Graphics merged;
-    for (const ShapeSpan& s : shapes)
-        if (frame >= s.firstFrame && frame <= s.lastFrame) merged.append(s.graphics);
-    return &mergedShapes_.emplace(frame, std::move(merged)).first->second;
+    if (count == 0) {
+        known.which = kNothing;
+        return known;
+    }
+    if (count > 1) known.which = kMerged;
+    const Graphics* g = count > 1 ? &mergedAt(*this, frame) : &shapes[known.which].graphics;
+    known.stamp = g->stamp();
+    known.opaque = g->opaqueSpan();
+    return known;
+}
+
+const Graphics* SymbolDef::shapesAt(int frame) const {
+    const FrameShapes& f = frameShapesAt(frame);
+    if (f.which == kNothing) return nullptr;
+    return f.which == kMerged ? &mergedAt(*this, frame) : &shapes[f.which].graphics;
 }
 
 SymbolDef& SymbolLibrary::add(SymbolDef def) {

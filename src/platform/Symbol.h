@@ -71,12 +71,23 @@ struct SymbolDef {
     // on first use, so shapes must not change after instances exist.
     const Graphics* shapesAt(int frame) const;
 
+    // What a frame's shapes are, in brief: the stamp of their drawing (0 when none) and how far
+    // their opaque rectangles reach. The unchanged-frame check and the test of what hides the
+    // image ask this of every clip on every frame, without reaching the drawing itself.
+    struct FrameShapes {
+        uint64_t stamp = 0;
+        OpaqueSpan opaque;
+        int which = -3;  // see Symbol.cpp
+    };
+    const FrameShapes& frameShapesAt(int frame) const;
+
     // Caches of shapesAt (public so that the record stays an aggregate; not for use elsewhere):
-    // the merged drawings, and for each frame what it shows (see Symbol.cpp), by index so that
-    // a copy of the record stays right.
+    // the merged drawings, and for each frame what it shows, by index so that a copy of the
+    // record stays right.
     mutable std::map<int, Graphics> mergedShapes_;
-    mutable std::vector<int> frameShapes_;
+    mutable std::vector<FrameShapes> frameShapes_;
     mutable size_t frameShapesOf_ = 0;  // the number of spans frameShapes_ was worked out from
+    mutable FrameShapes outsideFrames_;  // a frame outside the timeline, worked out at each ask
 };
 
 // The symbols of one document, by name. It owns them; clips point at the symbols they come

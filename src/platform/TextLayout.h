@@ -20,6 +20,8 @@ void configureTextLayout(PangoLayout* layout, const TextField& field);
 double textOffsetX(const TextField& field);
 // Everything that decides how a field looks, as one comparable string.
 std::string textSignature(const TextField& field);
+// The same, appended to `out`.
+void appendTextSignature(const TextField& field, std::string& out);
 
 // Layouts of the text fields drawn lately, each remade when its field's signature changes. A
 // field is known by its address; the signature guards against a new field at an old address.

@@ -8,6 +8,11 @@ namespace wag {
 
 std::string textSignature(const TextField& f) {
     std::string s;
+    appendTextSignature(f, s);
+    return s;
+}
+
+void appendTextSignature(const TextField& f, std::string& s) {
     auto put = [&s](const auto& v) { s.append(reinterpret_cast<const char*>(&v), sizeof v); };
     put(f.format.size), put(f.width), put(f.height), put(f.format.rgb);
     put(uint8_t(f.format.bold)), put(uint8_t(f.format.align)), put(uint8_t(f.wordWrap));
@@ -15,7 +20,6 @@ std::string textSignature(const TextField& f) {
     s += f.format.font;
     s += '\0';
     s += f.text;
-    return s;
 }
 
 TextLayoutCache::~TextLayoutCache() {

@@ -31,6 +31,22 @@ void fill(Graphics& g, uint32_t rgb, double x, double y, double w, double h, dou
     g.endFill();
 }
 
+// A symbol whose first frame's shapes paint the 100x100 stage opaque and whose second frame's
+// paint only its upper half.
+const SymbolDef& curtain() {
+    static SymbolLibrary lib;
+    if (const SymbolDef* def = lib.find("Curtain")) return *def;
+    SymbolDef def;
+    def.name = "Curtain";
+    def.totalFrames = 2;
+    for (int f = 1; f <= 2; ++f) {
+        ShapeSpan span{f, f, {}};
+        fill(span.graphics, 0x202020, 0, 0, 100, f == 1 ? 100 : 50);
+        def.shapes.push_back(span);
+    }
+    return lib.add(std::move(def));
+}
+
 // A 100x100 stage: a room drawn over the whole stage, and over it the page under test.
 struct Scene {
     Stage stage{100, 100};
@@ -74,6 +90,30 @@ const Case kCases[] = {
          fill(inner->graphics, 0x202020, 0, 0, 110, 100);
      },
      true},
+    {"in its symbol's frame",
+     [](Scene& s) { s.page->addChild(Clip::fromSymbol(curtain(), "curtain"))->stop(); },
+     true},
+    {"in its symbol's other frame",
+     [](Scene& s) { s.page->addChild(Clip::fromSymbol(curtain(), "curtain"))->gotoAndStop(2); },
+     false},
+    {"drawn at half the size and scaled up twice",
+     [](Scene& s) {
+         fill(s.page->graphics, 0x202020, 0, 0, 50, 50);
+         s.page->scaleX = s.page->scaleY = 2;
+     },
+     true},
+    {"drawn left of its origin and mirrored",
+     [](Scene& s) {
+         fill(s.page->graphics, 0x202020, -100, -100, 100, 100);
+         s.page->scaleX = s.page->scaleY = -1;
+     },
+     true},
+    {"scaled up twice but a pixel short",
+     [](Scene& s) {
+         fill(s.page->graphics, 0x202020, 0, 0, 49.5, 50);
+         s.page->scaleX = s.page->scaleY = 2;
+     },
+     false},
     {"half transparent", [](Scene& s) { fill(s.page->graphics, 0x202020, 0, 0, 100, 100, 0.5); }, false},
     {"all but opaque", [](Scene& s) { fill(s.page->graphics, 0x202020, 0, 0, 100, 100, 0.99); }, false},
     {"the clip half transparent",

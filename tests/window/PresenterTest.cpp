@@ -100,6 +100,10 @@ TEST(Presenter, DrawsAgainOnlyWhenWhatTheStageShowsChanged) {
         offStageMask->graphics.beginFill(0);
         offStageMask->graphics.drawRect(0, 0, 50, 50);
         ClipPtr extra = Clip::create("extra");
+        ClipPtr maskPart = Clip::create("maskPart");
+        maskPart->visible = false;
+        maskPart->graphics.beginFill(0);
+        maskPart->graphics.drawRect(0, 60, 40, 40);
 
         struct Change {
             const char* what;
@@ -111,18 +115,31 @@ TEST(Presenter, DrawsAgainOnlyWhenWhatTheStageShowsChanged) {
             {"scale", [&] { box->scaleX = 2; }},
             {"rotation", [&] { box->rotation = 30; }},
             {"alpha", [&] { box->alpha = 0.5; }},
+            // From one value off the default to another, and back to it.
+            {"scale again", [&] { box->scaleX = 3; }},
+            {"vertical scale", [&] { box->scaleY = 2; }},
+            {"vertical scale again", [&] { box->scaleY = 3; }},
+            {"rotation again", [&] { box->rotation = 45; }},
+            {"alpha again", [&] { box->alpha = 0.25; }},
+            {"scale back to one", [&] { box->scaleX = 1; }},
+            {"rotation back to none", [&] { box->rotation = 0; }},
             {"visibility", [&] { box->visible = false; }},
             {"frame", [&] { anim->gotoAndStop(2); }},
             {"text", [&] { label->textField()->text = "Ho"; }},
             {"text format", [&] { label->textField()->format.rgb = 0x00FF00; }},
             {"drawing edited", [&] { anim->graphics.lineTo(3, 3); }},
             {"glow", [&] { anim->filters.push_back(GlowFilter{}); }},
+            {"glow strength", [&] { anim->filters[0].strength = 4; }},
+            {"drawing cleared", [&] { anim->graphics.clear(); }},
             {"child added", [&] { root->addChild(extra); }},
             {"children reordered", [&] { root->swapChildren(anim, label); }},
             {"child removed", [&] { root->removeChild(extra.get()); }},
             {"mask set", [&] { label->mask = offStageMask; }},
             {"mask moved off the stage", [&] { offStageMask->x = 10; }},
             {"mask redrawn", [&] { offStageMask->graphics.drawRect(0, 0, 60, 60); }},
+            // A mask takes the shape of its whole subtree, hidden parts too.
+            {"mask given a hidden part", [&] { offStageMask->addChild(maskPart); }},
+            {"hidden part of the mask moved", [&] { maskPart->x = 30; }},
         };
         sdl::Presenter presenter(sdl, 100, 100, 0x0000FF);
         ASSERT_TRUE(presenter.ok());
