@@ -31,7 +31,11 @@ protected:
         x_ = std::make_unique<wagtest::Xvfb>();
         if (!x_->running()) GTEST_SKIP() << "no X server could be started";
         if (const char* d = std::getenv("DISPLAY")) oldDisplay_ = d;
+        if (const char* b = std::getenv("DBUS_SESSION_BUS_ADDRESS")) oldBus_ = b;
         setenv("DISPLAY", x_->name().c_str(), 1);
+        // The private server has no session bus: none is offered (the message-bus library keeps
+        // the buffer of a failed connection, which the leak check would report).
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window_ = SDL_CreateWindow("events", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
@@ -49,8 +53,12 @@ protected:
         events_.reset();
         if (window_) SDL_DestroyWindow(window_);
         if (x_ && x_->running()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (oldDisplay_) setenv("DISPLAY", oldDisplay_->c_str(), 1);
-        else unsetenv("DISPLAY");
+        restore("DISPLAY", oldDisplay_);
+        restore("DBUS_SESSION_BUS_ADDRESS", oldBus_);
+    }
+    static void restore(const char* name, const std::optional<std::string>& value) {
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
     }
 
     // One frame as the window runs it: sleep, pump, take the events. True when `wanted` came.
@@ -77,7 +85,7 @@ protected:
     static bool isQuit(const SDL_Event& e) { return e.type == SDL_QUIT; }
 
     std::unique_ptr<wagtest::Xvfb> x_;
-    std::optional<std::string> oldDisplay_;
+    std::optional<std::string> oldDisplay_, oldBus_;
     SDL_Window* window_ = nullptr;
     unsigned long xWindow_ = 0;
     Display* sdlDisplay_ = nullptr;
