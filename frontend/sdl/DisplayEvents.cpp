@@ -42,15 +42,15 @@ DisplayEvents::DisplayEvents(SDL_Window* window) {
 }
 
 void DisplayEvents::sleepUntilDue(const FramePacer& pacer, const Clock& clock, double fps) {
+    if (fd_ < 0) return sdl::sleepUntilDue(pacer, clock, fps);
     // Once the connection has spoken it stays readable until the pump: the rest of the sleep
     // does not watch it.
-    for (double wait = pacer.msUntilNext(clock.nowMs(), fps); wait > 0;
-         wait = pacer.msUntilNext(clock.nowMs(), fps)) {
-        if (fd_ >= 0 && !spoke_)
-            spoke_ = waitForConnection(fd_, wait);
+    sdl::sleepUntilDue(pacer, clock, fps, [this](double ms) {
+        if (!spoke_)
+            spoke_ = waitForConnection(fd_, ms);
         else
-            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
-    }
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+    });
 }
 
 bool DisplayEvents::pump(double nowMs) {
