@@ -11,16 +11,17 @@ CursorControl::~CursorControl() {
     if (hand_) SDL_FreeCursor(hand_);
 }
 
-void CursorControl::apply(Cursor wanted) {
-    if (wanted == shown_) return;
+bool CursorControl::apply(Cursor wanted) {
+    if (wanted == shown_) return false;
     shown_ = wanted;
     if (wanted == Cursor::Hidden) {
         SDL_ShowCursor(SDL_DISABLE);
-        return;
+        return true;
     }
     SDL_Cursor* c = wanted == Cursor::Hand ? hand_ : arrow_;
     if (c) SDL_SetCursor(c);
     SDL_ShowCursor(SDL_ENABLE);
+    return true;
 }
 
 }  // namespace wag::sdl

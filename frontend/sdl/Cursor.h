@@ -14,8 +14,9 @@ public:
     CursorControl(const CursorControl&) = delete;
     CursorControl& operator=(const CursorControl&) = delete;
 
-    // Changes the system cursor only when the wanted one differs from the one shown.
-    void apply(Cursor wanted);
+    // Changes the system cursor only when the wanted one differs from the one shown; true when
+    // it changed.
+    bool apply(Cursor wanted);
 
 private:
     SDL_Cursor* arrow_;

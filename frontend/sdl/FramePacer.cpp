@@ -50,11 +50,16 @@ bool DrawPacer::due(double nowMs, bool stepped) {
     return true;
 }
 
-void sleepUntilDue(const FramePacer& pacer, const Clock& clock, double fps) {
-    // A sleep ends at or after the time asked for; the loop only covers a wake by a signal.
+void sleepUntilDue(const FramePacer& pacer, const Clock& clock, double fps,
+                   const std::function<void(double)>& sleep) {
+    // A sleep ends at or after the time asked for; the loop only covers an early wake.
     for (double wait = pacer.msUntilNext(clock.nowMs(), fps); wait > 0;
-         wait = pacer.msUntilNext(clock.nowMs(), fps))
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+         wait = pacer.msUntilNext(clock.nowMs(), fps)) {
+        if (sleep)
+            sleep(wait);
+        else
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+    }
 }
 
 }  // namespace wag::sdl

@@ -3,6 +3,8 @@
 // of its own (not the display's refresh). When the game falls behind, one call runs the late
 // step plus at most kMaxSkipped more without drawing between them; a longer backlog is dropped,
 // so the game slows down instead of racing to catch up.
+#include <functional>
+
 namespace wag {
 class Clock;
 }
@@ -43,6 +45,9 @@ private:
 
 // Sleeps until `pacer` has a step due at `fps` on `clock` (at once when one is due already): one
 // sleep to the microsecond, so the thread neither wakes early nor spins through the remainder.
-void sleepUntilDue(const FramePacer& pacer, const Clock& clock, double fps);
+// `sleep` sleeps the milliseconds it is given, or less when woken; by default the thread's own
+// sleep.
+void sleepUntilDue(const FramePacer& pacer, const Clock& clock, double fps,
+                   const std::function<void(double)>& sleep = {});
 
 }  // namespace wag::sdl

@@ -11,6 +11,14 @@
 namespace wag::sdl {
 
 namespace {
+
+// The device plays 44.1 kHz stereo, mixed 2048 sample frames at a time: the audio thread wakes
+// every 46 ms, about one frame of the game at 24 frames a second, which is as late as a sound may
+// start after the step that played it. Half that buffer would wake the thread twice as often
+// for a latency no one hears in a point-and-click game.
+constexpr int kDeviceRate = 44100;
+constexpr int kDeviceBufferFrames = 2048;
+
 double clamp01(double v) { return v > 0 ? (v < 1 ? v : 1) : 0; }  // NaN gives 0
 }  // namespace
 
@@ -60,12 +68,14 @@ public:
         if (elapsed >= pass * loops_) return length_;
         return start_ + std::fmod(elapsed, pass);
     }
-    // Whether the last pass is over at `now`.
+    // Whether the last pass is over at `now`. With audio, the later of the clock and the mixer:
+    // the mixer hands a sound's last samples to the device up to a buffer before they are heard,
+    // and a device that starts late falls behind the clock.
     bool ended(double now) const {
         if (passMs() <= 0) return true;
-        // The mixer's own word when it plays audio; the clock may run a little ahead of it.
-        if (mixChannel_ >= 0) return !Mix_Playing(mixChannel_);
-        return now - startedAt_ >= passMs() * loops_;
+        bool timeUp = now - startedAt_ >= passMs() * loops_;
+        if (mixChannel_ >= 0) return timeUp && !Mix_Playing(mixChannel_);
+        return timeUp;
     }
     void releaseAudio() {
         if (mixChannel_ >= 0) {
@@ -103,7 +113,7 @@ SdlMixer::SdlMixer(const SoundLibrary& library, std::string soundFolder, const C
         // first frame would wait with it.
         audioSubsystem_ = true;
         Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceBufferFrames) != 0) {
             platformWarning(std::string("no audio device: ") + Mix_GetError());
         } else {
             audioOpen_ = true;

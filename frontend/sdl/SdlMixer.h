@@ -3,9 +3,9 @@
 // sound that has audio. Sounds without audio (no file, or no audio device at all) play as
 // silence timed by the clock, so their completions come just the same.
 //
-// Ending is noticed at the start of a frame (onFrame): a channel with audio has ended when the
-// mixer no longer plays it, a silent one when its passes' time is up. The mixer's own
-// end-of-channel callback is not used: it runs on the audio thread.
+// Ending is noticed at the start of a frame (onFrame): a channel has ended when its passes' time
+// is up and, when it has audio, the mixer no longer plays it. The mixer's own end-of-channel
+// callback is not used: it runs on the audio thread.
 #include <memory>
 #include <string>
 #include <vector>

@@ -16,6 +16,7 @@
 #include "core/Session.h"
 #include "platform/Diagnostics.h"
 #include "sdl/Cursor.h"
+#include "sdl/DisplayEvents.h"
 #include "sdl/FramePacer.h"
 #include "sdl/InputRouter.h"
 #include "sdl/InputTrace.h"
@@ -110,23 +111,25 @@ int play(const Options& options, Session& session) {
     // The first frame is already on the stage: it is shown at once, and the draws after it keep
     // to the display's refresh from then on.
     sdl::DrawPacer draws(displayRefreshHz(w.window));
+    sdl::DisplayEvents events(w.window);
     presenter.draw(stage);
     presenter.show(presenter.outputBox());
     draws.due(services.clock.nowMs(), true);
     cursor.apply(stage.shownCursor());
+    events.touched();
     bool redraw = false;
     std::optional<double> closingSince;  // the window was closed and the game is saving
     sdl::FramePacer pacer(services.clock.nowMs());
     for (;;) {
-        // Sleep until the next frame is due, then take what came meanwhile. Not a wait on the
-        // event queue: SDL wakes such a wait by sending an X event to the window from a second
-        // connection, and one sent while the window is being destroyed ends the process with a
-        // BadWindow error. Events are only acted on at frame steps anyway. The sleep is to the
-        // microsecond: a sleep cut short to whole milliseconds leaves the rest of the interval
-        // to a loop of polls that keeps a core busy.
-        sdl::sleepUntilDue(pacer, services.clock, stage.frameRate());
+        // Sleep until the next frame is due, then take what came meanwhile: events are only acted
+        // on at frame steps (sdl/DisplayEvents.h tells why this is no wait on SDL's event queue,
+        // which can crash a closing window). The sleep is to the microsecond: a sleep cut short to whole
+        // milliseconds leaves the rest of the interval to a loop of polls that keeps a core busy.
+        events.sleepUntilDue(pacer, services.clock, stage.frameRate());
+        events.pump(services.clock.nowMs());
         SDL_Event e;
-        for (bool got = SDL_PollEvent(&e); got; got = SDL_PollEvent(&e)) {
+        while (events.next(e)) {
+            events.touched();
             switch (input.handle(e)) {
                 case sdl::WindowRequest::Close:
                     // The game hears that it is closing. A game that refuses (it saves first, as
@@ -154,12 +157,17 @@ int play(const Options& options, Session& session) {
         } else if (look) {
             drawn = presenter.drawIfChanged(stage);
         }
-        if (steps > 0 || redraw) cursor.apply(stage.shownCursor());
-        if (drawn) presenter.show(presenter.outputBox());
+        // Whatever the window says to the display may bring events along with the answers.
+        if ((steps > 0 || redraw) && cursor.apply(stage.shownCursor())) events.touched();
+        if (drawn) {
+            presenter.show(presenter.outputBox());
+            events.touched();
+        }
         redraw = false;
         if (services.application.keepAwake() != keepAwake) {
             keepAwake = services.application.keepAwake();
             keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+            events.touched();
         }
         if (services.application.exitRequested()) return 0;
         if (closingSince && services.clock.nowMs() - *closingSince > kCloseGraceMs) return 0;

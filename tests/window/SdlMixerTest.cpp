@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/Diagnostics.h"
 #include "platform/services/Clock.h"
@@ -20,20 +23,64 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A mono 16-bit WAV of a tone, `ms` long.
-void writeTone(const fs::path& path, int ms, int rate = 22050) {
-    uint32_t samples = rate * ms / 1000, dataBytes = samples * 2;
+// A 16-bit WAV of `channels` interleaved channels.
+void writeWav(const fs::path& path, int rate, int channels, const std::vector<int16_t>& samples) {
+    uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     out << "RIFF";
     u32(36 + dataBytes);
     out << "WAVEfmt ";
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    u32(16), u16(1), u16(channels), u32(rate), u32(rate * 2 * channels), u16(2 * channels), u16(16);
     out << "data";
     u32(dataBytes);
-    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 20 % 2) ? 8000 : -8000));
+    out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
 }
+
+// A mono 16-bit WAV of a tone, `ms` long.
+void writeTone(const fs::path& path, int ms, int rate = 22050) {
+    std::vector<int16_t> samples(rate * ms / 1000);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 20 % 2) ? 8000 : -8000;
+    writeWav(path, rate, 1, samples);
+}
+
+// The device's own format (44.1 kHz stereo), so the mixer copies the samples unchanged: sample
+// frame i is (i + 1, -(i + 1)), which tells from the mixed output which frame was played.
+constexpr int kRampRate = 44100;
+constexpr int kRampFrames = kRampRate / 5;  // 200 ms
+void writeRamp(const fs::path& path) {
+    std::vector<int16_t> samples;
+    for (int i = 0; i < kRampFrames; ++i) samples.insert(samples.end(), {int16_t(i + 1), int16_t(-(i + 1))});
+    writeWav(path, kRampRate, 2, samples);
+}
+
+// What the mixer hands the device, taken on the audio thread after each mix.
+struct DeviceOutput {
+    std::mutex lock;
+    std::vector<int16_t> samples;  // interleaved left, right
+    std::vector<int> blockBytes;
+
+    static void take(void* self, Uint8* stream, int len) {
+        auto& out = *static_cast<DeviceOutput*>(self);
+        std::lock_guard<std::mutex> hold(out.lock);
+        auto* s = reinterpret_cast<const int16_t*>(stream);
+        out.samples.insert(out.samples.end(), s, s + len / 2);
+        out.blockBytes.push_back(len);
+    }
+    // The samples handed over so far, the silence around them left out.
+    std::vector<int16_t> sound() {
+        std::lock_guard<std::mutex> hold(lock);
+        std::vector<int16_t> heard;
+        for (int16_t v : samples)
+            if (v != 0) heard.push_back(v);
+        return heard;
+    }
+    void clear() {
+        std::lock_guard<std::mutex> hold(lock);
+        samples.clear();
+    }
+};
 
 class SdlMixerTest : public ::testing::Test {
 protected:
@@ -43,14 +90,17 @@ protected:
         fs::create_directories(dir);
         writeTone(dir / "beep.wav", 100);
         writeTone(dir / "other_name.wav", 100);
+        writeRamp(dir / "ramp.wav");
         library.add({"beep", "", 999});  // found by name; its real length wins
         library.add({"named", "other_name.wav", 999});
+        library.add({"ramp", "", 999});
         library.add({"silent", "", 80});
         library.add({"lost", "nowhere.wav", 60});  // named file missing: silence of 60 ms
         oldHandler = setPlatformWarningHandler([this](const std::string& m) { warnings.push_back(m); });
         mixer = std::make_unique<SdlMixer>(library, dir.string(), clock);
     }
     void TearDown() override {
+        Mix_SetPostMix(nullptr, nullptr);
         mixer.reset();
         setPlatformWarningHandler(oldHandler);
         fs::remove_all(dir);
@@ -93,13 +143,14 @@ TEST_F(SdlMixerTest, GeneratedSoundPlaysThroughTheDeviceToItsCompletion) {
 
 TEST_F(SdlMixerTest, CompletionTimeFollowsStartAndLoops) {
     const struct { const char* name; double start; int loops; double lo, hi; } cases[] = {
-        {"beep", 0, 1, 80, 400},
-        {"beep", 60, 1, 20, 300},    // only the last 40 ms
-        {"beep", 0, 3, 270, 700},    // three passes
-        {"named", 0, 1, 80, 400},    // the library's file name
-        {"silent", 0, 1, 75, 300},   // no file: its library length
-        {"silent", 40, 2, 75, 300},  // two passes of the last 40 ms
-        {"lost", 0, 1, 55, 300},
+        // Never before its time, though the device takes a sound's last samples ahead of time.
+        {"beep", 0, 1, 99, 400},
+        {"beep", 60, 1, 39, 300},    // only the last 40 ms
+        {"beep", 0, 3, 299, 700},    // three passes
+        {"named", 0, 1, 99, 400},    // the library's file name
+        {"silent", 0, 1, 79, 300},   // no file: its library length
+        {"silent", 40, 2, 79, 300},  // two passes of the last 40 ms
+        {"lost", 0, 1, 59, 300},
         {"beep", 150, 1, 0, 60},     // starting past the end: completes at the next frame
     };
     for (const auto& c : cases) {
@@ -111,6 +162,36 @@ TEST_F(SdlMixerTest, CompletionTimeFollowsStartAndLoops) {
     }
     ASSERT_EQ(warnings.size(), 1u);  // the missing named file, reported once
     EXPECT_NE(warnings[0].find("nowhere.wav"), std::string::npos);
+}
+
+TEST_F(SdlMixerTest, TheDeviceGetsEveryPassFromTheStartOffsetWithNothingDroppedOrRepeated) {
+    ASSERT_TRUE(mixer->audioOpen());
+    DeviceOutput out;
+    Mix_SetPostMix(&DeviceOutput::take, &out);
+    const struct { double start; int loops; } cases[] = {
+        {0, 1}, {60, 1}, {150.5, 2}, {199.99, 3},  // the last: one sample frame, three times
+    };
+    for (const auto& c : cases) {
+        out.clear();
+        auto ch = mixer->play("ramp", c.start, c.loops);
+        ASSERT_TRUE(ch);
+        ASSERT_GE(msToCompletion(ch), 0) << "from " << c.start << " x" << c.loops;
+        std::vector<int16_t> expected;
+        const int first = static_cast<int>(std::floor(c.start * kRampRate / 1000));
+        for (int pass = 0; pass < c.loops; ++pass)
+            for (int i = first; i < kRampFrames; ++i) expected.insert(expected.end(), {int16_t(i + 1), int16_t(-(i + 1))});
+        std::vector<int16_t> heard = out.sound();
+        size_t at = std::mismatch(heard.begin(), heard.end(), expected.begin(), expected.end()).first - heard.begin();
+        EXPECT_TRUE(heard == expected)
+            << "from " << c.start << " x" << c.loops << ": " << heard.size() << " samples for "
+            << expected.size() << ", first difference at sample " << at << " ("
+            << (at < heard.size() ? heard[at] : 0) << " for " << (at < expected.size() ? expected[at] : 0) << ")";
+    }
+    // The device is handed about one frame of the game (24 a second) at a time, at most: a sound
+    // is heard no later than that after the step that plays it.
+    std::lock_guard<std::mutex> hold(out.lock);
+    ASSERT_FALSE(out.blockBytes.empty());
+    for (int bytes : out.blockBytes) EXPECT_LE(1000.0 * bytes / 4 / kRampRate, 50) << bytes << " bytes";
 }
 
 TEST_F(SdlMixerTest, StoppedChannelsNeverComplete) {

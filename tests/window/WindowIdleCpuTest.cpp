@@ -32,14 +32,15 @@ constexpr Mark kMenuPlay{250, 133, 0x6b3fa0};     // the main menu's play button
 constexpr Mark kStartButton{250, 262, 0x6b3fa0};  // the instructions page's start button
 constexpr Mark kHallFloor{600, 330, 0xd8ccb0};    // the hall's chequered floor
 
-// Limits in percent of one core. A room at rest draws nothing; what remains is its frame step
-// and the check that the picture did not change, 24 times a second, on caches gone cold in the
-// sleep between frames (about half a percent on a loaded machine), and the audio thread mixing
-// the room's ambient loop, woken every 23 ms (about a fifth of a percent). The menus step at 250
-// frames a second and are drawn at most at the display's refresh. At rest a room reads 0.7-0.9 %;
-// the limit leaves room for a slower machine and still fails a loop that spins or draws every
-// frame (tens of percent).
-constexpr double kRestingRoomLimit = 1.5;
+// Limits in percent of one core. A room at rest draws nothing and leaves the quiet display
+// connection alone; what remains is its frame step and the check that the picture did not
+// change, 24 times a second, on caches gone cold in the sleep between frames (about half a
+// percent), and the audio thread mixing the room's ambient loop, woken every 46 ms (about a
+// tenth of a percent). The menus step at 250 frames a second and are drawn at most at the
+// display's refresh. At rest a room reads 0.6-0.9 % on this machine, the more the less loaded
+// it is (an idle processor wakes slower); the limit leaves room for that and still fails a
+// window that draws the whole stage at every step (about one and a half percent) or spins.
+constexpr double kRestingRoomLimit = 1.2;
 constexpr double kMainMenuLimit = 5.0;
 constexpr double kMeasureSeconds = 10;
 

@@ -376,18 +376,20 @@ std::optional<Image> GameProcess::screenshot() const {
     return img;
 }
 
-void GameProcess::requestClose() {
-    Display* d = dpy(x_.display());
+void sendCloseRequest(void* display, unsigned long window) {
+    Display* d = dpy(display);
     XEvent e{};
     e.xclient.type = ClientMessage;
-    e.xclient.window = window_;
+    e.xclient.window = window;
     e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
     e.xclient.format = 32;
     e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
     e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, window_, False, NoEventMask, &e);
+    XSendEvent(d, window, False, NoEventMask, &e);
     XFlush(d);
 }
+
+void GameProcess::requestClose() { sendCloseRequest(x_.display(), window_); }
 
 std::optional<int> GameProcess::waitExit(double timeoutMs) {
     for (auto t = Clock::now(); pid_ > 0 && msSince(t) < timeoutMs; sleepMs(20)) {

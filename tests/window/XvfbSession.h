@@ -52,6 +52,10 @@ struct Image {
     uint32_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
 };
 
+// Sends a window, over a connection to its server, the close request that a window manager sends
+// when the player closes it.
+void sendCloseRequest(void* display, unsigned long window);
+
 // Runs a program to its end, its output thrown away; true when it exits 0.
 bool runToEnd(const std::vector<std::string>& argv);
 
