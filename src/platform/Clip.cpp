@@ -424,6 +424,7 @@ void Clip::advanceTree(uint64_t step, std::vector<EnteredFrame>& firstFrames) {
         if (ch->playingBelow_ == 0 && ch->started_ && !ch->unstartedBelow_) continue;
         if (ch->started_ && ch->children_.empty()) {  // a leaf: no list to walk
             ch->clockStamp_ = step;
+            ch->unstartedBelow_ = false;  // nothing below it
             int total = ch->totalFrames();
             if (!ch->playing_ || total <= 1) continue;  // stays (and has a symbol otherwise)
             int next = ch->currentFrame_ >= total ? 1 : ch->currentFrame_ + 1;
@@ -440,6 +441,14 @@ void Clip::advanceTree(uint64_t step, std::vector<EnteredFrame>& firstFrames) {
             i = static_cast<size_t>(-1);
         }
     }
+    // The walk has started every clip below that was waiting. A flag left over (a child that
+    // started by other means, or went away) would send every later walk down here again.
+    if (unstartedBelow_) unstartedBelow_ = anyChildUnstarted();
+}
+
+bool Clip::anyChildUnstarted() const {
+    return std::any_of(children_.begin(), children_.end(),
+                       [](const ClipPtr& c) { return !c->started_ || c->unstartedBelow_; });
 }
 
 // Moving the playhead. A frame's script runs each time the playhead enters the frame, by playing

@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -239,14 +237,15 @@ public:
     // --- typed extension data (one object per type) ---
     template <class T>
     T& ext() {
-        auto& slot = ext_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_unique<T>();
-        return static_cast<T&>(*slot);
+        if (T* found = findExt<T>()) return *found;
+        ext_.push_back({&extKey<T>, std::make_unique<T>()});
+        return static_cast<T&>(*ext_.back().data);
     }
     template <class T>
     T* findExt() const {
-        auto it = ext_.find(std::type_index(typeid(T)));
-        return it == ext_.end() ? nullptr : static_cast<T*>(it->second.get());
+        for (const ExtSlot& e : ext_)
+            if (e.key == &extKey<T>) return static_cast<T*>(e.data.get());
+        return nullptr;
     }
 
     ClipScript* script() const { return script_.get(); }
@@ -282,8 +281,17 @@ private:
     };
     std::vector<ListenerEntry> listeners_;
     std::vector<std::pair<std::string, Value>> props_;
-    std::unordered_map<std::type_index, std::unique_ptr<ClipExtension>> ext_;
+    // A clip carries a few kinds of extension, read every frame: a short list searched by the
+    // address of a per-type key, with no hashing of type names.
+    template <class T>
+    static inline const char extKey = 0;
+    struct ExtSlot {
+        const char* key;
+        std::unique_ptr<ClipExtension> data;
+    };
+    std::vector<ExtSlot> ext_;
     void markUnstartedUp();
+    bool anyChildUnstarted() const;
     void setPlaying(bool playing);
     void addPlayingUp(int64_t delta);
     // While a sink is set, clips removed from a parent are also kept in it, so that none is
