@@ -80,6 +80,7 @@ std::vector<ClipPtr>* Clip::keepRemovedIn(std::vector<ClipPtr>* sink) { return s
 // --- construction ---
 
 Clip::Clip() = default;
+Clip::Clip(std::string name) : name(std::move(name)) {}
 
 Clip::~Clip() {
     for (const ListenerEntry& l : listeners_)
@@ -89,9 +90,7 @@ Clip::~Clip() {
 }
 
 ClipPtr Clip::create(std::string name) {
-    auto c = std::make_shared<Clip>();
-    c->name = std::move(name);
-    return c;
+    return std::make_shared<Clip>(std::move(name));
 }
 
 ClipPtr Clip::createText(std::string name) {
@@ -142,9 +141,21 @@ int Clip::getChildIndex(const Clip* child) const {
 }
 
 Clip* Clip::getChildByName(std::string_view childName) const {
+    constexpr size_t kRememberFrom = 16, kAnswersKept = 8;
+    if (nameAnswers_)
+        for (const NameAnswer& a : *nameAnswers_)
+            if (a.name == childName) return a.child;
+    Clip* found = nullptr;
     for (const ClipPtr& c : children_)
-        if (c->name == childName) return c.get();
-    return nullptr;
+        if (c->name == childName) {
+            found = c.get();
+            break;
+        }
+    if (children_.size() >= kRememberFrom) {
+        if (!nameAnswers_) nameAnswers_ = std::make_unique<std::vector<NameAnswer>>();
+        if (nameAnswers_->size() < kAnswersKept) nameAnswers_->push_back({std::string(childName), found});
+    }
+    return found;
 }
 
 Clip* Clip::addChild(ClipPtr child) { return addChildAt(std::move(child), INT_MAX); }
@@ -157,7 +168,7 @@ Clip* Clip::addChildAt(ClipPtr child, int index) {
     }
     bool moved = child->parent_ == this;  // within this list: the counts stay
     if (moved) {
-        ++childChanges_;
+        childrenChanged();
         children_.erase(children_.begin() + getChildIndex(child.get()));
     } else if (child->parent_) {
         child->parent_->removeChild(child.get());
@@ -165,7 +176,7 @@ Clip* Clip::addChildAt(ClipPtr child, int index) {
     index = std::clamp(index, 0, numChildren());
     child->parent_ = this;
     child->attachSerial_ = ++g_attachSerial;
-    ++childChanges_;
+    childrenChanged();
     if (!child->started_ || child->unstartedBelow_) markUnstartedUp();
     if (!moved) addPlayingUp(child->playingBelow_);
     children_.insert(children_.begin() + index, child);
@@ -184,7 +195,7 @@ ClipPtr Clip::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     ClipPtr c = std::move(children_[index]);
     children_.erase(children_.begin() + index);
-    ++childChanges_;
+    childrenChanged();
     addPlayingUp(-int64_t(c->playingBelow_));
     c->parent_ = nullptr;
     if (g_removedSink) g_removedSink->push_back(c);
@@ -196,7 +207,7 @@ bool Clip::setChildIndex(Clip* child, int index) {
     if (i < 0) return false;
     ClipPtr c = std::move(children_[i]);
     children_.erase(children_.begin() + i);
-    ++childChanges_;
+    childrenChanged();
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, std::move(c));
     return true;
@@ -206,7 +217,7 @@ bool Clip::swapChildren(Clip* a, Clip* b) { return swapChildrenAt(getChildIndex(
 
 bool Clip::swapChildrenAt(int i, int j) {
     if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren()) return false;
-    ++childChanges_;
+    childrenChanged();
     std::swap(children_[i], children_[j]);
     return true;
 }

@@ -126,11 +126,13 @@ public:
     static ClipPtr createText(std::string name = "");
 
     Clip();
+    explicit Clip(std::string name);
     virtual ~Clip();
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
 
-    std::string name;
+    // Fixed when the clip is made, so that a parent may remember where a name is found.
+    const std::string name;
 
     // --- tree ---
     Clip* parent() const { return parent_; }
@@ -291,6 +293,17 @@ private:
     };
     std::vector<ExtSlot> ext_;
     void markUnstartedUp();
+    // Long child lists remember the answers of getChildByName until the list changes: the game
+    // asks the same few names of them every frame.
+    struct NameAnswer {
+        std::string name;
+        Clip* child;
+    };
+    mutable std::unique_ptr<std::vector<NameAnswer>> nameAnswers_;
+    void childrenChanged() {
+        ++childChanges_;
+        nameAnswers_.reset();
+    }
     bool anyChildUnstarted() const;
     void setPlaying(bool playing);
     void addPlayingUp(int64_t delta);
