@@ -141,10 +141,12 @@ int Clip::getChildIndex(const Clip* child) const {
 }
 
 Clip* Clip::getChildByName(std::string_view childName) const {
-    constexpr size_t kRememberFrom = 16, kAnswersKept = 8;
-    if (nameAnswers_)
-        for (const NameAnswer& a : *nameAnswers_)
-            if (a.name == childName) return a.child;
+    constexpr size_t kRememberFrom = 8;
+    if (nameAnswers_) {
+        size_t known = std::min(nameAnswers_->count, nameAnswers_->kept.size());
+        for (size_t i = 0; i < known; ++i)
+            if (nameAnswers_->kept[i].name == childName) return nameAnswers_->kept[i].child;
+    }
     Clip* found = nullptr;
     for (const ClipPtr& c : children_)
         if (c->name == childName) {
@@ -152,8 +154,11 @@ Clip* Clip::getChildByName(std::string_view childName) const {
             break;
         }
     if (children_.size() >= kRememberFrom) {
-        if (!nameAnswers_) nameAnswers_ = std::make_unique<std::vector<NameAnswer>>();
-        if (nameAnswers_->size() < kAnswersKept) nameAnswers_->push_back({std::string(childName), found});
+        if (!nameAnswers_) nameAnswers_ = std::make_unique<NameAnswers>();
+        NameAnswers& a = *nameAnswers_;
+        NameAnswers::Answer& slot = a.kept[a.count++ % a.kept.size()];
+        slot.name.assign(childName);
+        slot.child = found;
     }
     return found;
 }
@@ -376,7 +381,7 @@ bool Clip::gotoAndPlay(int frame) {
 
 namespace {
 const FrameLabel* findLabelOrWarn(const Clip& c, std::string_view label) {
-    const FrameLabel* l = c.symbol() ? c.symbol()->findLabel(std::string(label)) : nullptr;
+    const FrameLabel* l = c.symbol() ? c.symbol()->findLabel(label) : nullptr;
     if (!l)
         platformWarning("clip \"" + c.name + "\"" + (c.symbol() ? " (symbol \"" + c.symbol()->name + "\")" : "") +
                         " has no frame label \"" + std::string(label) + "\"");

@@ -4,6 +4,7 @@
 //
 // Ownership: a parent owns its children (shared_ptr); the Stage owns the tree. Code that keeps a
 // reference to a clip it does not own holds a ClipRef, which reports a destroyed clip as missing.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -295,11 +296,15 @@ private:
     void markUnstartedUp();
     // Long child lists remember the answers of getChildByName until the list changes: the game
     // asks the same few names of them every frame.
-    struct NameAnswer {
-        std::string name;
-        Clip* child;
+    struct NameAnswers {
+        struct Answer {
+            std::string name;
+            Clip* child = nullptr;
+        };
+        std::array<Answer, 8> kept;
+        size_t count = 0;  // answers given: the next one replaces the oldest once all are taken
     };
-    mutable std::unique_ptr<std::vector<NameAnswer>> nameAnswers_;
+    mutable std::unique_ptr<NameAnswers> nameAnswers_;
     void childrenChanged() {
         ++childChanges_;
         nameAnswers_.reset();
