@@ -133,6 +133,14 @@ void BM_Signature(benchmark::State& state, Place p) {
     state.counters["bytes"] = static_cast<double>(sig.size());
 }
 
+// Fills the caches with other memory, as the window finds them after a frame's sleep.
+void evictCaches() {
+    static std::vector<char> junk(64 << 20, 1);
+    static char sum = 0;
+    for (size_t i = 0; i < junk.size(); i += 64) sum = static_cast<char>(sum + ++junk[i]);
+    benchmark::DoNotOptimize(sum);
+}
+
 // The same check as the window makes it: after a frame's sleep, with the caches holding other
 // work. Each check is timed alone, after the caches were filled with other memory.
 void BM_SignatureCold(benchmark::State& state, Place p) {
@@ -140,11 +148,9 @@ void BM_SignatureCold(benchmark::State& state, Place p) {
     if (!game.ok) state.SkipWithError("the game did not start there");
     Renderer r = game.makeRenderer();
     std::string sig;
-    std::vector<uint8_t> other(size_t(64) << 20);
     double cpu = 0;
     for (auto _ : state) {
-        for (size_t i = 0; i < other.size(); i += 64) other[i] += 1;
-        benchmark::ClobberMemory();
+        evictCaches();
         auto t0 = std::chrono::steady_clock::now();
         double c0 = cpuSeconds();
         benchmark::DoNotOptimize(r.signature(game.runner->stage(), sig));
@@ -163,6 +169,46 @@ void BM_SignatureCold(benchmark::State& state, Place p) {
     BENCHMARK_CAPTURE(BM, kitchen, kKitchen)->Unit(benchmark::kMicrosecond) more;        \
     BENCHMARK_CAPTURE(BM, zombie_garden, kGarden)->Unit(benchmark::kMicrosecond) more
 #define WAG_PLACES(BM) WAG_PLACES_WITH(BM, )
+
+// The hall at rest after a new game, as the window shows it when the player leaves it alone: a
+// step and the cursor's hit test that follows it. Between frames the window sleeps and other
+// programs run, so the "cold" runs evict the caches before each frame (outside the timing).
+struct Hall : bench::ContentGame {
+    Hall() : ContentGame("lang English\nnew-game\nidle\nexpect scene CUARTO_HALL\n") {}
+};
+
+void BM_HallAtRest(benchmark::State& state, bool cold) {
+    Hall game;
+    if (!game.ok) state.SkipWithError("the game did not reach the hall");
+    Stage& stage = game.runner->stage();
+    stage.mouseMove(320, 200);
+    game.runner->step(50);
+    double stepping = 0, picking = 0;
+    for (auto _ : state) {
+        if (cold) evictCaches();
+        double start = cpuSeconds();
+        game.runner->step();
+        double stepped = cpuSeconds();
+        benchmark::DoNotOptimize(stage.shownCursor());
+        double end = cpuSeconds();
+        stepping += stepped - start;
+        picking += end - stepped;
+        state.SetIterationTime(end - start);
+    }
+    double n = double(std::max<int64_t>(1, state.iterations()));
+    double per = (stepping + picking) / n;
+    state.counters["x_real_time"] = per > 0 ? kRoomBudget / per : 0;
+    state.counters["step_us"] = 1e6 * stepping / n;
+    state.counters["cursor_us"] = 1e6 * picking / n;
+}
+BENCHMARK_CAPTURE(BM_HallAtRest, warm, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HallAtRest, cold, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+#define WAG_PLACES(BM)                                                     \
+    BENCHMARK_CAPTURE(BM, main_menu, kMenu)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM, pirate_ship, kShip)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM, kitchen, kKitchen)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(BM, zombie_garden, kGarden)->Unit(benchmark::kMicrosecond)
 WAG_PLACES(BM_Step);
 WAG_PLACES(BM_RenderUnchanged);
 WAG_PLACES(BM_Signature);

@@ -181,7 +181,7 @@ bool FlowScheduler::RunEventTasks() {
     for (Scene* s : scenes) {
         const std::vector<Task*> events(s->EventTasks.begin(), s->EventTasks.end());
         for (Task* t : events) {
-            if (t->OnlyInOwnScene && t->ParentScene && Engine::S().curScene &&
+            if (t->OnlyInOwnScene && t->ParentScene && Engine::S().curScene && t->ParentScene != Engine::S().curScene &&
                 t->ParentScene->Name != Engine::S().curScene->Name)
                 continue;
             if (t->HasEnableAction)

@@ -80,6 +80,7 @@ std::vector<ClipPtr>* Clip::keepRemovedIn(std::vector<ClipPtr>* sink) { return s
 // --- construction ---
 
 Clip::Clip() = default;
+Clip::Clip(std::string name) : name(std::move(name)) {}
 
 Clip::~Clip() {
     for (const ListenerEntry& l : listeners_)
@@ -89,9 +90,7 @@ Clip::~Clip() {
 }
 
 ClipPtr Clip::create(std::string name) {
-    auto c = std::make_shared<Clip>();
-    c->name = std::move(name);
-    return c;
+    return std::make_shared<Clip>(std::move(name));
 }
 
 ClipPtr Clip::createText(std::string name) {
@@ -142,9 +141,26 @@ int Clip::getChildIndex(const Clip* child) const {
 }
 
 Clip* Clip::getChildByName(std::string_view childName) const {
+    constexpr size_t kRememberFrom = 8;
+    if (nameAnswers_) {
+        size_t known = std::min(nameAnswers_->count, nameAnswers_->kept.size());
+        for (size_t i = 0; i < known; ++i)
+            if (nameAnswers_->kept[i].name == childName) return nameAnswers_->kept[i].child;
+    }
+    Clip* found = nullptr;
     for (const ClipPtr& c : children_)
-        if (c->name == childName) return c.get();
-    return nullptr;
+        if (c->name == childName) {
+            found = c.get();
+            break;
+        }
+    if (children_.size() >= kRememberFrom) {
+        if (!nameAnswers_) nameAnswers_ = std::make_unique<NameAnswers>();
+        NameAnswers& a = *nameAnswers_;
+        NameAnswers::Answer& slot = a.kept[a.count++ % a.kept.size()];
+        slot.name.assign(childName);
+        slot.child = found;
+    }
+    return found;
 }
 
 Clip* Clip::addChild(ClipPtr child) { return addChildAt(std::move(child), INT_MAX); }
@@ -157,7 +173,7 @@ Clip* Clip::addChildAt(ClipPtr child, int index) {
     }
     bool moved = child->parent_ == this;  // within this list: the counts stay
     if (moved) {
-        ++childChanges_;
+        childrenChanged();
         children_.erase(children_.begin() + getChildIndex(child.get()));
     } else if (child->parent_) {
         child->parent_->removeChild(child.get());
@@ -165,7 +181,7 @@ Clip* Clip::addChildAt(ClipPtr child, int index) {
     index = std::clamp(index, 0, numChildren());
     child->parent_ = this;
     child->attachSerial_ = ++g_attachSerial;
-    ++childChanges_;
+    childrenChanged();
     if (!child->started_ || child->unstartedBelow_) markUnstartedUp();
     if (!moved) addPlayingUp(child->playingBelow_);
     children_.insert(children_.begin() + index, child);
@@ -184,7 +200,7 @@ ClipPtr Clip::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     ClipPtr c = std::move(children_[index]);
     children_.erase(children_.begin() + index);
-    ++childChanges_;
+    childrenChanged();
     addPlayingUp(-int64_t(c->playingBelow_));
     c->parent_ = nullptr;
     if (g_removedSink) g_removedSink->push_back(c);
@@ -196,7 +212,7 @@ bool Clip::setChildIndex(Clip* child, int index) {
     if (i < 0) return false;
     ClipPtr c = std::move(children_[i]);
     children_.erase(children_.begin() + i);
-    ++childChanges_;
+    childrenChanged();
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, std::move(c));
     return true;
@@ -206,7 +222,7 @@ bool Clip::swapChildren(Clip* a, Clip* b) { return swapChildrenAt(getChildIndex(
 
 bool Clip::swapChildrenAt(int i, int j) {
     if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren()) return false;
-    ++childChanges_;
+    childrenChanged();
     std::swap(children_[i], children_[j]);
     return true;
 }
@@ -365,7 +381,7 @@ bool Clip::gotoAndPlay(int frame) {
 
 namespace {
 const FrameLabel* findLabelOrWarn(const Clip& c, std::string_view label) {
-    const FrameLabel* l = c.symbol() ? c.symbol()->findLabel(std::string(label)) : nullptr;
+    const FrameLabel* l = c.symbol() ? c.symbol()->findLabel(label) : nullptr;
     if (!l)
         platformWarning("clip \"" + c.name + "\"" + (c.symbol() ? " (symbol \"" + c.symbol()->name + "\")" : "") +
                         " has no frame label \"" + std::string(label) + "\"");
@@ -424,6 +440,7 @@ void Clip::advanceTree(uint64_t step, std::vector<EnteredFrame>& firstFrames) {
         if (ch->playingBelow_ == 0 && ch->started_ && !ch->unstartedBelow_) continue;
         if (ch->started_ && ch->children_.empty()) {  // a leaf: no list to walk
             ch->clockStamp_ = step;
+            ch->unstartedBelow_ = false;  // nothing below it
             int total = ch->totalFrames();
             if (!ch->playing_ || total <= 1) continue;  // stays (and has a symbol otherwise)
             int next = ch->currentFrame_ >= total ? 1 : ch->currentFrame_ + 1;
@@ -440,6 +457,14 @@ void Clip::advanceTree(uint64_t step, std::vector<EnteredFrame>& firstFrames) {
             i = static_cast<size_t>(-1);
         }
     }
+    // The walk has started every clip below that was waiting. A flag left over (a child that
+    // started by other means, or went away) would send every later walk down here again.
+    if (unstartedBelow_) unstartedBelow_ = anyChildUnstarted();
+}
+
+bool Clip::anyChildUnstarted() const {
+    return std::any_of(children_.begin(), children_.end(),
+                       [](const ClipPtr& c) { return !c->started_ || c->unstartedBelow_; });
 }
 
 // Moving the playhead. A frame's script runs each time the playhead enters the frame, by playing

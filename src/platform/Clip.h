@@ -4,12 +4,11 @@
 //
 // Ownership: a parent owns its children (shared_ptr); the Stage owns the tree. Code that keeps a
 // reference to a clip it does not own holds a ClipRef, which reports a destroyed clip as missing.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -128,11 +127,13 @@ public:
     static ClipPtr createText(std::string name = "");
 
     Clip();
+    explicit Clip(std::string name);
     virtual ~Clip();
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
 
-    std::string name;
+    // Fixed when the clip is made, so that a parent may remember where a name is found.
+    const std::string name;
 
     // --- tree ---
     Clip* parent() const { return parent_; }
@@ -239,14 +240,15 @@ public:
     // --- typed extension data (one object per type) ---
     template <class T>
     T& ext() {
-        auto& slot = ext_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_unique<T>();
-        return static_cast<T&>(*slot);
+        if (T* found = findExt<T>()) return *found;
+        ext_.push_back({&extKey<T>, std::make_unique<T>()});
+        return static_cast<T&>(*ext_.back().data);
     }
     template <class T>
     T* findExt() const {
-        auto it = ext_.find(std::type_index(typeid(T)));
-        return it == ext_.end() ? nullptr : static_cast<T*>(it->second.get());
+        for (const ExtSlot& e : ext_)
+            if (e.key == &extKey<T>) return static_cast<T*>(e.data.get());
+        return nullptr;
     }
 
     ClipScript* script() const { return script_.get(); }
@@ -282,8 +284,32 @@ private:
     };
     std::vector<ListenerEntry> listeners_;
     std::vector<std::pair<std::string, Value>> props_;
-    std::unordered_map<std::type_index, std::unique_ptr<ClipExtension>> ext_;
+    // A clip carries a few kinds of extension, read every frame: a short list searched by the
+    // address of a per-type key, with no hashing of type names.
+    template <class T>
+    static inline const char extKey = 0;
+    struct ExtSlot {
+        const char* key;
+        std::unique_ptr<ClipExtension> data;
+    };
+    std::vector<ExtSlot> ext_;
     void markUnstartedUp();
+    // Long child lists remember the answers of getChildByName until the list changes: the game
+    // asks the same few names of them every frame.
+    struct NameAnswers {
+        struct Answer {
+            std::string name;
+            Clip* child = nullptr;
+        };
+        std::array<Answer, 8> kept;
+        size_t count = 0;  // answers given: the next one replaces the oldest once all are taken
+    };
+    mutable std::unique_ptr<NameAnswers> nameAnswers_;
+    void childrenChanged() {
+        ++childChanges_;
+        nameAnswers_.reset();
+    }
+    bool anyChildUnstarted() const;
     void setPlaying(bool playing);
     void addPlayingUp(int64_t delta);
     // While a sink is set, clips removed from a parent are also kept in it, so that none is

@@ -152,13 +152,13 @@ Clip* Stage::pick(Clip* c, const Matrix& m, Point p) {
     if (!c->visible) return nullptr;
     if (Clip* mk = c->mask.get(); mk && !mk->shapeHitAt(mk->concatenatedMatrix(), p, false)) return nullptr;
     if (!c->mouseChildren) return c->mouseEnabled && c->shapeHitAt(m, p, true) ? c : nullptr;
-    std::vector<const Clip*> masks;
-    if (Clip* mk = c->mask.get()) masks.push_back(mk);
-    for (const ClipPtr& s : c->children_)
-        if (Clip* mk = s->mask.get()) masks.push_back(mk);
     for (int i = c->numChildren() - 1; i >= 0; --i) {
         Clip* ch = c->children_[i].get();
-        if (std::find(masks.begin(), masks.end(), ch) != masks.end()) continue;
+        if (!ch->visible) continue;
+        // The mask of this clip or of a sibling: each child knows who it masks.
+        if (std::any_of(ch->maskedBy_.begin(), ch->maskedBy_.end(),
+                        [c](const Clip* user) { return user == c || user->parent_ == c; }))
+            continue;
         if (Clip* t = pick(ch, m * ch->localMatrix(), p)) return t;
     }
     if (c->mouseEnabled && c->ownContentHit(m, p)) return c;

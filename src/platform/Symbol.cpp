@@ -2,7 +2,7 @@
 
 namespace wag {
 
-const FrameLabel* SymbolDef::findLabel(const std::string& label) const {
+const FrameLabel* SymbolDef::findLabel(std::string_view label) const {
     for (const FrameLabel& l : labels)
         if (l.name == label) return &l;
     return nullptr;

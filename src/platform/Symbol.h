@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Graphics.h"
@@ -66,7 +67,7 @@ struct SymbolDef {
     // Properties every instance carries from its creation (the document's "fields"), in order.
     std::vector<std::pair<std::string, Value>> fields;
 
-    const FrameLabel* findLabel(const std::string& label) const;
+    const FrameLabel* findLabel(std::string_view label) const;
     // The shapes shown on a frame (null when none). Several spans on one frame are merged once,
     // on first use, so shapes must not change after instances exist.
     const Graphics* shapesAt(int frame) const;

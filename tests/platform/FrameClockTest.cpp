@@ -242,6 +242,39 @@ TEST_F(FrameClockTest, ClipCreatedByCodeRunsItsFirstFrameOnceOnTheNextStep) {
     EXPECT_EQ(takeLog(), Log{"other:1"});
 }
 
+// A clip that started before the clock reached it (its first frame run from code) leaves the
+// clock nothing to start; clips added later anywhere below still start on the next step, once.
+TEST_F(FrameClockTest, ClipsStartedFromCodeLeaveLaterArrivalsToStartOnTheNextStep) {
+    lib.add(symbolDef("Prop", 3));
+    lib.add(symbolDef("Still", 1));
+    Stage stage(800, 600);
+    stage.setRoot(Clip::create("main"));
+    Clip* room = stage.root()->addChild(Clip::create("room"));
+    Clip* shelf = room->addChild(Clip::create("shelf"));
+    stage.step();
+    Clip* early = shelf->addChild(Clip::fromSymbol(*lib.find("Still"), "early"));
+    early->runFirstFrame();
+    EXPECT_EQ(takeLog(), Log{"early:1"});
+    stage.step();
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{});  // nothing runs twice
+
+    Clip* box = shelf->addChild(Clip::create("box"));
+    box->addChild(Clip::fromSymbol(*lib.find("Prop"), "deep"));
+    room->addChild(Clip::fromSymbol(*lib.find("Still"), "near"));
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"deep:1", "near:1"}));  // in tree order
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{"deep:2"});
+    ClipPtr held = room->removeChild(shelf);
+    held->getChildByName("box")->addChild(Clip::fromSymbol(*lib.find("Still"), "away"));
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{});  // off the stage: waits
+    room->addChild(held);
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"deep:3", "away:1"}));
+}
+
 TEST_F(FrameClockTest, OnlyTimelinesOnTheStageAdvance) {
     lib.add(symbolDef("Prop", 5));
     Stage stage(800, 600);

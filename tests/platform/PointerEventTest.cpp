@@ -173,6 +173,21 @@ TEST_F(PointerTest, MaskHidesPointerTargets) {
     EXPECT_EQ(stage.hitTarget(150, 140), &stage.top());
 }
 
+// The mask may be a child of the clip it masks, or of a sibling's: it takes no events either way,
+// and what it uncovers does.
+TEST_F(PointerTest, AMaskInsideTheMaskedClipOrBesideItIsNoTarget) {
+    Clip* own = box(button, "ownMask", 50, 0, 50, 50);  // the button's right half
+    button->mask = own->ref();
+    EXPECT_EQ(stage.hitTarget(160, 110), button);
+    EXPECT_EQ(stage.hitTarget(115, 115), &stage.top());  // the icon lies outside the mask
+
+    Clip* lamp = box(root, "lamp", 300, 100, 40, 40);
+    Clip* shade = box(root, "shade", 300, 100, 20, 40);  // above the lamp, its sibling's mask
+    lamp->mask = shade->ref();
+    EXPECT_EQ(stage.hitTarget(310, 120), lamp);
+    EXPECT_EQ(stage.hitTarget(330, 120), &stage.top());
+}
+
 TEST_F(PointerTest, OverAndOutFollowTheTargetUnderThePointer) {
     listen(button, EventType::MouseOver, "+");
     listen(button, EventType::MouseOut, "-");

@@ -1,6 +1,9 @@
 // Child lists, handles, the property table and typed extension data.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/Clip.h"
 #include "platform/Diagnostics.h"
 #include "platform/Stage.h"
@@ -64,6 +67,57 @@ TEST(Tree, AddingMovesFromTheOldParentAndRefusesCycles) {
     EXPECT_EQ(warnings.size(), 2u);
     EXPECT_EQ(kid->parent(), q.get());
     EXPECT_EQ(q->parent(), nullptr);
+}
+
+// A long child list that has been asked for names already answers each change to the list:
+// every lookup gives the first child of that name in child order now, or none.
+TEST(Tree, NameLookupsOfALongListFollowEveryChange) {
+    struct Case {
+        const char* change;
+        std::function<void(Clip& list)> apply;
+        const char* asked;
+        const char* firstOfThatName;  // as getChildAt finds it; "" for none
+    };
+    auto at = [](Clip& l, int i) { return l.getChildAt(i); };
+    const Case cases[] = {
+        {"a child of a name asked before is added", [](Clip& l) { l.addChild(Clip::create("late")); }, "late", "late"},
+        {"the same name is put in front", [](Clip& l) { l.addChildAt(Clip::create("k3"), 0); }, "k3", "k3@0"},
+        {"the child found is removed", [&](Clip& l) { l.removeChild(at(l, 3)); }, "k3", ""},
+        {"a later namesake is moved in front",
+         [](Clip& l) {
+             l.addChild(Clip::create("k5"));
+             l.setChildIndex(l.getChildAt(l.numChildren() - 1), 0);
+         },
+         "k5", "k5@0"},
+        {"two children change places",
+         [](Clip& l) {
+             l.addChildAt(Clip::create("k7"), 0);
+             l.swapChildrenAt(0, l.numChildren() - 1);
+         },
+         "k7", "k7@8"},
+        {"the child found moves to another parent",
+         [](Clip& l) { Clip::create("elsewhere")->addChild(l.getChildAt(2)->shared()); }, "k2", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        ClipPtr list = Clip::create("list");
+        for (int i = 0; i < 12; ++i) list->addChild(Clip::create("k" + std::to_string(i)));
+        for (const char* n : {"late", "k3", "k5", "k7", "k2", "missing"}) list->getChildByName(n);  // remembered
+        c.apply(*list);
+        Clip* expected = nullptr;
+        for (int i = 0; i < list->numChildren() && !expected; ++i)
+            if (list->getChildAt(i)->name == c.asked) expected = list->getChildAt(i);
+        EXPECT_EQ(list->getChildByName(c.asked), expected);
+        EXPECT_EQ(expected != nullptr, std::string(c.firstOfThatName) != "");
+        if (std::string f = c.firstOfThatName; f.find('@') != std::string::npos)
+            EXPECT_EQ(list->getChildIndex(expected), std::stoi(f.substr(f.find('@') + 1)));
+        EXPECT_EQ(list->getChildByName("missing"), nullptr);
+    }
+    // More names than a list keeps answers for: the oldest give way, none is answered wrong.
+    ClipPtr list = Clip::create("list");
+    for (int i = 0; i < 30; ++i) list->addChild(Clip::create("k" + std::to_string(i)));
+    for (int round = 0; round < 3; ++round)
+        for (int i = 29; i >= 0; --i) ASSERT_EQ(list->getChildByName("k" + std::to_string(i)), list->getChildAt(i));
 }
 
 TEST(Tree, StageIsFoundThroughTheTopClip) {
