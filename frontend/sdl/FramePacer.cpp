@@ -24,7 +24,7 @@ int FramePacer::stepsDue(double nowMs, double fps) {
     // step it waited for, whatever the rounding of the division.
     if (nowMs < last_ + interval) return 0;
     int due = std::max(1, static_cast<int>(std::floor((nowMs - last_) / interval + 1e-9)));
-    const int most = std::max(stepsPerWake(fps), 1 + kMaxSkipped);
+    const int most = stepsPerWake(fps) + kMaxSkipped;
     if (due > most) {
         last_ = nowMs;  // drop the rest of the backlog
         return most;

@@ -4,10 +4,8 @@
 // given (the display's refresh: the menus' 250 frames a second) runs its steps a few at a time,
 // a whole number of them per wake, since no one sees the pictures between two refreshes and each
 // wake of a quiet processor costs more than the steps themselves. When the game falls behind, one
-// call runs the late step plus at most kMaxSkipped more, or one wake's steps when those are more,
-// without drawing between them; a longer backlog is dropped, so the game slows down instead of
-// racing to catch up (a machine too slow for the menus' rate must not run more steps between
-// two reads of the player's input than it did one step a wake).
+// call runs the late steps plus at most kMaxSkipped more without drawing between them; a longer
+// backlog is dropped, so the game slows down instead of racing to catch up.
 #include <functional>
 
 namespace wag {
@@ -26,8 +24,7 @@ public:
     explicit FramePacer(double nowMs, double shortestWakeMs = 0)
         : last_(nowMs), shortestWakeMs_(shortestWakeMs) {}
 
-    // Steps to run now (0 .. the larger of stepsPerWake and 1 + kMaxSkipped) at `fps` frames a
-    // second.
+    // Steps to run now (0 .. stepsPerWake + kMaxSkipped) at `fps` frames per second.
     int stepsDue(double nowMs, double fps);
     // Milliseconds until the next wake's steps are due (0 when they are due now).
     double msUntilNext(double nowMs, double fps) const;

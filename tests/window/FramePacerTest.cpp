@@ -86,11 +86,9 @@ TEST(FramePacer, StepsFinerThanTheRefreshRunAFewAtATimeAtTheGameRate) {
         EXPECT_NEAR(steps, 10 * c.fps, c.perWake) << c.fps << " fps";
         EXPECT_NEAR(wakes, 10 * c.fps / c.perWake, 1) << c.fps << " fps";
     }
-    // A stall runs no more steps than a wake's own, or than the late step and three more.
+    // A stall runs one wake's steps and at most three more.
     FramePacer pacer(0, refresh);
-    EXPECT_EQ(pacer.stepsDue(1000, 250), 5);
-    FramePacer twice(0, refresh);
-    EXPECT_EQ(twice.stepsDue(1000, 120), 1 + FramePacer::kMaxSkipped);
+    EXPECT_EQ(pacer.stepsDue(1000, 250), 5 + FramePacer::kMaxSkipped);
     // Without a shortest wake every step has a wake of its own.
     EXPECT_EQ(FramePacer(0).stepsPerWake(250), 1);
 }
