@@ -20,33 +20,22 @@ int FramePacer::stepsDue(double nowMs, double fps) {
         if (interval_ != 0) last_ = std::max(last_, nowMs - interval);
         interval_ = interval;
     }
-    // Due by the same sum msUntilNext waits for, and a wake at the very time it gave counts every
-    // step it waited for, whatever the rounding of the division.
-    if (nowMs < last_ + interval) return 0;
-    int due = std::max(1, static_cast<int>(std::floor((nowMs - last_) / interval + 1e-9)));
-    const int most = stepsPerWake(fps) + kMaxSkipped;
-    if (due > most) {
+    double late = nowMs - last_;
+    if (late < interval) return 0;
+    int due = static_cast<int>(std::floor(late / interval));
+    if (due > 1 + kMaxSkipped) {
         last_ = nowMs;  // drop the rest of the backlog
-        return most;
+        return 1 + kMaxSkipped;
     }
     last_ += due * interval;
     return due;
 }
 
-int FramePacer::stepsPerWake(double fps) const {
-    double interval = intervalFor(fps);
-    // A step that spans the wake within a hundredth stays one step a wake (24 fps on a 24 Hz
-    // display), so that rounding never doubles the batch.
-    return std::max(1, static_cast<int>(std::ceil(shortestWakeMs_ / interval - 0.01)));
-}
-
 double FramePacer::msUntilNext(double nowMs, double fps) const {
-    return std::max(0.0, last_ + stepsPerWake(fps) * intervalFor(fps) - nowMs);
+    return std::max(0.0, last_ + intervalFor(fps) - nowMs);
 }
 
-double refreshIntervalMs(double refreshHz) { return 1000.0 / (refreshHz > 0 ? refreshHz : 60); }
-
-DrawPacer::DrawPacer(double refreshHz) : interval_(refreshIntervalMs(refreshHz)) {}
+DrawPacer::DrawPacer(double refreshHz) : interval_(1000.0 / (refreshHz > 0 ? refreshHz : 60)) {}
 
 bool DrawPacer::due(double nowMs, bool stepped) {
     pending_ = pending_ || stepped;

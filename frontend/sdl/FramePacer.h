@@ -1,11 +1,8 @@
 #pragma once
 // Decides when the stage steps: at the game's frame rate, read afresh on every call, on a clock
-// of its own (not the display's refresh). A game that steps faster than the shortest wake it is
-// given (the display's refresh: the menus' 250 frames a second) runs its steps a few at a time,
-// a whole number of them per wake, since no one sees the pictures between two refreshes and each
-// wake of a quiet processor costs more than the steps themselves. When the game falls behind, one
-// call runs the late steps plus at most kMaxSkipped more without drawing between them; a longer
-// backlog is dropped, so the game slows down instead of racing to catch up.
+// of its own (not the display's refresh). When the game falls behind, one call runs the late
+// step plus at most kMaxSkipped more without drawing between them; a longer backlog is dropped,
+// so the game slows down instead of racing to catch up.
 #include <functional>
 
 namespace wag {
@@ -14,27 +11,19 @@ class Clock;
 
 namespace wag::sdl {
 
-// Milliseconds between two refreshes of a display of `refreshHz`; 60 Hz when it does not tell (0).
-double refreshIntervalMs(double refreshHz);
-
 class FramePacer {
 public:
     static constexpr int kMaxSkipped = 3;
 
-    explicit FramePacer(double nowMs, double shortestWakeMs = 0)
-        : last_(nowMs), shortestWakeMs_(shortestWakeMs) {}
+    explicit FramePacer(double nowMs) : last_(nowMs) {}
 
-    // Steps to run now (0 .. stepsPerWake + kMaxSkipped) at `fps` frames per second.
+    // Steps to run now (0 .. 1 + kMaxSkipped) at `fps` frames per second.
     int stepsDue(double nowMs, double fps);
-    // Milliseconds until the next wake's steps are due (0 when they are due now).
+    // Milliseconds until the next step is due (0 when one is due now).
     double msUntilNext(double nowMs, double fps) const;
-    // Steps a wake runs on time at `fps`: 1, or the whole number of steps that spans the
-    // shortest wake.
-    int stepsPerWake(double fps) const;
 
 private:
     double last_;  // scheduled time of the last step run
-    double shortestWakeMs_;
     double interval_ = 0;  // the interval of the previous call, to notice a rate change
 };
 

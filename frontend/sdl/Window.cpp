@@ -110,8 +110,7 @@ int play(const Options& options, Session& session) {
 
     // The first frame is already on the stage: it is shown at once, and the draws after it keep
     // to the display's refresh from then on.
-    const double refreshHz = displayRefreshHz(w.window);
-    sdl::DrawPacer draws(refreshHz);
+    sdl::DrawPacer draws(displayRefreshHz(w.window));
     sdl::DisplayEvents events(w.window);
     presenter.draw(stage);
     presenter.show(presenter.outputBox());
@@ -120,7 +119,7 @@ int play(const Options& options, Session& session) {
     events.touched();
     bool redraw = false;
     std::optional<double> closingSince;  // the window was closed and the game is saving
-    sdl::FramePacer pacer(services.clock.nowMs(), sdl::refreshIntervalMs(refreshHz));
+    sdl::FramePacer pacer(services.clock.nowMs());
     for (;;) {
         // Sleep until the next frame is due, then take what came meanwhile: events are only acted
         // on at frame steps (sdl/DisplayEvents.h tells why this is no wait on SDL's event queue,

@@ -66,33 +66,6 @@ TEST(FramePacer, RateChangesTakeEffectAtOnce) {
     EXPECT_LE(pacer.msUntilNext(now, 24), 1000.0 / 24);
 }
 
-TEST(FramePacer, StepsFinerThanTheRefreshRunAFewAtATimeAtTheGameRate) {
-    // Woken exactly when the pacer asks, for ten seconds, with a 60 Hz display's refresh as the
-    // shortest wake: the game keeps its rate, and a game faster than the refresh runs a whole
-    // number of steps a wake, so the thread wakes about as often as the display refreshes.
-    const double refresh = refreshIntervalMs(60);
-    const struct { double fps; int perWake; } cases[] = {{250, 5}, {120, 2}, {60, 1}, {24, 1}, {1, 1}};
-    for (auto c : cases) {
-        FramePacer pacer(0, refresh);
-        EXPECT_EQ(pacer.stepsPerWake(c.fps), c.perWake) << c.fps << " fps";
-        double now = 0;
-        int steps = 0, wakes = 0;
-        while (now < 10000 && wakes < 5000) {
-            now += pacer.msUntilNext(now, c.fps);
-            int due = pacer.stepsDue(now, c.fps);
-            EXPECT_EQ(due, c.perWake) << c.fps << " fps at " << now << " ms";
-            steps += due, ++wakes;
-        }
-        EXPECT_NEAR(steps, 10 * c.fps, c.perWake) << c.fps << " fps";
-        EXPECT_NEAR(wakes, 10 * c.fps / c.perWake, 1) << c.fps << " fps";
-    }
-    // A stall runs one wake's steps and at most three more.
-    FramePacer pacer(0, refresh);
-    EXPECT_EQ(pacer.stepsDue(1000, 250), 5 + FramePacer::kMaxSkipped);
-    // Without a shortest wake every step has a wake of its own.
-    EXPECT_EQ(FramePacer(0).stepsPerWake(250), 1);
-}
-
 TEST(FramePacer, SleepsUntilTheNextStepIsDueWithoutSpinning) {
     // Every wake finds a step due (more than one only when a busy machine woke the thread late),
     // at the game's rates and at the menus' 250 fps whose 4 ms interval a whole-millisecond
