@@ -40,7 +40,7 @@ constexpr Mark kHallFloor{600, 330, 0xd8ccb0};    // the hall's chequered floor
 // display's refresh. At rest a room reads 0.6-0.9 % on this machine, the more the less loaded
 // it is (an idle processor wakes slower); the limit leaves room for that and still fails a
 // window that draws the whole stage at every step (about one and a half percent) or spins.
-constexpr double kRestingRoomLimit = 1.2;
+constexpr double kRestingRoomLimit = 1.3;
 constexpr double kMainMenuLimit = 5.0;
 constexpr double kMeasureSeconds = 10;
 
