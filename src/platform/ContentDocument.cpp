@@ -81,7 +81,9 @@ public:
         for (const JsonNode& member : j) {
             std::string_view key = member.key();
             if (key == "comment") continue;  // free text for authors, anywhere
-            if (std::find(known.begin(), known.end(), key) == known.end())
+            if (std::none_of(known.begin(), known.end(), [&](std::string_view k) {
+                    return k.size() == key.size() && k[0] == key[0] && k == key;
+                }))
                 ctx.fail(field(key), "unknown field");
         }
     }
@@ -160,16 +162,20 @@ public:
         if (!v) return std::nullopt;
         if (v->isInteger()) return static_cast<uint32_t>(integerValue(*v, [&] { return field(key); }, 0, 0xFFFFFF));
         if (v->isString()) {
-            std::string s = std::string(v->text());
+            const std::string_view s = v->text();
             bool hex = s.size() > 1 && s[0] == '#' &&
                        std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c); });
-            if (hex && s.size() == 7) return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+            auto digit = [](char c) -> uint32_t {
+                return c <= '9' ? uint32_t(c - '0') : uint32_t(std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+            };
+            if (hex && s.size() == 7) {
+                uint32_t rgb = 0;
+                for (size_t i = 1; i < 7; ++i) rgb = (rgb << 4) | digit(s[i]);
+                return rgb;
+            }
             if (hex && s.size() == 4) {
                 uint32_t rgb = 0;
-                for (int i = 1; i <= 3; ++i) {
-                    uint32_t d = static_cast<uint32_t>(std::stoul(s.substr(i, 1), nullptr, 16));
-                    rgb = (rgb << 8) | (d * 17);
-                }
+                for (size_t i = 1; i <= 3; ++i) rgb = (rgb << 8) | (digit(s[i]) * 17);
                 return rgb;
             }
         }
@@ -429,8 +435,8 @@ ChildPlacement readChild(const JsonNode& j, const Path& path, const Context& ctx
     for (size_t i = 0; i < keys.size(); ++i) {
         const Path kp = keysPath.item(i);
         PlacementKey k = readKey(keys[i], kp, ctx, c.firstFrame, c.lastFrame);
-        const bool repeated = k.frame <= latest && std::any_of(c.keys.begin(), c.keys.end(),
-                                                               [&](const PlacementKey& e) { return e.frame == k.frame; });
+        auto sameFrame = [&](const PlacementKey& e) { return e.frame == k.frame; };
+        const bool repeated = k.frame <= latest && std::any_of(c.keys.begin(), c.keys.end(), sameFrame);
         if (repeated) ctx.fail(kp.field("frame").str(), "a second key on frame " + std::to_string(k.frame));
         latest = std::max(latest, k.frame);
         c.keys.push_back(k);
@@ -646,23 +652,30 @@ FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header,
 // Checks that hold across files: unique names, known child symbols, no symbol inside itself.
 void checkDocument(const std::vector<FileSymbols>& files, const DocumentHeader& header, const SymbolLibrary& library,
                    const std::string& firstFile) {
-    std::map<std::string, std::pair<const SymbolDef*, const std::string*>> all;
+    // Keyed by the names in `files`, which outlive the check; `state` is 1 while the symbol is on
+    // the current path of the search for a symbol inside itself, 2 when done.
+    struct Entry {
+        const SymbolDef* symbol;
+        const std::string* file;
+        int state = 0;
+    };
+    std::map<std::string_view, Entry> all;
     for (const FileSymbols& f : files) {
         for (const SymbolDef& s : f.symbols) {
-            Context ctx{f.file, s.name};
-            auto [it, added] = all.emplace(s.name, std::make_pair(&s, &f.file));
-            if (!added) ctx.fail("name", "a second symbol of this name (the first is in " + *it->second.second + ")");
-            if (library.has(s.name)) ctx.fail("name", "a symbol of this name is already loaded");
+            auto [it, added] = all.emplace(s.name, Entry{&s, &f.file});
+            if (!added)
+                Context{f.file, s.name}.fail("name", "a second symbol of this name (the first is in " +
+                                                         *it->second.file + ")");
+            if (library.has(s.name)) Context{f.file, s.name}.fail("name", "a symbol of this name is already loaded");
         }
     }
     auto known = [&](const std::string& name) { return all.count(name) || library.has(name); };
     for (const FileSymbols& f : files) {
         for (const SymbolDef& s : f.symbols) {
-            Context ctx{f.file, s.name};
             for (size_t i = 0; i < s.children.size(); ++i) {
                 const ChildPlacement& c = s.children[i];
                 if (!c.isText && !known(c.symbol))
-                    ctx.fail(indexed("children", i) + ".symbol", "no symbol \"" + c.symbol + "\"");
+                    Context{f.file, s.name}.fail(indexed("children", i) + ".symbol", "no symbol \"" + c.symbol + "\"");
             }
         }
     }
@@ -670,29 +683,28 @@ void checkDocument(const std::vector<FileSymbols>& files, const DocumentHeader& 
     if (!known(header.root)) Context{header.rootFile, ""}.fail("root", "no symbol \"" + header.root + "\"");
 
     // A symbol that contains itself would build instances without end.
-    std::map<std::string, int> state;  // 1 on the current path, 2 done
-    std::vector<std::string> trail;
-    std::function<void(const SymbolDef&, const std::string&)> visit = [&](const SymbolDef& s, const std::string& file) {
-        state[s.name] = 1;
+    std::vector<std::string_view> trail;
+    std::function<void(Entry&)> visit = [&](Entry& e) {
+        const SymbolDef& s = *e.symbol;
+        e.state = 1;
         trail.push_back(s.name);
         for (const ChildPlacement& c : s.children) {
             if (c.isText) continue;
             auto it = all.find(c.symbol);
             if (it == all.end()) continue;  // already in the library, checked when it was loaded
-            int st = state[c.symbol];
-            if (st == 1) {
+            if (it->second.state == 1) {
                 std::string chain;
-                auto from = std::find(trail.begin(), trail.end(), c.symbol);
-                for (auto t = from; t != trail.end(); ++t) chain += *t + " > ";
-                Context{file, s.name}.fail("children", "the symbol contains itself: " + chain + c.symbol);
+                auto from = std::find(trail.begin(), trail.end(), std::string_view(c.symbol));
+                for (auto t = from; t != trail.end(); ++t) chain += std::string(*t) + " > ";
+                Context{*e.file, s.name}.fail("children", "the symbol contains itself: " + chain + c.symbol);
             }
-            if (st == 0) visit(*it->second.first, *it->second.second);
+            if (it->second.state == 0) visit(it->second);
         }
         trail.pop_back();
-        state[s.name] = 2;
+        e.state = 2;
     };
-    for (const auto& [name, entry] : all)
-        if (state[name] == 0) visit(*entry.first, *entry.second);
+    for (auto& [name, entry] : all)
+        if (entry.state == 0) visit(entry);
 }
 
 std::vector<fs::path> expandPaths(const std::vector<fs::path>& paths) {

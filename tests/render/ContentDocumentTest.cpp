@@ -176,6 +176,26 @@ TEST(ContentDocumentTest, ASymbolsFieldsAreOnEveryInstanceFromItsCreation) {
     EXPECT_TRUE(Clip::fromSymbol(*library.find("P"), "p")->getProp("GameVersion").isUndefined());
 }
 
+// A colour in each of its forms, and the stage's background in one of them.
+TEST(ContentDocumentTest, ColoursReadInEveryForm) {
+    const std::pair<const char*, uint32_t> cases[] = {
+        {R"("#ff0000")", 0xFF0000}, {R"("#AbCdEf")", 0xABCDEF}, {R"("#09a1F0")", 0x09A1F0},
+        {R"("#fa3")", 0xFFAA33},    {R"("#0C9")", 0x00CC99},    {"4660", 4660},
+    };
+    for (const auto& [text, rgb] : cases) {
+        ContentDocument d;
+        SymbolLibrary library;
+        const std::string colour = text;
+        ASSERT_TRUE(d.loadSources({{"a.json", R"({"stage": {"background": )" + colour + R"(}, "root": "R",
+                                                 "symbols": [{"name": "R", "children": [{"text": {"color": )" +
+                                                  colour + "}}]}]}"}},
+                                  library))
+            << d.error();
+        EXPECT_EQ(library.find("R")->children[0].text.format.rgb, rgb) << text;
+        EXPECT_EQ(d.background, rgb) << text;
+    }
+}
+
 // What the quick reader leaves to the general JSON parser (escaped characters, a key given twice)
 // loads just the same.
 TEST(ContentDocumentTest, EscapesAndRepeatedKeysLoadAsTheGeneralParserReadsThem) {
