@@ -544,7 +544,8 @@ ClipPtr Clip::buildPlacement(const ChildPlacement& p, int frame) {
     if (p.isText) {
         child = createText(p.name);
         *child->text_ = p.text;
-    } else if (const SymbolDef* def = symbol_->library ? symbol_->library->find(p.symbol) : nullptr) {
+    } else if (const SymbolDef* def =  // p is one of the symbol's own placements
+                   symbol_->placementSymbol(static_cast<size_t>(&p - symbol_->children.data()))) {
         child = fromSymbol(*def, p.name);
     } else {
         platformWarning("symbol \"" + symbol_->name + "\": child \"" + p.name + "\" uses unknown symbol \"" +

@@ -81,6 +81,17 @@ const SymbolDef::PlacementTimes& SymbolDef::placementTimes() const {
     return cache.times;
 }
 
+const SymbolDef* SymbolDef::placementSymbol(size_t index) const {
+    PlacementTimesCache& cache = placementTimes_;
+    if (cache.symbolsIn != library || cache.symbols.size() != children.size()) {
+        cache.symbols.assign(children.size(), nullptr);
+        cache.symbolsIn = library;
+    }
+    const SymbolDef*& known = cache.symbols[index];
+    if (!known && library) known = library->find(children[index].symbol);
+    return known;
+}
+
 SymbolDef& SymbolLibrary::add(SymbolDef def) {
     def.library = this;
     auto& slot = symbols_[def.name];

@@ -93,6 +93,9 @@ struct SymbolDef {
     // Worked out on first use and again when the number of placements or frames changes, so
     // placements must not otherwise change after instances exist.
     const PlacementTimes& placementTimes() const;
+    // The symbol placement `index` is an instance of, looked up in `library` once it is known
+    // there (a symbol keeps its address once added; a name not known yet is asked again).
+    const SymbolDef* placementSymbol(size_t index) const;
 
     // Caches of shapesAt (public so that the record stays an aggregate; not for use elsewhere):
     // the merged drawings, and for each frame what it shows, by index so that a copy of the
@@ -106,6 +109,8 @@ struct SymbolDef {
     struct PlacementTimesCache {
         PlacementTimes times;
         size_t of = 0;
+        std::vector<const SymbolDef*> symbols;  // by placement, found in `symbolsIn`
+        const SymbolLibrary* symbolsIn = nullptr;
         PlacementTimesCache() = default;
         PlacementTimesCache(const PlacementTimesCache&) {}
         PlacementTimesCache& operator=(const PlacementTimesCache&) {
@@ -116,6 +121,8 @@ struct SymbolDef {
         PlacementTimesCache& operator=(PlacementTimesCache&&) noexcept {
             times = {};
             of = 0;
+            symbols.clear();
+            symbolsIn = nullptr;
             return *this;
         }
     };

@@ -203,6 +203,37 @@ TEST_F(KeyframeChildrenTest, UnknownChildSymbolWarnsAndLeavesAnEmptyClip) {
     EXPECT_NE(warnings[0].find("NoSuchSymbol"), std::string::npos);
 }
 
+TEST_F(KeyframeChildrenTest, AChildSymbolIsLookedUpWhereTheSymbolNowLives) {
+    SymbolDef host = symbolDef("Host", 3, "");
+    host.children.push_back(placement("late", "Later", 2, 2));
+    lib.add(host);
+    ClipPtr c = Clip::fromSymbol(*lib.find("Host"), "h");
+    c->gotoAndStop(2);  // not in the library yet: an empty clip stands in
+    ASSERT_NE(c->getChildByName("late"), nullptr);
+    EXPECT_EQ(c->getChildByName("late")->totalFrames(), 1);
+    EXPECT_EQ(warnings.size(), 1u);
+    lib.add(symbolDef("Later", 4));
+    c->gotoAndStop(3);
+    c->gotoAndStop(2);
+    ASSERT_NE(c->getChildByName("late"), nullptr);
+    EXPECT_EQ(c->getChildByName("late")->totalFrames(), 4);
+    EXPECT_EQ(warnings.size(), 1u);
+
+    // A symbol moved to another library takes its children's symbols from there.
+    SymbolLibrary other;
+    other.add(symbolDef("Kid", 6));
+    SymbolDef moved = symbolDef("Moved", 3, "");
+    moved.library = &lib;
+    moved.children.push_back(placement("k", "Kid", 2, 2));
+    ClipPtr m = Clip::fromSymbol(moved, "m");
+    m->gotoAndStop(2);
+    EXPECT_EQ(m->getChildByName("k")->totalFrames(), 2);
+    m->gotoAndStop(3);
+    moved.library = &other;
+    m->gotoAndStop(2);
+    EXPECT_EQ(m->getChildByName("k")->totalFrames(), 6);
+}
+
 TEST_F(KeyframeChildrenTest, SymbolContainingItselfStopsInsteadOfRecursingForever) {
     SymbolDef loop = symbolDef("Loop", 1);
     loop.children.push_back(placement("inner", "Loop", 1, 1));
