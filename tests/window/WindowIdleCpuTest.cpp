@@ -36,8 +36,8 @@ constexpr Mark kHallFloor{600, 330, 0xd8ccb0};    // the hall's chequered floor
 // connection alone; what remains is its frame step and the check that the picture did not
 // change, 24 times a second, on caches gone cold in the sleep between frames (about half a
 // percent), and the audio thread mixing the room's ambient loop, woken every 46 ms (about a
-// tenth of a percent). The menus step at 250 frames a second and are drawn at most at the
-// display's refresh. At rest a room reads 0.6-0.9 % on this machine, the more the less loaded
+// tenth of a percent). The menus step at 250 frames a second, a few steps a wake at the
+// display's refresh, and are drawn at most that often. At rest a room reads 0.6-0.9 % on this machine, the more the less loaded
 // it is (an idle processor wakes slower); the limit leaves room for that and still fails a
 // window that draws the whole stage at every step (about one and a half percent) or spins.
 constexpr double kRestingRoomLimit = 1.3;
