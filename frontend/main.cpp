@@ -4,6 +4,7 @@
 
 #include "core/CommandLine.h"
 #include "core/HeadlessRunner.h"
+#include "core/WarningRoute.h"
 
 #if __has_include("core/ToolsCommand.h")
 #include "core/ToolsCommand.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const wag::Options& options = cl.options;
+    wag::WarningRoute::Install();
     if (options.help) {
         std::cout << wag::usageText();
         return 0;

@@ -1,6 +1,7 @@
 #include "core/Session.h"
 
 #include "core/Paths.h"
+#include "core/WarningRoute.h"
 #include "persistence/ProblemLog.h"
 #include "persistence/StorageFolders.h"
 #include "platform/Diagnostics.h"
@@ -68,6 +69,7 @@ bool PlaysRootTimeline(const Session& s) {
 
 GameRun::GameRun(Session& session, const Services& platform) {
     GameAssembly::Assemble(platform);
+    WarningRoute::GameAssembled();
     Clip* root = session.stage ? session.stage->root() : nullptr;
     if (root && PlaysRootTimeline(session))
         GameAssembly::StartTimeline(*root, platform, *session.tables);
@@ -77,7 +79,10 @@ GameRun::GameRun(Session& session, const Services& platform) {
         GameAssembly::Start(*root, platform);
 }
 
-GameRun::~GameRun() { GameAssembly::Shutdown(); }
+GameRun::~GameRun() {
+    WarningRoute::GameGone();
+    GameAssembly::Shutdown();
+}
 
 SoundLibrary loadSounds(const std::filesystem::path& folder) {
     std::string error;
