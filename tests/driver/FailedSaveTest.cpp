@@ -6,10 +6,13 @@
 // nothing offers a save, and quit closes the game.
 #include "DriverFixture.h"
 
+#include <cairo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "fixtures/ScratchFolder.h"
 #include "persistence/SlotContainer.h"
 #include "persistence/StorageFolders.h"
 #include "platform/Clip.h"
@@ -103,6 +107,39 @@ protected:
         droppedRoot = false;
         ASSERT_EQ(::seteuid(0), 0);
     }
+    // The notice as drawn in the frame: its pixels (its colour, #ffe080, or nearly) that fall
+    // on the bottom line of the options' frame, or outside the menu's panel; and how many it has.
+    struct NoticeInk {
+        int total = 0, onOptionsFrame = 0, outsidePanel = 0;
+    };
+    NoticeInk DrawnNotice(const std::string& language) {
+        const std::string png = (ScratchFolder() / ("failed_save_" + language + ".png")).string();
+        NoticeInk ink;
+        if (!runner->writePng(png).empty()) return ink;
+        cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+        const Rect frame = Menu()->getChildByName("mcBordeSetupOptions")->getBounds(nullptr);
+        const Rect panel = Menu()->getChildByName("mcExitMovieBackground")->getBounds(nullptr);
+        const Rect notice = Menu()->getChildByName("mcSaving")->getBounds(nullptr);
+        const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        // Only the rows of the notice's box: the menu's titles share its colour.
+        for (int y = std::max(0, int(notice.y) - 4); y < std::min(h, int(notice.y + notice.height) + 4); ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t px = *reinterpret_cast<const uint32_t*>(data + size_t(y) * stride + size_t(x) * 4);
+                const int r = (px >> 16) & 0xff, g = (px >> 8) & 0xff, b = px & 0xff;
+                if (r < 0xf0 || g < 0xd0 || b < 0x60 || b > 0xa0) continue;
+                ++ink.total;
+                if (y >= frame.y + frame.height - 2 && y <= frame.y + frame.height + 1 && x >= frame.x &&
+                    x <= frame.x + frame.width)
+                    ++ink.onOptionsFrame;
+                if (x < panel.x + 2 || x > panel.x + panel.width - 2 || y < panel.y + 2 ||
+                    y > panel.y + panel.height - 2)
+                    ++ink.outsidePanel;
+            }
+        cairo_surface_destroy(image);
+        return ink;
+    }
     void Mend(Fault fault) {
         GiveBackRoot();
         fs::permissions(SlotFolder(), fs::perms::owner_all);
@@ -130,6 +167,11 @@ TEST_F(FailedSaveTest, TheMenuComesBackSaysSoKeepsTheOldSaveAndPlayGoesOn) {
         EXPECT_TRUE(Menu()->visible);
         EXPECT_EQ(Notice(), c.notice);
         if (const char* png = std::getenv("WAG_FAILED_SAVE_PNG")) runner->writePng(png + std::string(c.language) + ".png");
+        // The notice is drawn whole inside the menu's panel and clear of the options' frame.
+        const NoticeInk ink = DrawnNotice(c.language);
+        EXPECT_GT(ink.total, 100);
+        EXPECT_EQ(ink.onOptionsFrame, 0);
+        EXPECT_EQ(ink.outsidePanel, 0);
         EXPECT_FALSE(Engine::S().SavingFromExitMenu);
         if (c.fault == Fault::FolderInPlace)
             EXPECT_TRUE(fs::is_directory(Slot())) << "what stood in the slot's place is left alone";
