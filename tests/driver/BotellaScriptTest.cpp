@@ -221,5 +221,41 @@ TEST_F(BotellaScriptTest, TheExitsLeadUpToTheAnteRoomAndRightToTheLaboratory) {
     EXPECT_FALSE(Engine::S().GameOver);
 }
 
+
+// The balloon's icon stays inside its inventory box in each of its looks: changed while it is
+// carried, and drawn anew in a continued game.
+TEST_F(BotellaScriptTest, TheBalloonIconStaysInsideItsBoxInEveryLook) {
+    auto inside = [](const char* when) -> std::string {
+        Item* balloon = Find("GLOBO_PIRATA");
+        Clip* shown = balloon->InvMovie.get();
+        Clip* box = balloon->BoxIndex ? Inventario::Box(*balloon->BoxIndex) : nullptr;
+        Clip* back = box ? box->getChildByName("mcFondo") : nullptr;
+        Clip* graph = shown ? shown->getChildByName("mcGraph") : nullptr;
+        if (!graph || !back) return std::string(when) + ": no icon in a box";
+        const Rect icon = graph->getBounds(nullptr), frame = back->getBounds(nullptr);
+        const bool fits = icon.x >= frame.x && icon.y >= frame.y && icon.x + icon.width <= frame.x + frame.width &&
+                          icon.y + icon.height <= frame.y + frame.height;
+        if (fits) return "";
+        return std::string(when) + ": icon " + std::to_string(icon.x) + "," + std::to_string(icon.y) + " " +
+               std::to_string(icon.width) + "x" + std::to_string(icon.height) + " outside box " +
+               std::to_string(frame.x) + "," + std::to_string(frame.y) + " " + std::to_string(frame.width) + "x" +
+               std::to_string(frame.height);
+    };
+    ASSERT_EQ(Play("click GLOBO_PIRATA\nidle\n"), "");
+    EXPECT_EQ(inside("deflated"), "");
+    Engine::AddActions("DERROTO_MOMIA");
+    ASSERT_EQ(RunFlow("GLOBO_PIRATA", "HELIO"), "");
+    ASSERT_EQ(More("idle\nexpect label GLOBO_PIRATA Inflado\n"), "");
+    EXPECT_EQ(inside("inflated"), "");
+    ASSERT_EQ(More("save\nload\nexpect label GLOBO_PIRATA Inflado\n"), "");
+    EXPECT_EQ(inside("inflated, continued"), "");
+    Engine::AddActions("MAIZ_SOMNIFERO");
+    ASSERT_EQ(RunFlow("GLOBO_PIRATA", "MAIZ"), "");
+    ASSERT_EQ(More("idle\nexpect label GLOBO_PIRATA Maiz\n"), "");
+    EXPECT_EQ(inside("baited"), "");
+    ASSERT_EQ(More("save\nload\nexpect label GLOBO_PIRATA Maiz\n"), "");
+    EXPECT_EQ(inside("baited, continued"), "");
+}
+
 }  // namespace
 }  // namespace wag::test
