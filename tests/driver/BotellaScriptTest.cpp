@@ -243,18 +243,22 @@ TEST_F(BotellaScriptTest, TheBalloonIconStaysInsideItsBoxInEveryLook) {
     };
     ASSERT_EQ(Play("click GLOBO_PIRATA\nidle\n"), "");
     EXPECT_EQ(inside("deflated"), "");
-    Engine::AddActions("DERROTO_MOMIA");
-    ASSERT_EQ(RunFlow("GLOBO_PIRATA", "HELIO"), "");
-    ASSERT_EQ(More("idle\nexpect label GLOBO_PIRATA Inflado\n"), "");
-    EXPECT_EQ(inside("inflated"), "");
-    ASSERT_EQ(More("save\nload\nexpect label GLOBO_PIRATA Inflado\n"), "");
-    EXPECT_EQ(inside("inflated, continued"), "");
-    Engine::AddActions("MAIZ_SOMNIFERO");
-    ASSERT_EQ(RunFlow("GLOBO_PIRATA", "MAIZ"), "");
-    ASSERT_EQ(More("idle\nexpect label GLOBO_PIRATA Maiz\n"), "");
-    EXPECT_EQ(inside("baited"), "");
-    ASSERT_EQ(More("save\nload\nexpect label GLOBO_PIRATA Maiz\n"), "");
-    EXPECT_EQ(inside("baited, continued"), "");
+    // Each look in turn: what lets it happen, the flow that brings it, and its name here.
+    const struct {
+        const char* flag;
+        const char* flow;
+        const char* look;
+        std::string when;
+    } looks[] = {{"DERROTO_MOMIA", "HELIO", "Inflado", "inflated"}, {"MAIZ_SOMNIFERO", "MAIZ", "Maiz", "baited"}};
+    for (const auto& l : looks) {
+        Engine::AddActions(l.flag);
+        ASSERT_EQ(RunFlow("GLOBO_PIRATA", l.flow), "");
+        const std::string expectLook = std::string("expect label GLOBO_PIRATA ") + l.look + "\n";
+        ASSERT_EQ(More("idle\n" + expectLook), "");
+        EXPECT_EQ(inside(l.when.c_str()), "");
+        ASSERT_EQ(More("save\nload\n" + expectLook), "");
+        EXPECT_EQ(inside((l.when + ", continued").c_str()), "");
+    }
 }
 
 }  // namespace
