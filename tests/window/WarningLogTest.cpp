@@ -1,7 +1,7 @@
 // The runtime layer's warnings about sound files reach log.txt in the storage folder as the game's
 // own problem lines do, and standard error once: a sound library that cannot be read, told before
-// the game is assembled, in the real executable headless and in a window (one that cannot open
-// tells it all the same); and a sound file that cannot be read, told during play.
+// the game is assembled, in the real executable headless and in a window under Xvfb; and a sound
+// file that cannot be read, told during play.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
