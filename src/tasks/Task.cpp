@@ -49,57 +49,58 @@ Task::Task(std::string id, std::string type, std::string subType, Value v, ::wag
         IsStartTask = false;
     }
 
-    const std::string text = val.isString() ? val.toString() : std::string();
-    if (text == "POSITIVE" || text == "NEGATIVE") ScaleSign = text;
+    // Most kinds read their argument as text: it is worked out once.
+    const std::string valText = val.toString();
+    if (val.isString() && (valText == "POSITIVE" || valText == "NEGATIVE")) ScaleSign = valText;
 
     if (Type == "DELAY") {
         DelayFrames = Value(val.toNumber() * Engine::S().FRAMES_PER_SECOND).toInt();
         FriendToLunch.clear();
     }
     if (Type == "PANEL") TextDuration = Value(SubType).toInt();
-    if (Type == "REMOVE_EVENTS") ItemName = val.toString();
-    if (Type == "ORIENT") Position = val.toString();
+    if (Type == "REMOVE_EVENTS") ItemName = valText;
+    if (Type == "ORIENT") Position = valText;
 
-    SceneName = val.toString();
+    SceneName = valText;
 
     if (Type == "ITEM" && SubType == "CHANGE_INFO") {
         nMessages = 1;
-        Messages = {"", val.toString()};
+        Messages = {"", valText};
     }
     if (Type == "PANEL") {
-        PanelText = val.toString();
+        PanelText = valText;
         nMessages = 1;
-        Messages = {"", val.toString()};
+        Messages = {"", valText};
         UnblockMouseOnStart = true;
         SkipCancelArg = false;
     }
     if (Type == "ORVANEFILESTEXT") {
-        TextoOrvaneFiles = val.toString();
+        TextoOrvaneFiles = valText;
         TextoOrvaneFilesDelay = 40;
         TextoOrvaneFilesCurDelay = 0;
         nMessages = 1;
-        Messages = {"", val.toString()};
+        Messages = {"", valText};
         DeltaAlpha = 10;
     }
 
-    ActionNames = val.toString();
-    InventoryAction = val.toString();
+    ActionNames = valText;
+    InventoryAction = valText;
     VisibleValue = val;
-    TargetFriendName = val.toString();
+    TargetFriendName = valText;
 
     if (Type == "ITEM") {
         ItemAction = SubType;
-        ItemFrameLabel = val.toString();
+        ItemFrameLabel = valText;
     } else if (Type == "TALK") {
-        BlockName = val.toString();
+        BlockName = valText;
     } else if (Type == "EXPRESSION") {
-        Expresion = val.toString();
+        Expresion = valText;
     } else if (Type == "INPUT") {
-        InputAction = val.toString();
+        InputAction = valText;
     } else if (Type == "MOVIE_CHARACTER" && SubType == "ACTIVATE") {
-        CharacterMovieName = val.toString();
+        CharacterMovieName = valText;
     } else if (Type == "FINISH_GAME") {
-        EndLabel = val.toString();
+        EndLabel = valText;
     }
 
     InitRefreshTerrain();

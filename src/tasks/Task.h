@@ -62,16 +62,16 @@ enum TaskState : int {
     X(bool, Waiting, false)                                       \
     X(int, CheckCode, 0)                                          \
     X(ClipRef, AniMovieTarget, {})                                \
-    X(std::string, FriendToLunch, "")                             \
+    X(std::string, FriendToLunch, {})                             \
     X(bool, PlayingSound, false)                                  \
-    X(std::string, PlayingSoundID, "")                            \
+    X(std::string, PlayingSoundID, {})                            \
     X(double, PlayingSoundPosition, 0)                            \
-    X(std::string, ItemName, "")                                  \
+    X(std::string, ItemName, {})                                  \
     X(::wag::Item*, Item, nullptr)                                \
     X(::wag::Item*, AsyncItem, nullptr)                           \
-    X(std::string, Position, "")                                  \
-    X(std::string, SceneName, "")                                 \
-    X(std::string, SceneNameVar, "")                              \
+    X(std::string, Position, {})                                  \
+    X(std::string, SceneName, {})                                 \
+    X(std::string, SceneNameVar, {})                              \
     X(::wag::Scene*, Scene, nullptr)                              \
     X(int, TextoOrvaneFilesCurDelay, 0)                           \
     X(bool, pRefreshTerrain, false)                               \
@@ -87,7 +87,7 @@ enum TaskState : int {
     X(double, CurrentX, 0)                                        \
     X(double, CurrentY, 0)                                        \
     X(ClipRef, TargetMovie, {})                                   \
-    X(std::string, Expresion, "")                                 \
+    X(std::string, Expresion, {})                                 \
     X(int, CurScreenDelay, 0)                                     \
     X(int, curCharOrvaneFiles, -1)                                \
     X(int, CharOrvaneFileDelay, 0)                                \
@@ -96,9 +96,9 @@ enum TaskState : int {
     X(int, TimerCounter, 0)                                       \
     X(int, TimerFrameCounter, 0)                                  \
     X(::wag::Item*, ItemCharacter, nullptr)                       \
-    X(std::string, CharacterName, "")                             \
-    X(std::string, CharacterMovieName, "")                        \
-    X(std::string, TargetCharacterMovieName, "")                  \
+    X(std::string, CharacterName, {})                             \
+    X(std::string, CharacterMovieName, {})                        \
+    X(std::string, TargetCharacterMovieName, {})                  \
     X(::wag::MovieCharacter*, TargetMovieCharacter, nullptr)      \
     X(ClipRef, TargetCharMovie, {})                               \
     X(int, StartFrame, 0)                                         \
@@ -113,14 +113,14 @@ enum TaskState : int {
     X(int, CurWaitForActionFrames, 0)                             \
     X(std::optional<int>, CurZoomFrame, std::nullopt)             \
     X(std::optional<int>, ZoomFrames, std::nullopt)               \
-    X(std::string, PositionType, "")
+    X(std::string, PositionType, {})
 
 // Identity, links, texts and branches (not saved: the room scripts rebuild them).
 #define WAG_TASK_CORE_FIELDS(X)                                   \
     X(int, Index, 0)                                              \
-    X(std::string, ID, "")                                        \
-    X(std::string, Type, "")                                      \
-    X(std::string, SubType, "")                                   \
+    X(std::string, ID, {})                                        \
+    X(std::string, Type, {})                                      \
+    X(std::string, SubType, {})                                   \
     X(::wag::Friend*, TaskFriend, nullptr)                        \
     X(std::string, LaunchMode, "NORMAL")                          \
     X(bool, IsStartTask, false)                                   \
@@ -130,12 +130,12 @@ enum TaskState : int {
     X(int, nFinishParents, 0)                                     \
     X(NameList, FinishParentNames, {})                            \
     X(TaskList, FinishParents, {})                                \
-    X(std::string, ResetTaskOnStart, "")                          \
-    X(std::string, ResetTaskOnFinish, "")                         \
+    X(std::string, ResetTaskOnStart, {})                          \
+    X(std::string, ResetTaskOnFinish, {})                         \
     X(int, nMessages, 0)                                          \
     X(NameList, Messages, {""})                                   \
-    X(std::string, PanelText, "")                                 \
-    X(std::string, TextoOrvaneFiles, "")                          \
+    X(std::string, PanelText, {})                                 \
+    X(std::string, TextoOrvaneFiles, {})                          \
     X(int, nMenuOptions, 0)                                       \
     X(TaskOptionList, MenuOptions, {})                            \
     X(int, nConditions, 0)                                        \
@@ -161,28 +161,28 @@ enum TaskState : int {
     X(Value, MouseOnStartOverride, {})                            \
     X(Value, MouseOnFinishOverride, {})                           \
     X(bool, UnblockAllOnStart, false)                             \
-    X(std::string, InputAction, "")                               \
+    X(std::string, InputAction, {})                               \
     X(bool, WalkBlocked, false)                                   \
     X(bool, MenuSceneBlocked, false)                              \
     X(bool, InventoryBlocked, false)                              \
-    X(std::string, EnabledMenuItems, "")                          \
-    X(std::string, DisabledMenuItems, "")                         \
-    X(std::string, DraggableItems, "")                            \
-    X(std::string, EnabledInventoryItems, "")                     \
-    X(std::string, DisabledInventoryItems, "")                    \
+    X(std::string, EnabledMenuItems, {})                          \
+    X(std::string, DisabledMenuItems, {})                         \
+    X(std::string, DraggableItems, {})                            \
+    X(std::string, EnabledInventoryItems, {})                     \
+    X(std::string, DisabledInventoryItems, {})                    \
     X(bool, SceneDragBlocked, false)                              \
-    X(std::string, EnabledSceneDragItems, "")                     \
-    X(std::string, DisabledSceneDragItems, "")                    \
+    X(std::string, EnabledSceneDragItems, {})                     \
+    X(std::string, DisabledSceneDragItems, {})                    \
     X(bool, InventoryDragBlocked, false)                          \
-    X(std::string, EnabledInventoryDragItems, "")                 \
-    X(std::string, DisabledInventoryDragItems, "")                \
+    X(std::string, EnabledInventoryDragItems, {})                 \
+    X(std::string, DisabledInventoryDragItems, {})                \
     /* what the task acts on */                                   \
-    X(std::string, ItemName2, "")                                 \
+    X(std::string, ItemName2, {})                                 \
     X(bool, AllCopies, true)                                      \
-    X(std::string, MovieName, "")                                 \
-    X(std::string, TargetMovieName, "")                           \
-    X(std::string, Label, "")                                     \
-    X(std::string, ScaleSign, "")                                 \
+    X(std::string, MovieName, {})                                 \
+    X(std::string, TargetMovieName, {})                           \
+    X(std::string, Label, {})                                     \
+    X(std::string, ScaleSign, {})                                 \
     X(bool, CheckVisibility, true)                                \
     X(std::optional<bool>, ProcessProximity, std::nullopt)        \
     X(bool, UseTargetPoint, true)                                 \
@@ -206,19 +206,19 @@ enum TaskState : int {
     X(std::optional<double>, ResizeScaleX, std::nullopt)          \
     X(std::optional<double>, ResizeScaleY, std::nullopt)          \
     /* ITEM, MOVIE and FUNCTION */                                \
-    X(std::string, ItemAction, "")                                \
-    X(std::string, ItemFrameLabel, "")                            \
+    X(std::string, ItemAction, {})                                \
+    X(std::string, ItemFrameLabel, {})                            \
     X(std::string, FramePlayMode, "STOP")                         \
     X(Value, VisibleValue, {})                                    \
     X(bool, MoveCharacterToScene, true)                           \
     X(bool, CharacterVisibleArg, true)                            \
-    X(std::string, DepthMovie1, "")                               \
-    X(std::string, DepthMovie2, "")                               \
-    X(std::string, FunctionName, "")                              \
+    X(std::string, DepthMovie1, {})                               \
+    X(std::string, DepthMovie2, {})                               \
+    X(std::string, FunctionName, {})                              \
     /* inventory */                                               \
-    X(std::string, InventoryAction, "")                           \
-    X(std::string, ReplaceItemName, "")                           \
-    X(std::string, Owner, "")                                     \
+    X(std::string, InventoryAction, {})                           \
+    X(std::string, ReplaceItemName, {})                           \
+    X(std::string, Owner, {})                                     \
     X(std::optional<bool>, MoveItemToFront, std::nullopt)         \
     X(bool, RefreshInventory, true)                               \
     X(Value, InvMultipleCount, {})                                \
@@ -233,7 +233,7 @@ enum TaskState : int {
     X(bool, TryLateral, true)                                     \
     X(bool, TryVertical, false)                                   \
     X(bool, CheckFarPoint, true)                                  \
-    X(std::string, WalkSide, "")                                  \
+    X(std::string, WalkSide, {})                                  \
     /* scene change and scene sound */                            \
     X(bool, FadeTransition, false)                                \
     X(std::string, FadeSpeed, "NORMAL")                           \
@@ -244,9 +244,9 @@ enum TaskState : int {
     X(bool, ShowCharacterAfterChange, true)                       \
     X(bool, SetDefaultSceneSound, false)                          \
     X(bool, SceneSoundLoop, true)                                 \
-    X(std::string, SceneFamily, "")                               \
+    X(std::string, SceneFamily, {})                               \
     /* sound */                                                   \
-    X(std::string, SoundName, "")                                 \
+    X(std::string, SoundName, {})                                 \
     X(int, Loops, 1)                                              \
     X(std::optional<bool>, StopAllSounds, std::nullopt)           \
     X(int, SoundExtraWait, 0)                                     \
@@ -259,9 +259,9 @@ enum TaskState : int {
     X(bool, Skippable, true)                                      \
     X(bool, SkipBlocked, false)                                   \
     X(bool, SkipCancelArg, false)                                 \
-    X(std::string, PhraseGroup, "")                               \
+    X(std::string, PhraseGroup, {})                               \
     X(ClipRef, SpeakerMovie, {})                                  \
-    X(std::string, PopupStyle, "")                                \
+    X(std::string, PopupStyle, {})                                \
     X(std::string, PopupSide, "NONE")                             \
     X(std::string, PopupPlacement, "none")                        \
     X(bool, PopupNearSpeaker, true)                               \
@@ -271,30 +271,30 @@ enum TaskState : int {
     X(bool, PopupOnPanel, false)                                  \
     X(bool, UsePanel, true)                                       \
     X(bool, AnchorPopup, true)                                    \
-    X(std::string, PopupAnchorMovie, "")                          \
+    X(std::string, PopupAnchorMovie, {})                          \
     X(bool, AdjustPanelWidth, true)                               \
-    X(std::string, PanelAligment, "")                             \
+    X(std::string, PanelAligment, {})                             \
     X(std::optional<bool>, PopupShadow, std::nullopt)             \
     X(std::optional<double>, PopupFontSize, std::nullopt)         \
     X(std::optional<bool>, PopupRounded, true)                    \
     X(std::optional<std::string>, PopupBackground, std::nullopt)  \
     /* dialogue, menus, flags, variables, flows */                \
-    X(std::string, BlockName, "")                                 \
+    X(std::string, BlockName, {})                                 \
     X(bool, PlayVoices, true)                                     \
     X(bool, DialogNotSkippable, false)                            \
-    X(std::string, MouthTask, "")                                 \
-    X(std::string, HandTask, "")                                  \
-    X(std::string, EyeTask, "")                                   \
+    X(std::string, MouthTask, {})                                 \
+    X(std::string, HandTask, {})                                  \
+    X(std::string, EyeTask, {})                                   \
     X(bool, TurnToItem, true)                                     \
-    X(std::string, ActionNames, "")                               \
-    X(std::string, VariableName, "")                              \
-    X(std::string, VariableValue, "")                             \
-    X(std::string, SortRuleID, "")                                \
-    X(std::string, JumpFriendName, "")                            \
-    X(std::string, JumpTaskName, "")                              \
-    X(std::string, TargetFriendName, "")                          \
-    X(std::string, NewFriendText, "")                             \
-    X(std::string, EndLabel, "")                                  \
+    X(std::string, ActionNames, {})                               \
+    X(std::string, VariableName, {})                              \
+    X(std::string, VariableValue, {})                             \
+    X(std::string, SortRuleID, {})                                \
+    X(std::string, JumpFriendName, {})                            \
+    X(std::string, JumpTaskName, {})                              \
+    X(std::string, TargetFriendName, {})                          \
+    X(std::string, NewFriendText, {})                             \
+    X(std::string, EndLabel, {})                                  \
     X(std::string, EndScene, END_SCENE)                           \
     /* screens */                                                 \
     X(std::optional<int>, CodeLength, std::nullopt)               \
@@ -305,39 +305,39 @@ enum TaskState : int {
     X(bool, HideScreenOnFinish, true)                             \
     X(int, ScreenFrames, 0)                                       \
     /* events and timers */                                       \
-    X(std::string, EnableAction, "")                              \
-    X(std::string, DisableAction, "")                             \
-    X(std::string, FireAction, "")                                \
-    X(std::string, FireActions, "")                               \
-    X(std::string, RequiredAction, "")                            \
-    X(std::string, ForbiddenAction, "")                           \
+    X(std::string, EnableAction, {})                              \
+    X(std::string, DisableAction, {})                             \
+    X(std::string, FireAction, {})                                \
+    X(std::string, FireActions, {})                               \
+    X(std::string, RequiredAction, {})                            \
+    X(std::string, ForbiddenAction, {})                           \
     X(bool, OnlyWhenIdle, false)                                  \
     X(bool, OnlyInOwnScene, true)                                 \
     X(::wag::Scene*, ParentScene, nullptr)                        \
     X(bool, AutoStart, false)                                     \
     X(bool, StopOnlyMainFriend, false)                            \
-    X(std::string, XValueMovie, "")                               \
+    X(std::string, XValueMovie, {})                               \
     X(double, XValue, 0)                                          \
-    X(std::string, HitMovieName, "")                              \
-    X(std::string, HitMovie1, "")                                 \
-    X(std::string, HitMovie2, "")                                 \
+    X(std::string, HitMovieName, {})                              \
+    X(std::string, HitMovie1, {})                                 \
+    X(std::string, HitMovie2, {})                                 \
     X(bool, HitByPoint, false)                                    \
-    X(std::string, OrientationMovie, "")                          \
-    X(std::string, OrientationSign, "")                           \
-    X(std::string, FrameMovie, "")                                \
+    X(std::string, OrientationMovie, {})                          \
+    X(std::string, OrientationSign, {})                           \
+    X(std::string, FrameMovie, {})                                \
     X(int, FrameFrom, 0)                                          \
     X(int, FrameTo, 0)                                            \
-    X(std::string, FamilyName, "")                                \
+    X(std::string, FamilyName, {})                                \
     X(int, TimerStart, 0)                                         \
     X(ClipRef, mcTimer, {})                                       \
-    X(std::string, PauseAction, "")                               \
+    X(std::string, PauseAction, {})                               \
     X(TaskCallback, OnTimerEnd, {})                               \
     /* flows and items that keep an event from firing (text and its split on ";") */ \
-    X(std::string, BlockingFriends, "")                           \
+    X(std::string, BlockingFriends, {})                           \
     X(NameList, BlockingFriendList, {})                           \
-    X(std::string, BlockingItems, "")                             \
+    X(std::string, BlockingItems, {})                             \
     X(NameList, BlockingItemList, {})                             \
-    X(std::string, AllowedFriends, "")                            \
+    X(std::string, AllowedFriends, {})                            \
     X(NameList, AllowedFriendList, {})                            \
     /* typing text */                                             \
     X(int, TextoOrvaneFilesDelay, 40)
