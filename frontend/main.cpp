@@ -10,9 +10,8 @@
 #define WAG_HAVE_TOOLS 1
 #endif
 
-#if defined(WAG_HAVE_WINDOW) && __has_include("sdl/Window.h")
-#include "sdl/Window.h"
-#define WAG_WINDOW_READY 1
+#ifdef WAG_HAVE_WINDOW
+#include "WindowLoader.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -34,8 +33,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.headless) return wag::HeadlessRunner(options).run(std::cerr);
-#ifdef WAG_WINDOW_READY
-    return wag::runWindow(options);
+#ifdef WAG_HAVE_WINDOW
+    return wag::runWindowFromModule(options);
 #else
     std::cerr << "wagbert: no window support in this build; use --headless\n";
     return 1;

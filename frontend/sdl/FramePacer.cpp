@@ -13,29 +13,45 @@ namespace {
 double intervalFor(double fps) { return 1000.0 / std::max(fps, 0.001); }
 }  // namespace
 
-int FramePacer::stepsDue(double nowMs, double fps) {
+int FramePacer::stepsDue(double nowMs, double fps, bool answeringInput) {
     double interval = intervalFor(fps);
+    owed_ = false;
     // A new rate starts from now: leaving a pause (1 fps) must not look like a second of backlog.
     if (interval != interval_) {
         if (interval_ != 0) last_ = std::max(last_, nowMs - interval);
         interval_ = interval;
     }
-    double late = nowMs - last_;
-    if (late < interval) return 0;
-    int due = static_cast<int>(std::floor(late / interval));
-    if (due > 1 + kMaxSkipped) {
-        last_ = nowMs;  // drop the rest of the backlog
-        return 1 + kMaxSkipped;
+    // Due by the same sum msUntilNext waits for, and a wake at the very time it gave counts every
+    // step it waited for, whatever the rounding of the division.
+    if (nowMs < last_ + interval) return 0;
+    int due = std::max(1, static_cast<int>(std::floor((nowMs - last_) / interval + 1e-9)));
+    const int most = std::max(stepsPerWake(fps), 1 + kMaxSkipped);
+    if (due > most) {
+        last_ = nowMs - most * interval;  // drop the rest of the backlog
+        due = most;
     }
-    last_ += due * interval;
-    return due;
+    // The step that takes the input runs alone; the others stay due for the next call.
+    const int run = answeringInput ? 1 : due;
+    last_ += run * interval;
+    owed_ = run < due;
+    return run;
+}
+
+int FramePacer::stepsPerWake(double fps) const {
+    double interval = intervalFor(fps);
+    // A step that spans the wake within a hundredth stays one step a wake (24 fps on a 24 Hz
+    // display), so that rounding never doubles the batch.
+    return std::max(1, static_cast<int>(std::ceil(shortestWakeMs_ / interval - 0.01)));
 }
 
 double FramePacer::msUntilNext(double nowMs, double fps) const {
-    return std::max(0.0, last_ + intervalFor(fps) - nowMs);
+    if (owed_) return 0;
+    return std::max(0.0, last_ + stepsPerWake(fps) * intervalFor(fps) - nowMs);
 }
 
-DrawPacer::DrawPacer(double refreshHz) : interval_(1000.0 / (refreshHz > 0 ? refreshHz : 60)) {}
+double refreshIntervalMs(double refreshHz) { return 1000.0 / (refreshHz > 0 ? refreshHz : 60); }
+
+DrawPacer::DrawPacer(double refreshHz) : interval_(refreshIntervalMs(refreshHz)) {}
 
 bool DrawPacer::due(double nowMs, bool stepped) {
     pending_ = pending_ || stepped;

@@ -110,7 +110,8 @@ int play(const Options& options, Session& session) {
 
     // The first frame is already on the stage: it is shown at once, and the draws after it keep
     // to the display's refresh from then on.
-    sdl::DrawPacer draws(displayRefreshHz(w.window));
+    const double refreshHz = displayRefreshHz(w.window);
+    sdl::DrawPacer draws(refreshHz);
     sdl::DisplayEvents events(w.window);
     presenter.draw(stage);
     presenter.show(presenter.outputBox());
@@ -119,7 +120,7 @@ int play(const Options& options, Session& session) {
     events.touched();
     bool redraw = false;
     std::optional<double> closingSince;  // the window was closed and the game is saving
-    sdl::FramePacer pacer(services.clock.nowMs());
+    sdl::FramePacer pacer(services.clock.nowMs(), sdl::refreshIntervalMs(refreshHz));
     for (;;) {
         // Sleep until the next frame is due, then take what came meanwhile: events are only acted
         // on at frame steps (sdl/DisplayEvents.h tells why this is no wait on SDL's event queue,
@@ -128,8 +129,10 @@ int play(const Options& options, Session& session) {
         events.sleepUntilDue(pacer, services.clock, stage.frameRate());
         events.pump(services.clock.nowMs());
         SDL_Event e;
+        bool tookInput = false;
         while (events.next(e)) {
             events.touched();
+            tookInput = true;
             switch (input.handle(e)) {
                 case sdl::WindowRequest::Close:
                     // The game hears that it is closing. A game that refuses (it saves first, as
@@ -145,7 +148,7 @@ int play(const Options& options, Session& session) {
                 case sdl::WindowRequest::None: break;
             }
         }
-        int steps = pacer.stepsDue(services.clock.nowMs(), stage.frameRate());
+        int steps = pacer.stepsDue(services.clock.nowMs(), stage.frameRate(), tookInput);
         for (int i = 0; i < steps; ++i) stage.step();
         // A stage at rest is neither drawn nor presented again; an exposed or resized window
         // gets the whole image anew.

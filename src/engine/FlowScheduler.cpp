@@ -212,7 +212,9 @@ bool FlowScheduler::ProcessFlowTasks(Friend& flow) {
     const std::vector<Task*>& tasks = flow.Tasks;
     for (size_t i = 0; i < tasks.size(); ++i) {
         Task& t = *tasks[i];
-        if (t.Type == "SOUND" && t.SubType == "PLAY_WAIT" && t.State == 1) t.WatchSoundEnd();
+        // The state is read before the names: most tasks of a pass wait, and the names cost a
+        // string compare each.
+        if (t.State == 1 && t.Type == "SOUND" && t.SubType == "PLAY_WAIT") t.WatchSoundEnd();
 
         if (FlowHooks::IsLocalRun() && t.StartFrame > 0 && t.State != 3 && t.Type != "EVENT") {
             if (t.Type == "WALK" && t.SubType == "MOUSE" && t.State == 0 && !IsAnyCharacterWalking()) {
@@ -245,7 +247,7 @@ bool FlowScheduler::ProcessFlowTasks(Friend& flow) {
         }
 
         if (t.State == 10) t.Process();
-        if (t.Type == "ITEM" && (t.SubType == "GOTOANDPLAY" || t.SubType == "GOTOANDPLAYMC") && t.State == 1)
+        if (t.State == 1 && t.Type == "ITEM" && (t.SubType == "GOTOANDPLAY" || t.SubType == "GOTOANDPLAYMC"))
             t.Process();
 
         if (t.State == 4) {
@@ -257,7 +259,7 @@ bool FlowScheduler::ProcessFlowTasks(Friend& flow) {
             }
         }
 
-        if (t.Type == "SCENE" && t.State == 1) FlowHooks::StepSceneFade(t);
+        if (t.State == 1 && t.Type == "SCENE") FlowHooks::StepSceneFade(t);
 
         if (t.pRefreshTerrain && t.State != 0) {
             if (t.State == 2) {

@@ -1,9 +1,9 @@
 #pragma once
 // The warnings, errors and fatal lines of the debug log, kept whether logging is on or not: each
 // goes to standard error at once and to "log.txt" in the game's storage folder, which holds the
-// latest of them up to LOG_FILE_LIMIT characters. The file is written at most once a second while
-// lines keep coming, and once more when the game shuts down; lines from before the folder is laid
-// out wait for it. With log saving on, log.txt is the whole debug log instead (Settings::SaveLog).
+// latest of them up to LOG_FILE_LIMIT characters, earlier runs' included. The file is written at
+// most once a second while lines keep coming, and once more when the game shuts down; lines from
+// before the folder is laid out wait for it. With log saving on, log.txt is the whole debug log instead (Settings::SaveLog).
 #include <cstddef>
 #include <string>
 

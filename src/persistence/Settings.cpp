@@ -88,8 +88,9 @@ void Settings::LoadSettings() {
         e.SoundOn = field(3) != "false";
         e.AutoSave = field(4) == "false" ? false : e.SaveSupported;
         Main::Log(std::string("AutoSave=") + Flag(e.AutoSave));
-        const double speed = Value::stringToNumber(field(5));
-        e.TextSpeed = field(5).empty() || std::isnan(speed) ? 1 : static_cast<int>(std::trunc(speed));
+        // One of the menu's three reading times (short, normal, long), else the normal one.
+        const double speed = std::trunc(Value::stringToNumber(field(5)));
+        e.TextSpeed = !field(5).empty() && speed >= 0 && speed <= 2 ? static_cast<int>(speed) : 1;
     } else {
         const Value ambient = Main::RootSetting("DefaultAmbientalSound");
         Main::Log("Main.Root.DefaultAmbientalSound=" + ambient.toString());

@@ -544,7 +544,8 @@ ClipPtr Clip::buildPlacement(const ChildPlacement& p, int frame) {
     if (p.isText) {
         child = createText(p.name);
         *child->text_ = p.text;
-    } else if (const SymbolDef* def = symbol_->library ? symbol_->library->find(p.symbol) : nullptr) {
+    } else if (const SymbolDef* def =  // p is one of the symbol's own placements
+                   symbol_->placementSymbol(static_cast<size_t>(&p - symbol_->children.data()))) {
         child = fromSymbol(*def, p.name);
     } else {
         platformWarning("symbol \"" + symbol_->name + "\": child \"" + p.name + "\" uses unknown symbol \"" +
@@ -587,9 +588,13 @@ void Clip::syncTimelineChildren(int frame) {
         placed_.resize(placements.size());
         spanBuilt_.resize(placements.size(), 0);
     }
+    const SymbolDef::PlacementTimes& times = symbol_->placementTimes();
+    const auto* keyedHere =
+        frame >= 0 && static_cast<size_t>(frame) < times.keyedAt.size() ? &times.keyedAt[frame] : nullptr;
+    size_t nextKey = 0;  // into *keyedHere, which comes in placement order
     for (size_t i = 0; i < placements.size(); ++i) {
-        const ChildPlacement& p = placements[i];
-        bool inSpan = frame >= p.firstFrame && frame <= p.lastFrame;
+        const auto [firstFrame, lastFrame] = times.spans[i];
+        bool inSpan = frame >= firstFrame && frame <= lastFrame;
         if (!inSpan) {
             if (!spanBuilt_[i]) continue;  // nothing placed (placed_ is only set with spanBuilt_)
             Clip* cur = placed_[i].get();
@@ -598,6 +603,7 @@ void Clip::syncTimelineChildren(int frame) {
             spanBuilt_[i] = 0;
             continue;
         }
+        const ChildPlacement& p = placements[i];
         if (!spanBuilt_[i]) {
             ClipPtr child = buildPlacement(p, frame);
             int index = 0;
@@ -614,12 +620,9 @@ void Clip::syncTimelineChildren(int frame) {
             continue;
         }
         // A child that stays is only touched on its keyframes.
-        bool keyed = std::any_of(p.keys.begin(), p.keys.end(), [&](const PlacementKey& k) { return k.frame == frame; });
-        if (!keyed) continue;
         Clip* cur = placed_[i].get();
         if (!cur || cur->parent_ != this) continue;
-        for (const PlacementKey& k : p.keys) {
-            if (k.frame != frame) continue;
+        auto apply = [cur](const PlacementKey& k) {
             if (k.x) cur->x = *k.x;
             if (k.y) cur->y = *k.y;
             if (k.scaleX) cur->scaleX = *k.scaleX;
@@ -627,7 +630,15 @@ void Clip::syncTimelineChildren(int frame) {
             if (k.rotation) cur->rotation = *k.rotation;
             if (k.alpha) cur->alpha = *k.alpha;
             if (k.visible) cur->visible = *k.visible;
+        };
+        if (!keyedHere) {  // a frame outside the timeline
+            for (const PlacementKey& k : p.keys)
+                if (k.frame == frame) apply(k);
+            continue;
         }
+        while (nextKey < keyedHere->size() && (*keyedHere)[nextKey].first < i) ++nextKey;
+        for (; nextKey < keyedHere->size() && (*keyedHere)[nextKey].first == i; ++nextKey)
+            apply(p.keys[(*keyedHere)[nextKey].second]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/JsonTree.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -51,23 +52,45 @@ std::string typeName(const JsonNode& j) {
     }
 }
 
+// Where a value lies in its symbol or file ("children[3].keys[0]"), spelt out only for a message:
+// the document holds tens of thousands of objects, and nearly all of them are fine.
+struct Path {
+    const Path* parent = nullptr;  // outlives this one: the caller's
+    std::string_view name;         // a field's name; empty for an item of the list `parent`
+    size_t index = 0;
+
+    Path field(std::string_view key) const { return {this, key, 0}; }
+    Path item(size_t i) const { return {this, {}, i}; }
+    std::string str() const {
+        if (!parent) return std::string(name);
+        std::string s = parent->str();
+        if (name.empty()) return s + "[" + std::to_string(index) + "]";
+        return s.empty() ? std::string(name) : s + "." + std::string(name);
+    }
+};
+
+// The top of a file or symbol.
+const Path kTop{};
+
 // One JSON object of the document: typed field access that refuses wrong types and unknown keys.
 class Obj {
 public:
-    Obj(const JsonNode& j, std::string path, const Context& ctx, std::initializer_list<std::string_view> known)
-        : j_(j), path_(std::move(path)), ctx_(ctx) {
-        if (!j.isObject()) ctx.fail(path_, "must be an object, not " + typeName(j));
+    Obj(const JsonNode& j, const Path& path, const Context& ctx, std::initializer_list<std::string_view> known)
+        : j_(j), path_(path), ctx_(ctx) {
+        if (!j.isObject()) ctx.fail(path_.str(), "must be an object, not " + typeName(j));
         for (const JsonNode& member : j) {
             std::string_view key = member.key();
             if (key == "comment") continue;  // free text for authors, anywhere
-            if (std::find(known.begin(), known.end(), key) == known.end())
+            if (std::none_of(known.begin(), known.end(), [&](std::string_view k) {
+                    return k.size() == key.size() && k[0] == key[0] && k == key;
+                }))
                 ctx.fail(field(key), "unknown field");
         }
     }
 
-    std::string field(std::string_view key) const {
-        return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
-    }
+    std::string field(std::string_view key) const { return at(key).str(); }
+    // The place of a field's value, for the objects in it.
+    Path at(std::string_view key) const { return path_.field(key); }
     [[noreturn]] void fail(std::string_view key, const std::string& reason) const {
         ctx_.fail(field(key), reason);
     }
@@ -139,16 +162,20 @@ public:
         if (!v) return std::nullopt;
         if (v->isInteger()) return static_cast<uint32_t>(integerValue(*v, [&] { return field(key); }, 0, 0xFFFFFF));
         if (v->isString()) {
-            std::string s = std::string(v->text());
+            const std::string_view s = v->text();
             bool hex = s.size() > 1 && s[0] == '#' &&
                        std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c); });
-            if (hex && s.size() == 7) return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+            auto digit = [](char c) -> uint32_t {
+                return c <= '9' ? uint32_t(c - '0') : uint32_t(std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+            };
+            if (hex && s.size() == 7) {
+                uint32_t rgb = 0;
+                for (size_t i = 1; i < 7; ++i) rgb = (rgb << 4) | digit(s[i]);
+                return rgb;
+            }
             if (hex && s.size() == 4) {
                 uint32_t rgb = 0;
-                for (int i = 1; i <= 3; ++i) {
-                    uint32_t d = static_cast<uint32_t>(std::stoul(s.substr(i, 1), nullptr, 16));
-                    rgb = (rgb << 8) | (d * 17);
-                }
+                for (size_t i = 1; i <= 3; ++i) rgb = (rgb << 8) | (digit(s[i]) * 17);
                 return rgb;
             }
         }
@@ -170,7 +197,7 @@ public:
     }
 
     const Context& ctx() const { return ctx_; }
-    const std::string& path() const { return path_; }
+    const Path& path() const { return path_; }
 
 private:
     static std::string describe(const JsonNode& v) {
@@ -179,7 +206,7 @@ private:
         return typeName(v);
     }
     const JsonNode& j_;
-    std::string path_;
+    Path path_;
     const Context& ctx_;
 };
 
@@ -202,15 +229,17 @@ std::pair<int, int> readSpan(const Obj& o, int totalFrames) {
     return {first, last};
 }
 
-std::vector<double> readNumbers(const Obj& o, std::string_view key, size_t count) {
+template <size_t count>
+std::array<double, count> readNumbers(const Obj& o, std::string_view key) {
     const JsonNode* v = o.get(key);
     if (!v || !v->isArray() || v->size() != count)
         o.fail(key, "must be a list of " + std::to_string(count) + " numbers");
-    std::vector<double> out;
-    for (const JsonNode& n : *v) {
+    std::array<double, count> out;
+    for (size_t i = 0; i < count; ++i) {
+        const JsonNode& n = (*v)[i];
         if (!n.isNumber() || !std::isfinite(n.number()))
             o.fail(key, "must be a list of " + std::to_string(count) + " numbers");
-        out.push_back(n.number());
+        out[i] = n.number();
     }
     return out;
 }
@@ -242,7 +271,7 @@ struct Paint {
 using ShapeDraw = void (*)(const Obj& o, const std::string& kind, Graphics& g);
 
 void drawRectShape(const Obj& o, const std::string& kind, Graphics& g) {
-    auto r = readNumbers(o, kind, 4);
+    auto r = readNumbers<4>(o, kind);
     if (r[2] < 0 || r[3] < 0) o.fail(kind, "width and height must not be negative");
     double radius = o.number("radius", 0, 0, 1e6);
     if (radius > 0)
@@ -252,7 +281,7 @@ void drawRectShape(const Obj& o, const std::string& kind, Graphics& g) {
 }
 
 void drawEllipseShape(const Obj& o, const std::string& kind, Graphics& g) {
-    auto r = readNumbers(o, kind, 4);
+    auto r = readNumbers<4>(o, kind);
     if (r[2] < 0 || r[3] < 0) o.fail(kind, "width and height must not be negative");
     g.drawEllipse(r[0], r[1], r[2], r[3]);
 }
@@ -279,7 +308,7 @@ const std::map<std::string, ShapeKind, std::less<>> kShapeKinds = {
     {"line", {drawLineShape, false}},
 };
 
-ShapeSpan readShape(const JsonNode& j, const std::string& path, const Context& ctx, int totalFrames) {
+ShapeSpan readShape(const JsonNode& j, const Path& path, const Context& ctx, int totalFrames) {
     Obj o(j, path, ctx,
           {"rect", "ellipse", "polygon", "line", "radius", "frames", "fill", "fillAlpha", "outline", "outlineWidth",
            "outlineAlpha"});
@@ -287,10 +316,10 @@ ShapeSpan readShape(const JsonNode& j, const std::string& path, const Context& c
     for (const auto& [name, kind] : kShapeKinds) {
         (void)kind;
         if (!o.has(name)) continue;
-        if (!kindName.empty()) ctx.fail(path, "holds both \"" + kindName + "\" and \"" + name + "\"; one shape each");
+        if (!kindName.empty()) ctx.fail(path.str(), "holds both \"" + kindName + "\" and \"" + name + "\"; one shape each");
         kindName = name;
     }
-    if (kindName.empty()) ctx.fail(path, "needs one of \"rect\", \"ellipse\", \"polygon\" or \"line\"");
+    if (kindName.empty()) ctx.fail(path.str(), "needs one of \"rect\", \"ellipse\", \"polygon\" or \"line\"");
     const ShapeKind& kind = kShapeKinds.find(kindName)->second;
     if (o.has("radius") && kindName != "rect") o.fail("radius", "only a rect has a radius");
 
@@ -302,7 +331,7 @@ ShapeSpan readShape(const JsonNode& j, const std::string& path, const Context& c
     p.outlineAlpha = o.number("outlineAlpha", 1, 0, 1);
     if (p.fill && !kind.fillable) o.fail("fill", "a " + kindName + " has no fill");
     if (!kind.fillable && !p.outline) p.outline = 0x000000;  // a line is always stroked
-    if (!p.fill && !p.outline) ctx.fail(path, "has neither \"fill\" nor \"outline\", so nothing would show");
+    if (!p.fill && !p.outline) ctx.fail(path.str(), "has neither \"fill\" nor \"outline\", so nothing would show");
 
     ShapeSpan span;
     std::tie(span.firstFrame, span.lastFrame) = readSpan(o, totalFrames);
@@ -327,7 +356,7 @@ const std::map<std::string, TextField::AutoSize, std::less<>> kAutoSizes = {{"no
                                                                             {"center", TextField::AutoCenter},
                                                                             {"right", TextField::AutoRight}};
 
-TextField readText(const JsonNode& j, const std::string& path, const Context& ctx) {
+TextField readText(const JsonNode& j, const Path& path, const Context& ctx) {
     Obj o(j, path, ctx,
           {"text", "font", "size", "color", "bold", "align", "wrap", "multiline", "autoSize", "box", "selectable"});
     TextField t;
@@ -342,7 +371,7 @@ TextField readText(const JsonNode& j, const std::string& path, const Context& ct
     t.selectable = o.boolean("selectable", false);
     t.autoSize = o.choice("autoSize", kAutoSizes, TextField::None);
     if (o.has("box")) {
-        auto box = readNumbers(o, "box", 2);
+        auto box = readNumbers<2>(o, "box");
         if (box[0] < 0 || box[1] < 0) o.fail("box", "width and height must not be negative");
         t.width = box[0];
         t.height = box[1];
@@ -357,7 +386,7 @@ void checkInstanceName(const Obj& o, const std::string& name) {
                                "\", which saved paths use as a separator");
 }
 
-PlacementKey readKey(const JsonNode& j, const std::string& path, const Context& ctx, int first, int last) {
+PlacementKey readKey(const JsonNode& j, const Path& path, const Context& ctx, int first, int last) {
     Obj o(j, path, ctx, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"});
     PlacementKey k;
     auto frame = o.optInteger("frame", 1, 1 << 30);
@@ -376,20 +405,20 @@ PlacementKey readKey(const JsonNode& j, const std::string& path, const Context& 
     return k;
 }
 
-ChildPlacement readChild(const JsonNode& j, const std::string& path, const Context& ctx, int totalFrames) {
+ChildPlacement readChild(const JsonNode& j, const Path& path, const Context& ctx, int totalFrames) {
     Obj o(j, path, ctx,
           {"name", "symbol", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "keys"});
     ChildPlacement c;
     c.name = o.string("name", "");
     checkInstanceName(o, c.name);
     bool isSymbol = o.has("symbol"), isText = o.has("text");
-    if (isSymbol == isText) ctx.fail(path, "needs exactly one of \"symbol\" and \"text\"");
+    if (isSymbol == isText) ctx.fail(path.str(), "needs exactly one of \"symbol\" and \"text\"");
     if (isSymbol) {
         c.symbol = o.requiredString("symbol");
         if (c.symbol.empty()) o.fail("symbol", "is empty");
     } else {
         c.isText = true;
-        c.text = readText(*o.get("text"), o.field("text"), ctx);
+        c.text = readText(*o.get("text"), o.at("text"), ctx);
     }
     std::tie(c.firstFrame, c.lastFrame) = readSpan(o, totalFrames);
     c.x = o.number("x", 0);
@@ -400,12 +429,16 @@ ChildPlacement readChild(const JsonNode& j, const std::string& path, const Conte
     c.alpha = o.number("alpha", 1, 0, 1);
     c.visible = o.boolean("visible", true);
     const JsonNode& keys = o.list("keys");
-    std::set<int> keyFrames;
+    const Path keysPath = o.at("keys");
+    c.keys.reserve(keys.size());
+    int latest = 0;  // keys mostly come in frame order: a later frame needs no search
     for (size_t i = 0; i < keys.size(); ++i) {
-        std::string kp = indexed(o.field("keys"), i);
+        const Path kp = keysPath.item(i);
         PlacementKey k = readKey(keys[i], kp, ctx, c.firstFrame, c.lastFrame);
-        if (!keyFrames.insert(k.frame).second)
-            ctx.fail(kp + ".frame", "a second key on frame " + std::to_string(k.frame));
+        auto sameFrame = [&](const PlacementKey& e) { return e.frame == k.frame; };
+        const bool repeated = k.frame <= latest && std::any_of(c.keys.begin(), c.keys.end(), sameFrame);
+        if (repeated) ctx.fail(kp.field("frame").str(), "a second key on frame " + std::to_string(k.frame));
+        latest = std::max(latest, k.frame);
         c.keys.push_back(k);
     }
     std::sort(c.keys.begin(), c.keys.end(), [](const PlacementKey& a, const PlacementKey& b) { return a.frame < b.frame; });
@@ -416,25 +449,25 @@ ChildPlacement readChild(const JsonNode& j, const std::string& path, const Conte
 
 constexpr int kMaxFrames = 100000;
 
-SymbolDef readSymbol(const JsonNode& j, const std::string& path, Context& ctx) {
+SymbolDef readSymbol(const JsonNode& j, const Path& path, Context& ctx) {
     // The name first, so that every later message names the symbol.
     if (j.isObject()) {
         const JsonNode* it = j.find("name");
         if (it && it->isString()) ctx.symbol = std::string(it->text());
     }
-    Obj o(j, "", ctx, {"name", "class", "frames", "labels", "scenes", "shapes", "children", "fields"});
+    Obj o(j, kTop, ctx, {"name", "class", "frames", "labels", "scenes", "shapes", "children", "fields"});
     SymbolDef s;
     s.name = o.optString("name").value_or("");
-    if (s.name.empty()) ctx.fail(path + ".name", "a symbol needs a name");
+    if (s.name.empty()) ctx.fail(path.field("name").str(), "a symbol needs a name");
     s.className = o.string("class", "");
 
     // Scenes split the timeline into consecutive runs of frames.
     const JsonNode& scenes = o.list("scenes");
+    const Path scenesPath = o.at("scenes");
     int sceneFrames = 0;
     std::set<std::string> sceneNames;
     for (size_t i = 0; i < scenes.size(); ++i) {
-        std::string sp = indexed("scenes", i);
-        Obj so(scenes[i], sp, ctx, {"name", "frames"});
+        Obj so(scenes[i], scenesPath.item(i), ctx, {"name", "frames"});
         TimelineScene sc;
         sc.name = so.requiredString("name");
         if (sc.name.empty()) so.fail("name", "is empty");
@@ -452,9 +485,9 @@ SymbolDef readSymbol(const JsonNode& j, const std::string& path, Context& ctx) {
     s.totalFrames = frames.value_or(scenes.empty() ? 1 : sceneFrames);
 
     const JsonNode& labels = o.list("labels");
+    const Path labelsPath = o.at("labels");
     for (size_t i = 0; i < labels.size(); ++i) {
-        std::string lp = indexed("labels", i);
-        Obj lo(labels[i], lp, ctx, {"name", "frame"});
+        Obj lo(labels[i], labelsPath.item(i), ctx, {"name", "frame"});
         FrameLabel l;
         l.name = lo.requiredString("name");
         if (l.name.empty()) lo.fail("name", "is empty");
@@ -469,19 +502,21 @@ SymbolDef readSymbol(const JsonNode& j, const std::string& path, Context& ctx) {
     }
 
     const JsonNode& shapes = o.list("shapes");
+    const Path shapesPath = o.at("shapes");
     for (size_t i = 0; i < shapes.size(); ++i)
-        s.shapes.push_back(readShape(shapes[i], indexed("shapes", i), ctx, s.totalFrames));
+        s.shapes.push_back(readShape(shapes[i], shapesPath.item(i), ctx, s.totalFrames));
 
     const JsonNode& children = o.list("children");
+    const Path childrenPath = o.at("children");
     for (size_t i = 0; i < children.size(); ++i) {
-        std::string cp = indexed("children", i);
+        const Path cp = childrenPath.item(i);
         ChildPlacement c = readChild(children[i], cp, ctx, s.totalFrames);
         // Two siblings of one name on a common frame would make look-ups by name ambiguous.
         if (!c.name.empty()) {
             for (size_t k = 0; k < s.children.size(); ++k) {
                 const ChildPlacement& other = s.children[k];
                 if (other.name == c.name && other.firstFrame <= c.lastFrame && c.firstFrame <= other.lastFrame)
-                    ctx.fail(cp + ".name", "\"" + c.name + "\" is also the name of " + indexed("children", k) +
+                    ctx.fail(cp.field("name").str(), "\"" + c.name + "\" is also the name of " + indexed("children", k) +
                                                " on frames " + std::to_string(std::max(c.firstFrame, other.firstFrame)) +
                                                " to " + std::to_string(std::min(c.lastFrame, other.lastFrame)));
             }
@@ -494,8 +529,8 @@ SymbolDef readSymbol(const JsonNode& j, const std::string& path, Context& ctx) {
         if (!fields->isObject()) o.fail("fields", "must be an object, not " + typeName(*fields));
         for (const JsonNode& v : *fields) {
             const std::string key(v.key());
-            const std::string fp = o.field("fields") + "." + key;
-            if (key.empty()) ctx.fail(fp, "a field needs a name");
+            auto fp = [&] { return o.field("fields") + "." + key; };
+            if (key.empty()) ctx.fail(fp(), "a field needs a name");
             if (v.isString())
                 s.fields.emplace_back(key, Value(std::string(v.text())));
             else if (v.isBoolean())
@@ -503,7 +538,7 @@ SymbolDef readSymbol(const JsonNode& j, const std::string& path, Context& ctx) {
             else if (v.isNumber() && std::isfinite(v.number()))
                 s.fields.emplace_back(key, Value(v.number()));
             else
-                ctx.fail(fp, "must be text, a finite number or true or false, not " + typeName(v));
+                ctx.fail(fp(), "must be text, a finite number or true or false, not " + typeName(v));
         }
     }
     return s;
@@ -585,7 +620,7 @@ FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header,
     // position and reason of a mistake.
     if (!tree.readStrict(src.text)) readWithTheGeneralParser(src, tree);
     const JsonNode& doc = tree.root();
-    Obj top(doc, "", ctx, {"root", "stage", "symbols", "texts"});
+    Obj top(doc, kTop, ctx, {"root", "stage", "symbols", "texts"});
     if (auto root = top.optString("root")) {
         if (!header.rootFile.empty())
             top.fail("root", "the root is already named in " + header.rootFile);
@@ -595,7 +630,7 @@ FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header,
     }
     if (const JsonNode* st = top.get("stage")) {
         if (!header.stageFile.empty()) top.fail("stage", "the stage is already set in " + header.stageFile);
-        Obj so(*st, "stage", ctx, {"width", "height", "frameRate", "background"});
+        Obj so(*st, top.at("stage"), ctx, {"width", "height", "frameRate", "background"});
         header.width = so.number("width", header.width, 1, 10000);
         header.height = so.number("height", header.height, 1, 10000);
         header.frameRate = so.number("frameRate", header.frameRate, 1, 250);
@@ -604,9 +639,10 @@ FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header,
     }
     FileSymbols out{src.fileName, {}, {}};
     const JsonNode& symbols = top.list("symbols");
+    const Path symbolsPath = top.at("symbols");
     for (size_t i = 0; i < symbols.size(); ++i) {
         ctx.symbol.clear();
-        out.symbols.push_back(readSymbol(symbols[i], indexed("symbols", i), ctx));
+        out.symbols.push_back(readSymbol(symbols[i], symbolsPath.item(i), ctx));
     }
     ctx.symbol.clear();
     if (const JsonNode* texts = top.get("texts")) out.texts = readTexts(*texts, ctx);
@@ -616,23 +652,30 @@ FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header,
 // Checks that hold across files: unique names, known child symbols, no symbol inside itself.
 void checkDocument(const std::vector<FileSymbols>& files, const DocumentHeader& header, const SymbolLibrary& library,
                    const std::string& firstFile) {
-    std::map<std::string, std::pair<const SymbolDef*, const std::string*>> all;
+    // Keyed by the names in `files`, which outlive the check; `state` is 1 while the symbol is on
+    // the current path of the search for a symbol inside itself, 2 when done.
+    struct Entry {
+        const SymbolDef* symbol;
+        const std::string* file;
+        int state = 0;
+    };
+    std::map<std::string_view, Entry> all;
     for (const FileSymbols& f : files) {
         for (const SymbolDef& s : f.symbols) {
-            Context ctx{f.file, s.name};
-            auto [it, added] = all.emplace(s.name, std::make_pair(&s, &f.file));
-            if (!added) ctx.fail("name", "a second symbol of this name (the first is in " + *it->second.second + ")");
-            if (library.has(s.name)) ctx.fail("name", "a symbol of this name is already loaded");
+            auto [it, added] = all.emplace(s.name, Entry{&s, &f.file});
+            if (!added)
+                Context{f.file, s.name}.fail("name", "a second symbol of this name (the first is in " +
+                                                         *it->second.file + ")");
+            if (library.has(s.name)) Context{f.file, s.name}.fail("name", "a symbol of this name is already loaded");
         }
     }
     auto known = [&](const std::string& name) { return all.count(name) || library.has(name); };
     for (const FileSymbols& f : files) {
         for (const SymbolDef& s : f.symbols) {
-            Context ctx{f.file, s.name};
             for (size_t i = 0; i < s.children.size(); ++i) {
                 const ChildPlacement& c = s.children[i];
                 if (!c.isText && !known(c.symbol))
-                    ctx.fail(indexed("children", i) + ".symbol", "no symbol \"" + c.symbol + "\"");
+                    Context{f.file, s.name}.fail(indexed("children", i) + ".symbol", "no symbol \"" + c.symbol + "\"");
             }
         }
     }
@@ -640,29 +683,28 @@ void checkDocument(const std::vector<FileSymbols>& files, const DocumentHeader& 
     if (!known(header.root)) Context{header.rootFile, ""}.fail("root", "no symbol \"" + header.root + "\"");
 
     // A symbol that contains itself would build instances without end.
-    std::map<std::string, int> state;  // 1 on the current path, 2 done
-    std::vector<std::string> trail;
-    std::function<void(const SymbolDef&, const std::string&)> visit = [&](const SymbolDef& s, const std::string& file) {
-        state[s.name] = 1;
+    std::vector<std::string_view> trail;
+    std::function<void(Entry&)> visit = [&](Entry& e) {
+        const SymbolDef& s = *e.symbol;
+        e.state = 1;
         trail.push_back(s.name);
         for (const ChildPlacement& c : s.children) {
             if (c.isText) continue;
             auto it = all.find(c.symbol);
             if (it == all.end()) continue;  // already in the library, checked when it was loaded
-            int st = state[c.symbol];
-            if (st == 1) {
+            if (it->second.state == 1) {
                 std::string chain;
-                auto from = std::find(trail.begin(), trail.end(), c.symbol);
-                for (auto t = from; t != trail.end(); ++t) chain += *t + " > ";
-                Context{file, s.name}.fail("children", "the symbol contains itself: " + chain + c.symbol);
+                auto from = std::find(trail.begin(), trail.end(), std::string_view(c.symbol));
+                for (auto t = from; t != trail.end(); ++t) chain += std::string(*t) + " > ";
+                Context{*e.file, s.name}.fail("children", "the symbol contains itself: " + chain + c.symbol);
             }
-            if (st == 0) visit(*it->second.first, *it->second.second);
+            if (it->second.state == 0) visit(it->second);
         }
         trail.pop_back();
-        state[s.name] = 2;
+        e.state = 2;
     };
-    for (const auto& [name, entry] : all)
-        if (state[name] == 0) visit(*entry.first, *entry.second);
+    for (auto& [name, entry] : all)
+        if (entry.state == 0) visit(entry);
 }
 
 std::vector<fs::path> expandPaths(const std::vector<fs::path>& paths) {

@@ -110,12 +110,34 @@ struct Replay {
     }
 
     static Ring ellipse(double cx, double cy, double rx, double ry, double from, double to, int n) {
+        const std::vector<Point>& unit = unitArc(from, to, n);
         Ring r;
+        r.reserve(unit.size());
+        for (const Point& cs : unit) r.push_back({cx + rx * cs.x, cy + ry * cs.y});
+        return r;
+    }
+    // The cosines and sines of the angles an arc is flattened at. Drawings use a handful of
+    // arcs (the whole turn, the four quarters of a rounded corner), each worked out once per
+    // thread: the bounds and hit tests of every new drawing flatten their ellipses.
+    static const std::vector<Point>& unitArc(double from, double to, int n) {
+        struct Arc {
+            double from, to;
+            int n;
+            std::vector<Point> cs;
+        };
+        constexpr size_t kKept = 16;
+        static thread_local std::vector<Arc> arcs;
+        static thread_local std::vector<Point> unkept;
+        for (const Arc& arc : arcs)
+            if (arc.from == from && arc.to == to && arc.n == n) return arc.cs;
+        std::vector<Point> cs;
         for (int i = 0; i <= n; ++i) {
             double a = from + (to - from) * i / n;
-            r.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+            cs.push_back({std::cos(a), std::sin(a)});
         }
-        return r;
+        if (arcs.size() >= kKept) return unkept = std::move(cs);
+        arcs.push_back({from, to, n, std::move(cs)});
+        return arcs.back().cs;
     }
     static Ring roundRect(const DrawCommand& c) {
         double rad = std::min({std::abs(c.r), std::abs(c.w) / 2, std::abs(c.h) / 2});

@@ -10,7 +10,26 @@ namespace {
 
 constexpr int kMaxDepth = JsonTree::kMaxDepth;
 
-bool keyOrder(const JsonNode& a, const JsonNode& b) { return a.key() < b.key(); }
+// Keys mostly differ in their first byte: a look at it spares most calls into memcmp.
+bool keyOrder(const JsonNode& a, const JsonNode& b) {
+    std::string_view x = a.key(), y = b.key();
+    if (!x.empty() && !y.empty() && x[0] != y[0])
+        return static_cast<unsigned char>(x[0]) < static_cast<unsigned char>(y[0]);
+    return x < y;
+}
+
+bool sameKey(std::string_view x, std::string_view y) {
+    return x.size() == y.size() && (x.empty() || (x[0] == y[0] && x == y));
+}
+
+// The bytes a string holds as they stand: no quote, backslash, control byte or non-ASCII byte.
+struct PlainBytes {
+    bool plain[256] = {};
+    constexpr PlainBytes() {
+        for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    }
+};
+constexpr PlainBytes kPlain;
 
 }  // namespace
 
@@ -18,7 +37,7 @@ const JsonNode* JsonNode::find(std::string_view key) const {
     // Objects of the document hold a handful of members: a scan beats a search.
     if (kind_ != Kind::Object) return nullptr;
     for (const JsonNode& member : *this)
-        if (member.key() == key) return &member;
+        if (sameKey(member.key(), key)) return &member;
     return nullptr;
 }
 
@@ -33,15 +52,20 @@ public:
         : s_(text), nodes_(nodes), owned_(owned) {}
 
     bool read(JsonNode& root) {
-        if (!value(root, 0)) return false;
+        stack_.emplace_back();
+        if (!value(0, 0)) return false;
+        root = stack_[0];
         skipSpace();
         return pos_ == s_.size();
     }
 
 private:
     void skipSpace() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t'))
-            ++pos_;
+        // The document is indented: runs of spaces after every line break.
+        const char* p = s_.data() + pos_;
+        const char* const end = s_.data() + s_.size();
+        while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+        pos_ = static_cast<size_t>(p - s_.data());
     }
     bool literal(std::string_view word) {
         if (s_.substr(pos_, word.size()) != word) return false;
@@ -49,12 +73,18 @@ private:
         return true;
     }
 
-    bool value(JsonNode& out, int depth) {
+    // Reads a value into stack_[slot]. Each value is read where it stays until its container is
+    // done: a copy of a node just written would wait for the writes to land.
+    bool value(size_t slot, int depth) {
         skipSpace();
         if (pos_ >= s_.size()) return false;
         switch (s_[pos_]) {
-            case '{': return container(out, depth + 1, true);
-            case '[': return container(out, depth + 1, false);
+            case '{': return container(slot, depth + 1, true);
+            case '[': return container(slot, depth + 1, false);
+            default: break;
+        }
+        JsonNode& out = stack_[slot];  // no item is added while a plain value is read
+        switch (s_[pos_]) {
             case '"': {
                 out.kind_ = JsonNode::Kind::String;
                 std::string_view text;
@@ -71,9 +101,9 @@ private:
 
     // A list, or an object when `isObject`: its items lie together in the node block, an
     // object's in key order.
-    bool container(JsonNode& out, int depth, bool isObject) {
+    bool container(size_t slot, int depth, bool isObject) {
         if (depth > kMaxDepth) return false;
-        out.kind_ = isObject ? JsonNode::Kind::Object : JsonNode::Kind::Array;
+        stack_[slot].kind_ = isObject ? JsonNode::Kind::Object : JsonNode::Kind::Array;
         const char end = isObject ? '}' : ']';
         ++pos_;
         const size_t start = stack_.size();
@@ -82,10 +112,10 @@ private:
             ++pos_;
         } else {
             for (;;) {
-                JsonNode item;
-                if (isObject && !key(item)) return false;
+                const size_t item = stack_.size();
+                stack_.emplace_back();
+                if (isObject && !key(stack_[item])) return false;
                 if (!value(item, depth)) return false;
-                stack_.push_back(item);
                 skipSpace();
                 if (pos_ >= s_.size()) return false;
                 char c = s_[pos_++];
@@ -98,14 +128,16 @@ private:
             std::sort(first, stack_.end(), keyOrder);
             // A repeated key: the general parser decides which one counts.
             if (std::adjacent_find(first, stack_.end(), [](const JsonNode& a, const JsonNode& b) {
-                    return a.key() == b.key();
+                    return sameKey(a.key(), b.key());
                 }) != stack_.end())
                 return false;
         }
-        out.first_ = nodes_.size();
-        out.size_ = static_cast<uint32_t>(stack_.size() - start);
+        const size_t first = nodes_.size();
+        const auto count = static_cast<uint32_t>(stack_.size() - start);
         nodes_.insert(nodes_.end(), stack_.begin() + static_cast<std::ptrdiff_t>(start), stack_.end());
         stack_.resize(start);
+        stack_[slot].first_ = first;
+        stack_[slot].size_ = count;
         return true;
     }
 
@@ -156,6 +188,13 @@ private:
         std::string* unescaped = nullptr;
         size_t copiedTo = begin;  // with escapes: the source bytes up to here are in `unescaped`
         while (pos_ < s_.size()) {
+            {  // a run of plain bytes at once
+                const char* p = s_.data() + pos_;
+                const char* const end = s_.data() + s_.size();
+                while (p < end && kPlain.plain[static_cast<unsigned char>(*p)]) ++p;
+                pos_ = static_cast<size_t>(p - s_.data());
+                if (p == end) break;
+            }
             auto c = static_cast<unsigned char>(s_[pos_]);
             if (c == '"') {
                 if (unescaped) {
@@ -211,15 +250,20 @@ private:
             while (digit()) ++pos_;
         }
         const size_t intDigits = pos_ - begin - (negative ? 1 : 0);
-        bool isFloat = false;
+        const size_t intEnd = pos_;
+        size_t fracBegin = pos_, fracEnd = pos_;
+        bool isFloat = false, hasExponent = false;
         if (pos_ < s_.size() && s_[pos_] == '.') {
             isFloat = true;
             ++pos_;
+            fracBegin = pos_;
             if (!digit()) return false;
             while (digit()) ++pos_;
+            fracEnd = pos_;
         }
         if (pos_ < s_.size() && (s_[pos_] == 'e' || s_[pos_] == 'E')) {
             isFloat = true;
+            hasExponent = true;
             ++pos_;
             if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) ++pos_;
             if (!digit()) return false;
@@ -236,10 +280,31 @@ private:
             return true;
         }
         double d = 0;
-        auto [end, ec] = std::from_chars(first, last, d);
-        if (ec != std::errc() || end != last) return false;  // out of range: the general parser
+        if (!hasExponent && shortDecimal(first + (negative ? 1 : 0), s_.data() + intEnd, s_.data() + fracBegin,
+                                         s_.data() + fracEnd, d)) {
+            d = negative ? -d : d;
+        } else {
+            auto [end, ec] = std::from_chars(first, last, d);
+            if (ec != std::errc() || end != last) return false;  // out of range: the general parser
+        }
         out.kind_ = JsonNode::Kind::Float;
         out.float_ = d;
+        return true;
+    }
+
+    // Most of the document's numbers are short decimals ("-20.5"). One of at most 15 digits is a
+    // whole number below 2^53 over a power of ten, both exact in a double, and the one division
+    // rounds as the full conversion does.
+    static bool shortDecimal(const char* intFirst, const char* intLast, const char* fracFirst, const char* fracLast,
+                             double& out) {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const auto fracDigits = static_cast<size_t>(fracLast - fracFirst);
+        if (static_cast<size_t>(intLast - intFirst) + fracDigits > 15) return false;
+        uint64_t whole = 0;
+        for (const char* p = intFirst; p < intLast; ++p) whole = whole * 10 + static_cast<uint64_t>(*p - '0');
+        for (const char* p = fracFirst; p < fracLast; ++p) whole = whole * 10 + static_cast<uint64_t>(*p - '0');
+        out = static_cast<double>(whole) / kTens[fracDigits];
         return true;
     }
 

@@ -1,5 +1,7 @@
 #include "platform/Symbol.h"
 
+#include <algorithm>
+
 namespace wag {
 
 const FrameLabel* SymbolDef::findLabel(std::string_view label) const {
@@ -56,6 +58,38 @@ const Graphics* SymbolDef::shapesAt(int frame) const {
     const FrameShapes& f = frameShapesAt(frame);
     if (f.which == kNothing) return nullptr;
     return f.which == kMerged ? &mergedAt(*this, frame) : &shapes[f.which].graphics;
+}
+
+const SymbolDef::PlacementTimes& SymbolDef::placementTimes() const {
+    const size_t frames = static_cast<size_t>(std::max(totalFrames, 0)) + 1;
+    PlacementTimesCache& cache = placementTimes_;
+    if (cache.of == children.size() + 1 && cache.times.keyedAt.size() == frames) return cache.times;
+    PlacementTimes t;
+    t.spans.reserve(children.size());
+    t.keyedAt.resize(frames);
+    for (size_t i = 0; i < children.size(); ++i) {
+        const ChildPlacement& p = children[i];
+        t.spans.emplace_back(p.firstFrame, p.lastFrame);
+        for (size_t k = 0; k < p.keys.size(); ++k) {
+            const int frame = p.keys[k].frame;
+            if (frame >= 0 && static_cast<size_t>(frame) < frames)
+                t.keyedAt[frame].emplace_back(static_cast<uint32_t>(i), static_cast<uint32_t>(k));
+        }
+    }
+    cache.times = std::move(t);
+    cache.of = children.size() + 1;
+    return cache.times;
+}
+
+const SymbolDef* SymbolDef::placementSymbol(size_t index) const {
+    PlacementTimesCache& cache = placementTimes_;
+    if (cache.symbolsIn != library || cache.symbols.size() != children.size()) {
+        cache.symbols.assign(children.size(), nullptr);
+        cache.symbolsIn = library;
+    }
+    const SymbolDef*& known = cache.symbols[index];
+    if (!known && library) known = library->find(children[index].symbol);
+    return known;
 }
 
 SymbolDef& SymbolLibrary::add(SymbolDef def) {

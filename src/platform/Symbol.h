@@ -90,8 +90,46 @@ struct alignas(64) SymbolDef {
     const Graphics* shapesAt(int frame) const;
     const FrameShapes& frameShapesAt(int frame) const;
 
+    // The placements' spans and the frames their keys fall on, packed: the frame clock walks
+    // them for every clip it moves on every frame, and the placements themselves are large.
+    struct PlacementTimes {
+        std::vector<std::pair<int, int>> spans;      // firstFrame, lastFrame, by placement
+        // By frame 0..totalFrames: the keys there as (placement, key) indices, in placement
+        // order and then key order (tweens key every frame, so a placement may have hundreds).
+        std::vector<std::vector<std::pair<uint32_t, uint32_t>>> keyedAt;
+    };
+    // Worked out on first use and again when the number of placements or frames changes, so
+    // placements must not otherwise change after instances exist.
+    const PlacementTimes& placementTimes() const;
+    // The symbol placement `index` is an instance of, looked up in `library` once it is known
+    // there (a symbol keeps its address once added; a name not known yet is asked again).
+    const SymbolDef* placementSymbol(size_t index) const;
+
     mutable std::map<int, Graphics> mergedShapes_;
     mutable FrameShapes outsideFrames_;  // a frame outside the timeline, worked out at each ask
+    // Cache of placementTimes, and what it was worked out from (the number of placements plus
+    // one). A copy or a move starts without it: an edited copy must not inherit it.
+    struct PlacementTimesCache {
+        PlacementTimes times;
+        size_t of = 0;
+        std::vector<const SymbolDef*> symbols;  // by placement, found in `symbolsIn`
+        const SymbolLibrary* symbolsIn = nullptr;
+        PlacementTimesCache() = default;
+        PlacementTimesCache(const PlacementTimesCache&) {}
+        PlacementTimesCache& operator=(const PlacementTimesCache&) {
+            *this = PlacementTimesCache();
+            return *this;
+        }
+        PlacementTimesCache(PlacementTimesCache&&) noexcept {}
+        PlacementTimesCache& operator=(PlacementTimesCache&&) noexcept {
+            times = {};
+            of = 0;
+            symbols.clear();
+            symbolsIn = nullptr;
+            return *this;
+        }
+    };
+    mutable PlacementTimesCache placementTimes_;
 };
 
 // The symbols of one document, by name. It owns them; clips point at the symbols they come

@@ -3,6 +3,9 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
 
 #include "platform/TextLayout.h"
 
@@ -45,10 +48,21 @@ const TextField::Measure& TextField::measure() const {
     if (m.valid && m.text == text && m.font == format.font && m.size == format.size &&
         m.bold == format.bold && m.wordWrap == wordWrap && (!wordWrap || m.wrapWidth == width))
         return m;
-    PangoLayout* layout = pango_layout_new(textContext());
-    configureTextLayout(layout, *this);
-    PangoRectangle ink, logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    // The layout depends on these inputs alone (one font map for the process): fields that take
+    // turns showing the same few texts, as the labels of the boxes under the pointer do, are
+    // laid out once for each.
+    struct Extents {
+        double width, height;
+        int lines;
+    };
+    static std::unordered_map<std::string, Extents> known;
+    std::string key = text;
+    key += '\0';
+    key += format.font;
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, "|%a|%d|%d|%a", format.size, static_cast<int>(format.align),
+                  (format.bold ? 1 : 0) | (wordWrap ? 2 : 0), wordWrap ? width : 0.0);
+    key += numbers;
     m.valid = true;
     m.text = text;
     m.font = format.font;
@@ -56,11 +70,23 @@ const TextField::Measure& TextField::measure() const {
     m.bold = format.bold;
     m.wordWrap = wordWrap;
     m.wrapWidth = width;
+    if (auto it = known.find(key); it != known.end()) {
+        m.width = it->second.width;
+        m.height = it->second.height;
+        m.lines = it->second.lines;
+        return m;
+    }
+    PangoLayout* layout = pango_layout_new(textContext());
+    configureTextLayout(layout, *this);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
     // An unwrapped line's logical width; a wrapped layout reports the widest line.
     m.width = text.empty() ? 0 : logical.width;
     m.height = logical.height;
     m.lines = pango_layout_get_line_count(layout);
     g_object_unref(layout);
+    if (known.size() >= 8192) known.clear();  // dialogue lines are many; the labels come back soon
+    known.emplace(std::move(key), Extents{m.width, m.height, m.lines});
     return m;
 }
 

@@ -1,5 +1,8 @@
 #include "world/Costume.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "engine/ClipFields.h"
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
@@ -182,7 +185,15 @@ void Install(EngineServices& services) {
             RefreshDisguises(event, true);
     };
     MovieCharacter::DisguiseIsMet = [](const CharacterDisguise& part, const Clip& clip) {
-        return Disguise(part.MoviePath, part.Condition).IsMet(&clip);
+        // Every refresh asks every part of every character; a condition's parse depends on its
+        // text alone, so each text is parsed once.
+        static std::unordered_map<std::string, Disguise> parsed;
+        auto it = parsed.find(part.Condition);
+        if (it == parsed.end()) {
+            if (parsed.size() >= 4096) parsed.clear();  // only ever the content's own conditions
+            it = parsed.emplace(part.Condition, Disguise(std::string(), part.Condition)).first;
+        }
+        return it->second.IsMet(&clip);
     };
     services.RefreshSceneDisguises = RefreshSceneDisguises;
     services.StartDisguises = StartDisguises;

@@ -53,6 +53,11 @@ TEST_F(SettingsFiles, StoredChoicesAreReadBack) {
         {"Spanish;mudo;true;true;true;1", "Spanish", true, true, true, 1, 1},
         {"Spanish;7;true;true;true;1", "Spanish", true, true, true, 1, 1},
         {"Spanish;-2;true;true;true;1", "Spanish", true, true, true, 1, 0},
+        // A reading time is one of the three the menu offers, else the normal one.
+        {"Spanish;1;true;true;true;7", "Spanish", true, true, true, 1, 1},
+        {"Spanish;1;true;true;true;-1", "Spanish", true, true, true, 1, 1},
+        {"Spanish;1;true;true;true;1e300", "Spanish", true, true, true, 1, 1},
+        {"Spanish;1;true;true;true;-inf", "Spanish", true, true, true, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

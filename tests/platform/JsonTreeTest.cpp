@@ -149,6 +149,28 @@ TEST(JsonTreeTest, MembersAreFoundByKeyOnlyInObjects) {
     EXPECT_EQ((*root.find("frames"))[1].integer(), 2);
 }
 
+// Decimals of up to 17 digits, the point anywhere among them, with either sign: each must read to
+// the very bits the general parser reads (the short ones take a quicker way than the long ones).
+TEST(JsonTreeTest, DecimalsReadToTheGeneralParsersBits) {
+    std::string text = "[0.5, -0.0, 0.000000000000001, 999999999999999.9, 9007199254740993.0, 0.30000000000000004";
+    uint64_t seed = 12345;
+    auto next = [&] { return seed = seed * 6364136223846793005ULL + 1442695040888963407ULL; };
+    for (int i = 0; i < 3000; ++i) {
+        const int digits = 1 + int(next() >> 33) % 17;
+        std::string d;
+        for (int k = 0; k < digits; ++k) d += char('0' + (next() >> 33) % 10);
+        const size_t point = (next() >> 33) % size_t(digits);  // digits before the point
+        std::string whole = d.substr(0, point), fraction = d.substr(point);
+        whole.erase(0, whole.find_first_not_of('0'));
+        if (whole.empty()) whole.push_back('0');
+        text += std::string(", ") + ((next() >> 40) % 2 ? "-" : "") + whole + "." + fraction;
+    }
+    text += "]";
+    JsonTree tree;
+    ASSERT_TRUE(tree.readStrict(text));
+    EXPECT_EQ(written(tree.root()), generalTree(text));
+}
+
 TEST(JsonTreeTest, TheGeneralParsersCopyRefusesWhatIsNestedTooDeep) {
     JsonTree tree;
     EXPECT_TRUE(tree.copyFrom(nlohmann::json::parse(nested(JsonTree::kMaxDepth))));

@@ -139,6 +139,60 @@ TEST_F(KeyframeChildrenTest, ChildMovedAwayByCodeIsNotTakenBackByTheTimeline) {
     EXPECT_EQ(holder->getChildByName("kid"), kid);
 }
 
+TEST_F(KeyframeChildrenTest, KeysOnAFrameApplyInTheirOrderToEachPlacementKeyedThere) {
+    SymbolDef s = symbolDef("Tween", 4, "");
+    ChildPlacement a = placement("a", "Kid", 1, 4), b = placement("b", "Kid", 1, 4);
+    for (int f = 1; f <= 4; ++f) {  // a tween: a key on every frame
+        PlacementKey k;
+        k.frame = f;
+        k.x = f * 10.0;
+        a.keys.push_back(k);
+    }
+    PlacementKey first, second;  // two keys on one frame: the later one wins where both set
+    first.frame = second.frame = 3;
+    first.x = 1, first.y = 2;
+    second.x = 5;
+    b.keys = {first, second};
+    s.children = {a, placement("still", "Kid", 1, 4), b};
+    lib.add(s);
+    ClipPtr c = Clip::fromSymbol(*lib.find("Tween"), "t");
+    const double expectedAX[] = {0, 0, 20, 30, 40};  // the frame-1 key is not applied at build
+    for (int f = 2; f <= 4; ++f) {
+        c->gotoAndStop(f);
+        EXPECT_EQ(c->getChildByName("a")->x, expectedAX[f]) << "frame " << f;
+    }
+    EXPECT_EQ(c->getChildByName("b")->x, 5);
+    EXPECT_EQ(c->getChildByName("b")->y, 2);
+    EXPECT_EQ(c->getChildByName("still")->x, 0);
+}
+
+// The frame clock keeps the spans and keys of a symbol's placements packed; what it keeps must
+// follow a symbol the library replaces with an edited copy, and placements added to a symbol.
+TEST_F(KeyframeChildrenTest, TimelineFollowsAReplacedOrGrownSymbol) {
+    ClipPtr parent = Clip::fromSymbol(*lib.find("Parent"), "parent");
+    parent->gotoAndStop(2);  // the packed placements are worked out
+    SymbolDef edited = *lib.find("Parent");
+    edited.children[1].keys[0].frame = 4;  // kid's key moves from frame 3 to frame 4
+    lib.add(edited);  // same placements by number: only the copy's own record tells
+    parent->gotoAndStop(3);
+    EXPECT_EQ(parent->getChildByName("kid")->x, 10);
+    parent->gotoAndStop(1);
+
+    SymbolDef grown = symbolDef("Grown", 3);
+    grown.library = &lib;
+    grown.children.push_back(placement("back", "Kid", 1, 3));
+    ClipPtr g = Clip::fromSymbol(grown, "g");
+    g->gotoAndStop(2);
+    grown.children.push_back(placement("late", "Kid", 1, 3));  // added in place
+    PlacementKey k;
+    k.frame = 3;
+    k.x = 7;
+    grown.children.back().keys.push_back(k);
+    g->gotoAndStop(3);
+    ASSERT_NE(g->getChildByName("late"), nullptr);
+    EXPECT_EQ(g->getChildByName("late")->x, 7);
+}
+
 TEST_F(KeyframeChildrenTest, UnknownChildSymbolWarnsAndLeavesAnEmptyClip) {
     SymbolDef broken = symbolDef("Broken", 1);
     broken.children.push_back(placement("ghost", "NoSuchSymbol", 1, 1));
@@ -147,6 +201,37 @@ TEST_F(KeyframeChildrenTest, UnknownChildSymbolWarnsAndLeavesAnEmptyClip) {
     ASSERT_NE(c->getChildByName("ghost"), nullptr);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("NoSuchSymbol"), std::string::npos);
+}
+
+TEST_F(KeyframeChildrenTest, AChildSymbolIsLookedUpWhereTheSymbolNowLives) {
+    SymbolDef host = symbolDef("Host", 3, "");
+    host.children.push_back(placement("late", "Later", 2, 2));
+    lib.add(host);
+    ClipPtr c = Clip::fromSymbol(*lib.find("Host"), "h");
+    c->gotoAndStop(2);  // not in the library yet: an empty clip stands in
+    ASSERT_NE(c->getChildByName("late"), nullptr);
+    EXPECT_EQ(c->getChildByName("late")->totalFrames(), 1);
+    EXPECT_EQ(warnings.size(), 1u);
+    lib.add(symbolDef("Later", 4));
+    c->gotoAndStop(3);
+    c->gotoAndStop(2);
+    ASSERT_NE(c->getChildByName("late"), nullptr);
+    EXPECT_EQ(c->getChildByName("late")->totalFrames(), 4);
+    EXPECT_EQ(warnings.size(), 1u);
+
+    // A symbol moved to another library takes its children's symbols from there.
+    SymbolLibrary other;
+    other.add(symbolDef("Kid", 6));
+    SymbolDef moved = symbolDef("Moved", 3, "");
+    moved.library = &lib;
+    moved.children.push_back(placement("k", "Kid", 2, 2));
+    ClipPtr m = Clip::fromSymbol(moved, "m");
+    m->gotoAndStop(2);
+    EXPECT_EQ(m->getChildByName("k")->totalFrames(), 2);
+    m->gotoAndStop(3);
+    moved.library = &other;
+    m->gotoAndStop(2);
+    EXPECT_EQ(m->getChildByName("k")->totalFrames(), 6);
 }
 
 TEST_F(KeyframeChildrenTest, SymbolContainingItselfStopsInsteadOfRecursingForever) {

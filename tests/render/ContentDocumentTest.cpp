@@ -112,6 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"key outside the child's frames",
                    {{"a.json", doc(R"(, "children": [{"symbol": "P", "frames": 1, "keys": [{"frame": 2, "x": 1}]}])")}},
                    "a.json", {"children[0].keys[0].frame", "outside the child's frames 1 to 1"}},
+        BrokenCase{"two keys on the last frame read",
+                   {{"a.json", doc(R"(, "children": [{"symbol": "P", "keys": [{"frame": 1}, {"frame": 2}, {"frame": 2}]}])")}},
+                   "a.json", {"children[0].keys[2].frame", "a second key on frame 2"}},
+        BrokenCase{"two keys on an earlier frame",
+                   {{"a.json", doc(R"(, "children": [{"symbol": "P", "keys": [{"frame": 1}, {"frame": 2}, {"frame": 1}]}])")}},
+                   "a.json", {"children[0].keys[2].frame", "a second key on frame 1"}},
         BrokenCase{"child of both kinds", {{"a.json", doc(R"(, "children": [{"symbol": "P", "text": {}}])")}}, "a.json",
                    {"children[0]", "exactly one of"}},
         BrokenCase{"unknown alignment", {{"a.json", doc(R"(, "children": [{"text": {"align": "middle"}}])")}}, "a.json",
@@ -168,6 +174,26 @@ TEST(ContentDocumentTest, ASymbolsFieldsAreOnEveryInstanceFromItsCreation) {
         r->setProp("GameVersion", Value(3));  // an instance's change stays its own
     }
     EXPECT_TRUE(Clip::fromSymbol(*library.find("P"), "p")->getProp("GameVersion").isUndefined());
+}
+
+// A colour in each of its forms, and the stage's background in one of them.
+TEST(ContentDocumentTest, ColoursReadInEveryForm) {
+    const std::pair<const char*, uint32_t> cases[] = {
+        {R"("#ff0000")", 0xFF0000}, {R"("#AbCdEf")", 0xABCDEF}, {R"("#09a1F0")", 0x09A1F0},
+        {R"("#fa3")", 0xFFAA33},    {R"("#0C9")", 0x00CC99},    {"4660", 4660},
+    };
+    for (const auto& [text, rgb] : cases) {
+        ContentDocument d;
+        SymbolLibrary library;
+        const std::string colour = text;
+        ASSERT_TRUE(d.loadSources({{"a.json", R"({"stage": {"background": )" + colour + R"(}, "root": "R",
+                                                 "symbols": [{"name": "R", "children": [{"text": {"color": )" +
+                                                  colour + "}}]}]}"}},
+                                  library))
+            << d.error();
+        EXPECT_EQ(library.find("R")->children[0].text.format.rgb, rgb) << text;
+        EXPECT_EQ(d.background, rgb) << text;
+    }
 }
 
 // What the quick reader leaves to the general JSON parser (escaped characters, a key given twice)

@@ -219,6 +219,41 @@ TEST(ExecutableTest, ABrokenContentFileIsReportedOnTheErrorOutputAndInTheLogFile
     }
 }
 
+// The problems of one run stay in log.txt when the next run on the same folder writes its own:
+// the file goes on from where it stood, the earlier lines first.
+TEST(ExecutableTest, TheLogFileKeepsAnEarlierRunsProblemsWhenTheNextRunWritesItsOwn) {
+    namespace fs = std::filesystem;
+    const std::string kError = "ERROR!!!: no se encontro el movie :mcCuartoHall para  LA ESCENA :CUARTO_HALL";
+    const std::string kWarning = "WARNING: settings.txt esta danado";
+    TempFolder dir;
+    fs::copy(fs::path(WAG_SOURCE_DIR) / "content" / "game", dir.path() / "game", fs::copy_options::recursive);
+    std::string tables = slurpFile(dir.path() / "game" / "tables" / "tables.json");
+    const std::string clip = "\"clip\": \"mcCuartoHall\"";
+    ASSERT_NE(tables.find(clip), std::string::npos);
+    tables.replace(tables.find(clip), clip.size(), "\"clip\": \"mcCuartoHallRoto\"");
+    const std::string script = dir.write("play.txt", "new-game\n").string();
+    const std::string data = quote((dir.path() / "data").string());
+    // The first run: its room clip misnamed.
+    fs::copy(dir.path() / "game", dir.path() / "first", fs::copy_options::recursive);
+    dir.write("first/tables/tables.json", tables);
+    run("--headless --content " + quote((dir.path() / "first").string()) + " --data " + data + " --script " +
+            quote(script),
+        dir);
+    const fs::path log = dir.path() / "data" / "wagbert_haunted_house" / "log.txt";
+    ASSERT_NE(slurpFile(log).find(kError), std::string::npos);
+    // The second: the sound game over a damaged settings file.
+    dir.write("data/wagbert_haunted_house/settings.txt", "not a settings file");
+    RunResult second = run("--headless --content " + quote((dir.path() / "game").string()) + " --data " + data +
+                               " --script " + quote(script),
+                           dir);
+    EXPECT_EQ(second.status, 0) << second.err;
+    const std::string text = slurpFile(log);
+    const size_t earlier = text.find(kError + "\r\n"), later = text.find(kWarning);
+    EXPECT_NE(earlier, std::string::npos) << text;
+    EXPECT_NE(later, std::string::npos) << text;
+    EXPECT_LT(earlier, later) << text;
+}
+
 }  // namespace
 }  // namespace wag
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "platform/services/Clock.h"
 #include "sdl/FramePacer.h"
@@ -64,6 +67,80 @@ TEST(FramePacer, RateChangesTakeEffectAtOnce) {
     EXPECT_EQ(pacer.stepsDue(now + 1, 24), 0);
     EXPECT_NEAR(stepsOver(pacer, now, 1000, 5, 24), 24, 1);
     EXPECT_LE(pacer.msUntilNext(now, 24), 1000.0 / 24);
+}
+
+TEST(FramePacer, StepsFinerThanTheRefreshRunAFewAtATimeAtTheGameRate) {
+    // Woken exactly when the pacer asks, for ten seconds, with a 60 Hz display's refresh as the
+    // shortest wake: the game keeps its rate, and a game faster than the refresh runs a whole
+    // number of steps a wake, so the thread wakes about as often as the display refreshes.
+    const double refresh = refreshIntervalMs(60);
+    const struct { double fps; int perWake; } cases[] = {{250, 5}, {120, 2}, {60, 1}, {24, 1}, {1, 1}};
+    for (auto c : cases) {
+        FramePacer pacer(0, refresh);
+        EXPECT_EQ(pacer.stepsPerWake(c.fps), c.perWake) << c.fps << " fps";
+        double now = 0;
+        int steps = 0, wakes = 0;
+        while (now < 10000 && wakes < 5000) {
+            now += pacer.msUntilNext(now, c.fps);
+            int due = pacer.stepsDue(now, c.fps);
+            EXPECT_EQ(due, c.perWake) << c.fps << " fps at " << now << " ms";
+            steps += due, ++wakes;
+        }
+        EXPECT_NEAR(steps, 10 * c.fps, c.perWake) << c.fps << " fps";
+        EXPECT_NEAR(wakes, 10 * c.fps / c.perWake, 1) << c.fps << " fps";
+    }
+    // A stall runs no more steps than a wake's own, or than the late step and three more.
+    FramePacer pacer(0, refresh);
+    EXPECT_EQ(pacer.stepsDue(1000, 250), 5);
+    FramePacer twice(0, refresh);
+    EXPECT_EQ(twice.stepsDue(1000, 120), 1 + FramePacer::kMaxSkipped);
+    // Without a shortest wake every step has a wake of its own.
+    EXPECT_EQ(FramePacer(0).stepsPerWake(250), 1);
+}
+
+TEST(FramePacer, TheStepThatTakesInputRunsAloneAndTheWakesStepsFollow) {
+    // The menus at 250 fps on a 60 Hz display, woken when the pacer asks; the player's input comes
+    // at the wakes listed. A wake that read input runs one step, so the cursor and the picture
+    // answer it before the others, which follow at the next wake: no step is lost or added, and
+    // the wakes stay few.
+    const double refresh = refreshIntervalMs(60);
+    const struct { const char* what; std::vector<int> inputAt; } cases[] = {
+        {"no input", {}}, {"one click", {7}}, {"a press and a release", {7, 8}}, {"a drag", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> inputAt = c.inputAt;
+        if (std::string(c.what) == "a drag")
+            for (int i = 10; i < 60; ++i) inputAt.push_back(i);
+        FramePacer pacer(0, refresh);
+        double now = 0;
+        int steps = 0, wakes = 0;
+        for (; now < 1000 && wakes < 1000; ++wakes) {
+            now += pacer.msUntilNext(now, 250);
+            bool input = std::find(inputAt.begin(), inputAt.end(), wakes) != inputAt.end();
+            int due = pacer.stepsDue(now, 250, input);
+            if (input) EXPECT_EQ(due, 1) << c.what << ", wake " << wakes;
+            else EXPECT_GE(due, 1) << c.what << ", wake " << wakes;
+            steps += due;
+        }
+        EXPECT_NEAR(steps, 250, 5) << c.what;
+        EXPECT_LE(wakes, 50 + 2 * int(inputAt.size()) + 1) << c.what;
+    }
+    // Input at a late wake: the one step, then the rest of the wake's capped catch-up at once.
+    FramePacer late(0, refresh);
+    EXPECT_EQ(late.stepsDue(1000, 250, true), 1);
+    EXPECT_EQ(late.msUntilNext(1000, 250), 0);
+    EXPECT_EQ(late.stepsDue(1000, 250), 4);
+    EXPECT_EQ(late.stepsDue(1000, 250), 0);
+    // The step that took the input left the menus for a room at 24 fps: nothing is owed at the
+    // new rate, so the loop sleeps again instead of spinning.
+    FramePacer leaving(0, refresh);
+    ASSERT_EQ(leaving.stepsDue(20, 250, true), 1);
+    EXPECT_EQ(leaving.stepsDue(20, 24), 0);
+    EXPECT_GT(leaving.msUntilNext(20, 24), 20);
+    // At the game's own 24 fps every step has a wake of its own, input or not.
+    FramePacer room(0, refresh);
+    EXPECT_EQ(room.stepsDue(1000.0 / 24, 24, true), 1);
+    EXPECT_EQ(room.stepsDue(1000.0 / 24 + 1, 24), 0);
 }
 
 TEST(FramePacer, SleepsUntilTheNextStepIsDueWithoutSpinning) {

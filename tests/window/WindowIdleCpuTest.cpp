@@ -36,12 +36,13 @@ constexpr Mark kHallFloor{600, 330, 0xd8ccb0};    // the hall's chequered floor
 // connection alone; what remains is its frame step and the check that the picture did not
 // change, 24 times a second, on caches gone cold in the sleep between frames (about half a
 // percent), and the audio thread mixing the room's ambient loop, woken every 46 ms (about a
-// tenth of a percent). The menus step at 250 frames a second and are drawn at most at the
-// display's refresh. At rest a room reads 0.6-0.9 % on this machine, the more the less loaded
-// it is (an idle processor wakes slower); the limit leaves room for that and still fails a
-// window that draws the whole stage at every step (about one and a half percent) or spins.
+// tenth of a percent). The menus step at 250 frames a second, a few steps a wake at the
+// display's refresh, and are drawn at most that often. At rest a room reads 0.3-0.9 % on this
+// machine and the main menu 0.6-1.8 %, the more the less loaded it is (an idle processor wakes
+// slower); the limits leave room for that and still fail a window that draws the whole stage at
+// every step (about one and a half percent in a room, six on the menu) or spins.
 constexpr double kRestingRoomLimit = 1.3;
-constexpr double kMainMenuLimit = 5.0;
+constexpr double kMainMenuLimit = 3.0;
 constexpr double kMeasureSeconds = 10;
 
 bool waitFor(const GameProcess& game, Mark mark, int tenthsOfSeconds = 100) {
