@@ -90,8 +90,11 @@ struct ClipExtension {
     virtual ~ClipExtension() = default;
 };
 
-class Clip : public std::enable_shared_from_this<Clip> {
-    // What the frame clock reads on every clip, first, so that it shares few cache lines.
+class alignas(64) Clip : public std::enable_shared_from_this<Clip> {
+    // The fields that the frame clock, the hit test and the unchanged-frame check read of every
+    // clip come first, in the first four cache lines of the object (which starts on a line):
+    // between frames the window sleeps and the caches go cold, so every line read is a miss. The
+    // public ones are described below with the rest of their kind. Mind the lines when adding.
     Clip* parent_ = nullptr;
     std::vector<ClipPtr> children_;
     const SymbolDef* symbol_ = nullptr;
@@ -100,6 +103,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
     bool started_ = false;  // its first frame script has run (or been queued)
     // Some descendant may not have started: the first-frame walk can skip the subtree otherwise.
     bool unstartedBelow_ = false;
+
+public:
+    bool visible = true;
+
+private:
     // Clips of the subtree (this one included) that play: with none, and all started, the frame
     // clock has nothing to move there.
     uint32_t playingBelow_ = 0;
@@ -107,6 +115,27 @@ class Clip : public std::enable_shared_from_this<Clip> {
     uint32_t childChanges_ = 0;  // bumped by every change to children_
     uint64_t attachSerial_ = 0;  // when it was last added to a parent
     uint64_t clockStamp_ = 0;    // the step that last advanced it
+
+public:
+    MaskRef mask{this};
+    double x = 0, y = 0;
+    double scaleX = 1, scaleY = 1;  // negative mirrors
+    double rotation = 0;            // degrees
+    double alpha = 1;
+    bool mouseEnabled = true;   // this clip can be the target of pointer events
+    bool mouseChildren = true;  // its descendants can
+    bool buttonMode = false;    // shows the hand cursor over it
+
+private:
+    std::unique_ptr<TextField> text_;
+    std::vector<Clip*> maskedBy_;  // the living clips whose mask is this one
+
+public:
+    std::vector<GlowFilter> filters;
+    Graphics graphics;  // drawn by code, below the symbol's shapes (see Renderer)
+
+private:
+    // The rest is read when something happens to the clip.
     std::unique_ptr<ClipScript> script_;
     // Timeline children by placement index (null while outside their span).
     std::vector<ClipRef> placed_;
@@ -154,17 +183,10 @@ public:
     ClipRef ref() { return ClipRef(shared_from_this()); }
 
     // --- transform and display ---
-    double x = 0, y = 0;
-    double scaleX = 1, scaleY = 1;  // negative mirrors
-    double rotation = 0;            // degrees
-    double alpha = 1;
-    bool visible = true;
-    MaskRef mask{this};
+    // Fields (declared at the top): x, y, scaleX, scaleY, rotation, alpha, visible; mask;
+    // mouseEnabled, mouseChildren, buttonMode.
     // Whether some clip of `top`'s subtree (`top` included) has this clip as its mask.
     bool masksWithin(const Clip& top) const;
-    bool mouseEnabled = true;   // this clip can be the target of pointer events
-    bool mouseChildren = true;  // its descendants can
-    bool buttonMode = false;    // shows the hand cursor over it
 
     Matrix localMatrix() const;          // to the parent's space
     Matrix concatenatedMatrix() const;   // to the stage (global) space
@@ -211,8 +233,7 @@ public:
     void advanceTimeline();
 
     // --- drawing ---
-    Graphics graphics;                 // drawn by code, below the symbol's shapes? (see Renderer)
-    std::vector<GlowFilter> filters;
+    // Fields (declared at the top): graphics, filters.
     TextField* textField() { return text_.get(); }
     const TextField* textField() const { return text_.get(); }
     const Graphics* symbolShapes(int frame) const;  // the symbol's shapes on a frame (may be null)
@@ -256,7 +277,6 @@ public:
 private:
     friend class Stage;
     friend class MaskRef;
-    std::vector<Clip*> maskedBy_;  // the living clips whose mask is this one
     void setFrame(int frame, bool runScript);
     void syncTimelineChildren(int frame);
     void attachScript();
@@ -276,7 +296,6 @@ private:
     bool shapeHitAt(const Matrix& toStage, Point stagePt, bool visibleOnly) const;
 
     Stage* stageRoot_ = nullptr;  // set on the stage's top clip only
-    std::unique_ptr<TextField> text_;
     struct ListenerEntry {
         ListenerId id;
         EventType type;

@@ -54,24 +54,12 @@ struct ChildPlacement {
 
 class SymbolLibrary;
 
-struct SymbolDef {
-    std::string name;
-    // The library this symbol was added to; children's symbols are looked up there.
-    const SymbolLibrary* library = nullptr;
-    std::string className;  // binds the frame scripts (ScriptRegistry); "" for none
+struct alignas(64) SymbolDef {
+    // What a frame's check reads of the symbol of every clip it looks at comes first, in the one
+    // cache line the record starts on (see frameShapesAt); after the window's sleep between
+    // frames each line is a miss.
     int totalFrames = 1;
-    std::vector<FrameLabel> labels;
-    std::vector<TimelineScene> scenes;  // empty: one unnamed scene
     std::vector<ShapeSpan> shapes;
-    std::vector<ChildPlacement> children;  // in depth order, bottom first
-    // Properties every instance carries from its creation (the document's "fields"), in order.
-    std::vector<std::pair<std::string, Value>> fields;
-
-    const FrameLabel* findLabel(std::string_view label) const;
-    // The shapes shown on a frame (null when none). Several spans on one frame are merged once,
-    // on first use, so shapes must not change after instances exist.
-    const Graphics* shapesAt(int frame) const;
-
     // What a frame's shapes are, in brief: the stamp of their drawing (0 when none) and how far
     // their opaque rectangles reach. The unchanged-frame check and the test of what hides the
     // image ask this of every clip on every frame, without reaching the drawing itself.
@@ -80,6 +68,26 @@ struct SymbolDef {
         OpaqueSpan opaque;
         int which = -3;  // see Symbol.cpp
     };
+    // Caches of frameShapesAt and shapesAt (public so that the record stays an aggregate; not for
+    // use elsewhere): for each frame what it shows, by index so that a copy of the record stays
+    // right, and the merged drawings.
+    mutable std::vector<FrameShapes> frameShapes_;
+    mutable size_t frameShapesOf_ = 0;  // the number of spans frameShapes_ was worked out from
+
+    std::string name;
+    // The library this symbol was added to; children's symbols are looked up there.
+    const SymbolLibrary* library = nullptr;
+    std::string className;  // binds the frame scripts (ScriptRegistry); "" for none
+    std::vector<FrameLabel> labels;
+    std::vector<TimelineScene> scenes;  // empty: one unnamed scene
+    std::vector<ChildPlacement> children;  // in depth order, bottom first
+    // Properties every instance carries from its creation (the document's "fields"), in order.
+    std::vector<std::pair<std::string, Value>> fields;
+
+    const FrameLabel* findLabel(std::string_view label) const;
+    // The shapes shown on a frame (null when none). Several spans on one frame are merged once,
+    // on first use, so shapes must not change after instances exist.
+    const Graphics* shapesAt(int frame) const;
     const FrameShapes& frameShapesAt(int frame) const;
 
     // The placements' spans and the frames their keys fall on, packed: the frame clock walks
@@ -97,12 +105,7 @@ struct SymbolDef {
     // there (a symbol keeps its address once added; a name not known yet is asked again).
     const SymbolDef* placementSymbol(size_t index) const;
 
-    // Caches of shapesAt (public so that the record stays an aggregate; not for use elsewhere):
-    // the merged drawings, and for each frame what it shows, by index so that a copy of the
-    // record stays right.
     mutable std::map<int, Graphics> mergedShapes_;
-    mutable std::vector<FrameShapes> frameShapes_;
-    mutable size_t frameShapesOf_ = 0;  // the number of spans frameShapes_ was worked out from
     mutable FrameShapes outsideFrames_;  // a frame outside the timeline, worked out at each ask
     // Cache of placementTimes, and what it was worked out from (the number of placements plus
     // one). A copy or a move starts without it: an edited copy must not inherit it.
