@@ -4,6 +4,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 #include <X11/extensions/Xfixes.h>
 #include <cairo.h>
@@ -352,6 +353,21 @@ std::vector<std::string> GameProcess::traceLines(size_t lines, double timeoutMs)
         for (std::string line; std::getline(in, line);) out.push_back(line);
         if (out.size() >= lines || msSince(t) > timeoutMs) return out;
     }
+}
+
+std::optional<uint32_t> GameProcess::pixel(int x, int y) const {
+    if (!window_) return std::nullopt;
+    XImage* img = XGetImage(dpy(x_.display()), window_, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!img) return std::nullopt;
+    const unsigned long p = XGetPixel(img, 0, 0);
+    const auto channel = [p](unsigned long mask) {
+        int shift = 0;
+        while (mask && !(mask & 1)) mask >>= 1, ++shift;
+        return uint32_t((p >> shift) & 0xFF);
+    };
+    const uint32_t rgb = channel(img->red_mask) << 16 | channel(img->green_mask) << 8 | channel(img->blue_mask);
+    XDestroyImage(img);
+    return rgb;
 }
 
 std::optional<Image> GameProcess::screenshot() const {

@@ -95,6 +95,9 @@ public:
     std::string cursorAt(int x, int y, const std::string& wanted, double timeoutMs = 5000);
     // Waits until the trace has at least `lines` lines; answers them.
     std::vector<std::string> traceLines(size_t lines, double timeoutMs = 10000) const;
+    // The colour (0xRRGGBB) of one pixel of the window now, straight from the server: cheap
+    // enough to poll for the moment a screen changes; none when the window cannot be read.
+    std::optional<uint32_t> pixel(int x, int y) const;
     // A picture of the window's contents (ImageMagick's import).
     std::optional<Image> screenshot() const;
     // Sends the close request that a window manager sends when the player closes the window.
