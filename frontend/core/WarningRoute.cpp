@@ -22,8 +22,6 @@ struct Route {
 Route g_route;
 
 void Report(const std::string& message) {
-    // The game's own warning lines are logged where they arise; this is a second telling.
-    if (message.starts_with("WARNING")) return;
     std::string line = "WARNING: " + message;
     if (g_route.assembled)
         Engine::Services().ReportProblem(line);

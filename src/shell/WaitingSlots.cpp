@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/FlowHooks.h"
-#include "platform/Diagnostics.h"
 #include "shell/Main.h"
 #include "shell/StandIn.h"
 #include "tasks/kinds/KindServices.h"
@@ -25,8 +24,7 @@ std::set<std::string>& Reported() {
 void Report(const std::string& slot, const std::string& waitsFor) {
     if (!Reported().insert(slot).second) return;
     const std::string line = "WARNING: " + slot + " no existe todavia (" + waitsFor + "): no se hizo nada";
-    Main::Log(line);
-    platformWarning(line);
+    Main::Log(line);  // a warning: it reaches log.txt and standard error
 }
 
 void Forget() { Reported().clear(); }
