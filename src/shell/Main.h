@@ -70,8 +70,9 @@ public:
     // The caller's file and line fill in at each call site (both compilers take these builtins).
     static void Log(const Value& text, bool withDate = false, bool skipRepeat = false,
                     const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
+    static Thing eval(Clip* base, const Value& path) { return PathEval::eval(base, path); }
     // The third argument of the scripts' form is not used.
-    static Thing eval(Clip* base, const Value& path, const Value& = Value()) { return PathEval::eval(base, path); }
+    static Thing eval(Clip* base, const Value& path, const Value&) { return PathEval::eval(base, path); }
     static void getURL(const std::string& url, const std::string& window = "_blank");
     static bool isLocal() { return false; }
     // Shows the frame labelled with the current language, else "English" (three log lines).
