@@ -93,9 +93,9 @@ public:
     static bool OnPreloaderFrame();
 
     // Forwarders of the engine for the room scripts and the root's tables.
-    static Item* AddItem(ClipOrName clip, const std::string& id, const std::string& letter,
+    static Item* AddItem(const ClipOrName& clip, const std::string& id, const std::string& letter,
                          const std::optional<std::string>& info = std::nullopt) {
-        return Engine::AddItem(std::move(clip), id, letter, info);
+        return Engine::AddItem(clip, id, letter, info);
     }
     static Scene* AddScene(const std::string& id, Clip* clip, const std::string& sound) {
         return Engine::AddScene(id, clip, sound);
