@@ -44,7 +44,7 @@ struct Room {
             Friend* flow = item->AddFriend("FLUJO_" + std::to_string(f));
             std::string previous = "START";
             for (int t = 0; t < kTasksPerFlow; ++t) {
-                const std::string task = "T" + std::to_string(t);
+                const std::string task = 'T' + std::to_string(t);
                 Task* wait = flow->AddTask(task, "WAIT_FOR_ACTION", "", Value("NUNCA"), previous);
                 wait->WaitForActionFrames = 50;
                 previous = task;

@@ -463,7 +463,7 @@ std::string PlayDriver::expectAt(const ScriptAction& a) {
     if (!guide) return "no guide " + a.names[1] + " in the scene clip";
     const Point at = item->Movie->localToGlobal({0, 0}), want = guide->localToGlobal({0, 0});
     if (std::abs(at.x - want.x) <= 1 && std::abs(at.y - want.y) <= 1) return "";
-    auto xy = [](Point p) { return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")"; };
+    auto xy = [](Point p) { return '(' + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")"; };
     return "the item " + a.names[0] + " stands at " + xy(at) + ", the guide " + a.names[1] + " at " + xy(want);
 }
 

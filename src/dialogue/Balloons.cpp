@@ -59,11 +59,11 @@ Speaker SpeakerOf(Task& t) {
     } else if (t.ItemCharacter) {
         s.item = t.ItemCharacter;
         s.anchor = anchorOf(s.item, false);
-        if (character && s.item->ID == character->ID) s.fondo = "A";
+        if (character && s.item->ID == character->ID) s.fondo = 'A';
     } else if (t.ItemName.empty()) {
         s.item = character;
         s.anchor = anchorOf(s.item, false);
-        s.fondo = "A";
+        s.fondo = 'A';
     } else {
         s.item = Engine::FindItem(t.ItemName, false, &t);
         s.anchor = anchorOf(s.item, true);

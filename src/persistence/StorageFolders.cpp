@@ -67,7 +67,7 @@ bool StorageFolders::LayOutFolders() {
         Engine::S().LocalStorageEnabled = false;
         return false;
     }
-    s.FileSeparator = "/";
+    s.FileSeparator = '/';
     s.QuorvoPath = "";
     // The folder name comes from the root's configuration: only a plain name is taken.
     const Value configured = Main::RootSetting("SaveFolderName");

@@ -134,7 +134,7 @@ void ShowLog() {
 
 void OnTimerReachClick() {
     if (Task* t = Countdown()) {
-        t->TimerState = "E";
+        t->TimerState = 'E';
         t->TimerCounter = 0;
     }
 }

@@ -233,6 +233,8 @@ void Init(Clip& menu) {
             b->buttonMode = true;
             Deaf(b->getChildByName("mcTexto"));
         }
+    // The how-to-play control is a button symbol: it shows the hand like the menu's other buttons.
+    if (Clip* howTo = Child(menu, "btnMainComoJugar")) howTo->buttonMode = true;
     for (const char* name : {"mcEfectoSonido", "mcSonidoAmbiental", "mcShortTimeCheck", "mcNormalTimeCheck",
                              "mcLongTimeCheck", "mcAutoSave"})
         if (Clip* c = Child(menu, name)) {

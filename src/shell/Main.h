@@ -70,8 +70,9 @@ public:
     // The caller's file and line fill in at each call site (both compilers take these builtins).
     static void Log(const Value& text, bool withDate = false, bool skipRepeat = false,
                     const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
+    static Thing eval(Clip* base, const Value& path) { return PathEval::eval(base, path); }
     // The third argument of the scripts' form is not used.
-    static Thing eval(Clip* base, const Value& path, const Value& = Value()) { return PathEval::eval(base, path); }
+    static Thing eval(Clip* base, const Value& path, const Value&) { return PathEval::eval(base, path); }
     static void getURL(const std::string& url, const std::string& window = "_blank");
     static bool isLocal() { return false; }
     // Shows the frame labelled with the current language, else "English" (three log lines).
@@ -92,9 +93,9 @@ public:
     static bool OnPreloaderFrame();
 
     // Forwarders of the engine for the room scripts and the root's tables.
-    static Item* AddItem(ClipOrName clip, const std::string& id, const std::string& letter,
+    static Item* AddItem(const ClipOrName& clip, const std::string& id, const std::string& letter,
                          const std::optional<std::string>& info = std::nullopt) {
-        return Engine::AddItem(std::move(clip), id, letter, info);
+        return Engine::AddItem(clip, id, letter, info);
     }
     static Scene* AddScene(const std::string& id, Clip* clip, const std::string& sound) {
         return Engine::AddScene(id, clip, sound);

@@ -77,7 +77,7 @@ Friend::Friend(const std::string& name, const std::string& label, const std::str
     }
     if (t->Type == "EVENT") {
         t->Waiting = false;
-        if (t->SubType == "TIMER") t->TimerState = "S";
+        if (t->SubType == "TIMER") t->TimerState = 'S';
         if (::wag::Scene* s = e.curScene) {
             s->EventTasks.Add(t);
             s->nEventTasks = s->EventTasks.count();

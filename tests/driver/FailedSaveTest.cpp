@@ -2,8 +2,9 @@
 // file goes, a slot folder that takes no writes, a full disk (the storage's fault hook failing
 // every write). The menu comes back with its buttons working, its saving notice says in the
 // player's language that the save failed, the saved game from before is as it was, and play goes
-// on; once the fault is gone the next save is written. And a data folder that cannot be made:
-// nothing offers a save, and quit closes the game.
+// on; once the fault is gone the next save is written. A change of the options whose write of
+// the settings fails leaves the settings file from before as it was. And a data folder that
+// cannot be made: nothing offers a save, and quit closes the game.
 #include "DriverFixture.h"
 
 #include <cairo.h>
@@ -21,6 +22,7 @@
 
 #include "engine/Engine.h"
 #include "fixtures/ScratchFolder.h"
+#include "persistence/FileCodec.h"
 #include "persistence/SlotContainer.h"
 #include "persistence/StorageFolders.h"
 #include "platform/Clip.h"
@@ -190,6 +192,33 @@ TEST_F(FailedSaveTest, TheMenuComesBackSaysSoKeepsTheOldSaveAndPlayGoesOn) {
         Clip* saving = Menu()->getChildByName("mcSaving");
         EXPECT_NE(saving->getChildByName("txtTexto")->textField()->text, c.notice);
         EXPECT_EQ(More("load\nexpect character mcWagbert\n"), "");
+    }
+}
+
+// A switch of the options whose write of the settings fails, at each step of the write: the
+// settings file from before is left as it was, the choice holds for this run, and the next
+// change once the fault is gone writes both.
+TEST_F(FailedSaveTest, AFailedWriteOfTheSettingsKeepsTheFileFromBefore) {
+    using Step = FolderStorage::WriteStep;
+    for (Step step : {Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        const fs::path settings = data.path() / "data" / DEFAULT_SAVE_FOLDER / "settings.txt";
+        fs::create_directories(settings.parent_path());
+        std::ofstream(settings, std::ios::binary | std::ios::trunc) << FileCodec::EncodeFile("English;1;true;true;true;1");
+        ScriptRun r = Run("lang English\nnew-game\n", "game");
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string before = Bytes(settings);
+        ASSERT_EQ(FileCodec::DecodeFile(before), std::optional<std::string>("English;1;true;true;true;1"));
+        ASSERT_EQ(More("click 614 26\nwait 10\n"), "");
+        ASSERT_TRUE(Menu()->visible);
+        Storage().setFaultHook([step](Step s) { return s == step; });
+        EXPECT_EQ(ClickMenu("mcEfectoSonido"), "");
+        EXPECT_EQ(Bytes(settings), before) << "the settings from before are as they were";
+        EXPECT_FALSE(Engine::S().SoundOn) << "the choice holds for this run";
+        EXPECT_EQ(Menu()->getChildByName("mcEfectoSonido")->currentFrame(), 1);
+        Storage().setFaultHook(nullptr);
+        EXPECT_EQ(ClickMenu("mcAutoSave"), "");
+        EXPECT_EQ(FileCodec::DecodeFile(Bytes(settings)), std::optional<std::string>("English;1;true;false;false;1"));
     }
 }
 

@@ -1,7 +1,11 @@
 // The pointer's shape through the program, at the points where the window test reads it back
 // from the X server: the hand over what the player can click (the menu's buttons, the
-// skip-intro button, an item's target, a filled inventory box), the arrow elsewhere.
+// skip-intro button, an item's target, a filled inventory box, every control of the pause menu and
+// of its how-to-play panel), the arrow elsewhere, and so again once the menu has closed.
 #include "DriverFixture.h"
+
+#include <cmath>
+#include <string>
 
 #include "engine/Engine.h"
 #include "platform/Clip.h"
@@ -39,16 +43,41 @@ TEST_F(PointerShapeTest, TheHandOverWhatCanBeClickedAndTheArrowElsewhere) {
     ASSERT_EQ(More("click AUX_HALL\nidle\nexpect inventory LANKO_INV\n"), "");
     EXPECT_EQ(At(28, 24), Cursor::Hand) << "the companion's box";
     EXPECT_EQ(At(540, 330), Cursor::Arrow) << "the floor";
-    // The pause menu's buttons and switches.
+    // Every control the pause menu shows in play, the how-to-play button among them (its label
+    // lies over it and takes no pointer); its background has the arrow.
     ASSERT_EQ(More("click 614 26\nwait 10\n"), "");
     Clip* menu = Root("mcExit");
     ASSERT_TRUE(menu && menu->visible);
-    for (const char* name : {"mcContinue", "mcSave"}) {
-        Clip* button = menu->getChildByName(name);
-        ASSERT_TRUE(button) << name;
-        const Rect r = button->getBounds(nullptr);
-        EXPECT_EQ(At(r.x + r.width / 2, r.y + r.height / 2), Cursor::Hand) << name;
+    const auto centre = [](Clip* c) {
+        const Rect r = c->getBounds(nullptr);
+        return Point{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    for (const char* name : {"mcContinue", "mcSave", "mcSaveExit", "mcExit", "btnMainComoJugar", "mcEfectoSonido",
+                             "mcSonidoAmbiental", "mcShortTimeCheck", "mcNormalTimeCheck", "mcLongTimeCheck",
+                             "mcAutoSave"}) {
+        Clip* control = menu->getChildByName(name);
+        ASSERT_TRUE(control && control->visible) << name;
+        const Point p = centre(control);
+        EXPECT_EQ(At(p.x, p.y), Cursor::Hand) << name;
     }
+    EXPECT_EQ(At(40, 330), Cursor::Arrow) << "the pause menu's background";
+    // The how-to-play panel's close button, then the room again once the menu has closed.
+    const auto click = [](Point p) {
+        return "click " + std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)) + "\n";
+    };
+    const Point howTo = centre(menu->getChildByName("btnMainComoJugar"));
+    ASSERT_EQ(More(click(howTo) + "wait 2\n"), "");
+    Clip* panel = menu->getChildByName("mcInstrucciones2");
+    ASSERT_TRUE(panel && panel->visible);
+    const Point close = centre(panel->getChildByName("mcBotonCerrar"));
+    EXPECT_EQ(At(close.x, close.y), Cursor::Hand) << "the how-to-play panel's close button";
+    ASSERT_EQ(More(click(close) + "wait 2\n"), "");
+    ASSERT_FALSE(panel->visible);
+    const Point resume = centre(menu->getChildByName("mcContinue"));
+    ASSERT_EQ(More(click(resume) + "wait 5\n"), "");
+    ASSERT_FALSE(menu->visible);
+    EXPECT_EQ(At(115, 182), Cursor::Hand) << "the front door's target after the menu closed";
+    EXPECT_EQ(At(540, 330), Cursor::Arrow) << "the floor after the menu closed";
 }
 
 }  // namespace

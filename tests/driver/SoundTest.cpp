@@ -130,19 +130,29 @@ TEST_F(SoundTest, WhatIsHeardFollowsTheMusicAndEffectsSwitches) {
             return it == heard.end() ? -1.0 : it->second;  // -1: never played
         };
         EXPECT_GT(level("detect_audio"), 0) << "the start-up check is heard whatever the switches";
-        if (c.music) EXPECT_GT(level("fondo_suspenso"), 0) << "the menu music";
-        // The effects switch silences effects only: the rooms' music is the music switch's.
-        if (c.music) EXPECT_GT(level("fondo_halloween"), 0) << "the rooms' music";
-        for (const char* music : {"fondo_suspenso", "fondo_halloween"})
-            if (!c.music) EXPECT_EQ(level(music), -1) << music << " is not even started";
+        if (c.music) {
+            EXPECT_GT(level("fondo_suspenso"), 0) << "the menu music";
+            // The effects switch silences effects only: the rooms' music is the music switch's.
+            EXPECT_GT(level("fondo_halloween"), 0) << "the rooms' music";
+        } else {
+            for (const char* music : {"fondo_suspenso", "fondo_halloween"})
+                EXPECT_EQ(level(music), -1) << music << " is not even started";
+        }
         for (const char* effect : {"cartoon_sorpresa", "Pierde"}) {
             EXPECT_GE(level(effect), 0) << effect << " plays, so that its end comes";
-            if (c.effects) EXPECT_GT(level(effect), 0) << effect;
-            else EXPECT_EQ(level(effect), 0) << effect;
+            if (c.effects) {
+                EXPECT_GT(level(effect), 0) << effect;
+            } else {
+                EXPECT_EQ(level(effect), 0) << effect;
+            }
         }
-        if (!c.music && !c.effects)
-            for (const auto& [name, loudest] : heard)
-                if (name != "detect_audio") EXPECT_EQ(loudest, 0) << name;
+        if (!c.music && !c.effects) {
+            for (const auto& [name, loudest] : heard) {
+                if (name != "detect_audio") {
+                    EXPECT_EQ(loudest, 0) << name;
+                }
+            }
+        }
     }
 }
 

@@ -228,7 +228,7 @@ TEST_F(ItemLookup, TargetAndDraggedItemAreTheAskingFlowsItems) {
 
 TEST_F(ItemLookup, IndexKeepsNumbersPastFourDigitsAndItemsAddedLaterStayOut) {
     // The item numbers of a large world are kept whole.
-    for (int n = 0; n < 10010; ++n) Main::AddItem(nullptr, "X" + std::to_string(n), "V");
+    for (int n = 0; n < 10010; ++n) Main::AddItem(nullptr, 'X' + std::to_string(n), "V");
     Engine::BuildItemIndex();
     EXPECT_EQ(Engine::FindItemIndex("X10005"), E().Items.count() - 4);
     Main::AddItem(nullptr, "LATE", "V");

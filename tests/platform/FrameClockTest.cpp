@@ -378,7 +378,9 @@ TEST_F(FrameClockTest, AClipThatPlaysMovesOneFrameAStepWhereverItIs) {
             stage.step();
             EXPECT_EQ(anim->currentFrame(), (from - 1 + s) % 5 + 1) << "step " << s;
         }
-        if (c.scripted) EXPECT_EQ(takeLog().size(), 3u);
+        if (c.scripted) {
+            EXPECT_EQ(takeLog().size(), 3u);
+        }
         // Stopped, it stays, and plays again when told.
         anim->stop();
         stage.step();

@@ -140,7 +140,9 @@ TEST(Graphics, HitTestsFollowEveryEdit) {
         ASSERT_TRUE(g.hitTest({5, 5}));
         Graphics before = g;
         c.edit(g);
-        if (c.nowInside.x >= 0) EXPECT_TRUE(g.hitTest(c.nowInside));
+        if (c.nowInside.x >= 0) {
+            EXPECT_TRUE(g.hitTest(c.nowInside));
+        }
         EXPECT_FALSE(g.hitTest(c.nowOutside));
         EXPECT_TRUE(before.hitTest({5, 5}));
         EXPECT_FALSE(before.hitTest({55, 55}));
@@ -258,7 +260,7 @@ TEST(Symbols, LibraryKeepsAddressesAndLinksItsSymbols) {
     const SymbolDef* first = &lib.add(a);
     for (int i = 0; i < 100; ++i) {
         SymbolDef s;
-        s.name = "S" + std::to_string(i);
+        s.name = 'S' + std::to_string(i);
         lib.add(s);
     }
     EXPECT_EQ(lib.find("A"), first);

@@ -101,7 +101,7 @@ TEST(Tree, NameLookupsOfALongListFollowEveryChange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         ClipPtr list = Clip::create("list");
-        for (int i = 0; i < 12; ++i) list->addChild(Clip::create("k" + std::to_string(i)));
+        for (int i = 0; i < 12; ++i) list->addChild(Clip::create('k' + std::to_string(i)));
         for (const char* n : {"late", "k3", "k5", "k7", "k2", "missing"}) list->getChildByName(n);  // remembered
         c.apply(*list);
         Clip* expected = nullptr;
@@ -109,15 +109,16 @@ TEST(Tree, NameLookupsOfALongListFollowEveryChange) {
             if (list->getChildAt(i)->name == c.asked) expected = list->getChildAt(i);
         EXPECT_EQ(list->getChildByName(c.asked), expected);
         EXPECT_EQ(expected != nullptr, std::string(c.firstOfThatName) != "");
-        if (std::string f = c.firstOfThatName; f.find('@') != std::string::npos)
+        if (std::string f = c.firstOfThatName; f.find('@') != std::string::npos) {
             EXPECT_EQ(list->getChildIndex(expected), std::stoi(f.substr(f.find('@') + 1)));
+        }
         EXPECT_EQ(list->getChildByName("missing"), nullptr);
     }
     // More names than a list keeps answers for: the oldest give way, none is answered wrong.
     ClipPtr list = Clip::create("list");
-    for (int i = 0; i < 30; ++i) list->addChild(Clip::create("k" + std::to_string(i)));
+    for (int i = 0; i < 30; ++i) list->addChild(Clip::create('k' + std::to_string(i)));
     for (int round = 0; round < 3; ++round)
-        for (int i = 29; i >= 0; --i) ASSERT_EQ(list->getChildByName("k" + std::to_string(i)), list->getChildAt(i));
+        for (int i = 29; i >= 0; --i) ASSERT_EQ(list->getChildByName('k' + std::to_string(i)), list->getChildAt(i));
 }
 
 TEST(Tree, StageIsFoundThroughTheTopClip) {

@@ -38,7 +38,9 @@ TEST_P(BrokenDocumentTest, IsRefusedWithOneLineNamingFileSymbolAndField) {
     TempFolder dir;
     for (const auto& [name, text] : c.files) dir.write(name, text);
     SymbolLibrary library;
-    library.add(SymbolDef{.name = "Old"});
+    SymbolDef old;
+    old.name = "Old";
+    library.add(old);
     ContentDocument d;
     EXPECT_FALSE(d.load(dir.path(), library)) << c.what;
     const std::string& msg = d.error();

@@ -34,7 +34,7 @@ TEST_F(HeadlessRunnerTest, EachActionIsDeliveredOnTheFrameItSteps) {
     auto record = [&](const char* what) {
         return [&seen, &runner, what](Event& e) {
             seen.push_back(std::to_string(runner.stage().frameCount()) + " " + what +
-                           (e.keyCode ? " " + std::to_string(e.keyCode) : ""));
+                           (e.keyCode ? ' ' + std::to_string(e.keyCode) : ""));
         };
     };
     top.addEventListener(EventType::MouseDown, record("down"));

@@ -108,7 +108,7 @@ TEST_F(Kinds, SetRandomStoresOneToN) {
         FlowHooks::random = &random;
         Task t("R", "VARIABLE", "SET_RANDOM", Value(""), flow, "");
         t.VariableName = "DADO";
-        t.VariableValue = "6";
+        t.VariableValue = '6';
         t.Perform();
         EXPECT_EQ(Var("DADO"), r.stored) << r.draw;
     }

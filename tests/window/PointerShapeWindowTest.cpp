@@ -1,6 +1,7 @@
 // The game in its window shows the hand where the player can click and the arrow elsewhere, as
 // the X server shows it: a menu button, the skip-intro button (in both parts of the opening), an
-// item's target and a filled inventory box; the floor and the menu's background have the arrow.
+// item's target, a filled inventory box and the pause menu's buttons; the floor and the menu's
+// background have the arrow, and the room has its shapes again once the pause menu has closed.
 // Each step waits for the screen it means, told by a few pixels of it, before it hovers or
 // clicks; and a press on a menu button has its answer on screen at once.
 #include <gtest/gtest.h>
@@ -126,6 +127,15 @@ TEST(PointerShapeWindow, TheHandOverWhatCanBeClickedAndTheArrowOverTheFloor) {
     }
     EXPECT_EQ(box, "hand") << "the companion's inventory box";
     EXPECT_EQ(game.cursorAt(540, 330, "arrow"), "arrow") << "the hall's floor";
+    // The pause menu: its how-to-play button as its other buttons; once the menu has closed, the
+    // room's hand and arrow again.
+    ASSERT_TRUE(game.click(614, 26));
+    EXPECT_EQ(game.cursorAt(170, 80, "hand"), "hand") << "the pause menu's continue button";
+    EXPECT_EQ(game.cursorAt(40, 330, "arrow"), "arrow") << "the pause menu's background";
+    EXPECT_EQ(game.cursorAt(170, 280, "hand"), "hand") << "the pause menu's how-to-play button";
+    ASSERT_TRUE(game.click(170, 80));
+    EXPECT_EQ(game.cursorAt(115, 182, "hand"), "hand") << "the front door once the menu has closed";
+    EXPECT_EQ(game.cursorAt(540, 330, "arrow"), "arrow") << "the floor once the menu has closed";
     game.requestClose();
     EXPECT_EQ(game.waitExit(), std::optional<int>(0));
 }

@@ -171,7 +171,7 @@ void Task::DisableEventTask() {
 void Task::ResetTimer() {
     TimerCounter = TimerStart;
     TimerFrameCounter = 0;
-    TimerState = "S";
+    TimerState = 'S';
 }
 
 void Task::StartTimer() {
@@ -191,21 +191,21 @@ void Task::StartTimer() {
         c->visible = true;
         ShowTimerText(*this);
     }
-    TimerState = "E";
+    TimerState = 'E';
 }
 
 void Task::PauseTimer() {
-    TimerState = "P";
+    TimerState = 'P';
     if (FlowHooks::IsLocalRun()) {
         ShowTimerButtons(Engine::S().btnAlcanzarVisible, false, true);
         Engine::S().TimerTask = this;
     }
 }
 
-void Task::ResumeTimer() { TimerState = "E"; }
+void Task::ResumeTimer() { TimerState = 'E'; }
 
 void Task::StopTimer() {
-    TimerState = "S";
+    TimerState = 'S';
     if (Clip* c = mcTimer.get()) {
         c->visible = false;
         if (c->alpha < 1) {
