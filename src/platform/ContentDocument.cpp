@@ -87,13 +87,16 @@ public:
     Obj(const JsonNode& j, const Path& path, const Context& ctx, std::initializer_list<std::string_view> known)
         : j_(j), path_(path), ctx_(ctx) {
         if (!j.isObject()) ctx.fail(path_.str(), "must be an object, not " + typeName(j));
+        knownCount_ = known.size() <= kMostKnown ? known.size() : 0;
+        for (size_t i = 0; i < knownCount_; ++i) known_[i] = known.begin()[i];
         for (const JsonNode& member : j) {
             std::string_view key = member.key();
             if (key == "comment") continue;  // free text for authors, anywhere
-            if (std::none_of(known.begin(), known.end(), [&](std::string_view k) {
-                    return k.size() == key.size() && k[0] == key[0] && k == key;
-                }))
-                ctx.fail(field(key), "unknown field");
+            auto it = std::find_if(known.begin(), known.end(), [&](std::string_view k) {
+                return k.size() == key.size() && k[0] == key[0] && k == key;
+            });
+            if (it == known.end()) ctx.fail(field(key), "unknown field");
+            if (knownCount_) members_[it - known.begin()] = &member;
         }
     }
 
@@ -103,7 +106,13 @@ public:
     [[noreturn]] void fail(std::string_view key, const std::string& reason) const {
         ctx_.fail(field(key), reason);
     }
-    const JsonNode* get(std::string_view key) const { return j_.find(key); }
+    const JsonNode* get(std::string_view key) const {
+        // The readers ask by the very texts they list as known, so the member found for each
+        // while checking is at hand; any other text is looked up.
+        for (size_t i = 0; i < knownCount_; ++i)
+            if (known_[i].data() == key.data() && known_[i].size() == key.size()) return members_[i];
+        return j_.find(key);
+    }
     bool has(std::string_view key) const { return get(key) != nullptr; }
 
     std::optional<double> optNumber(std::string_view key) const {
@@ -217,6 +226,10 @@ private:
     const JsonNode& j_;
     Path path_;
     const Context& ctx_;
+    static constexpr size_t kMostKnown = 12;
+    size_t knownCount_ = 0;
+    std::array<std::string_view, kMostKnown> known_{};
+    std::array<const JsonNode*, kMostKnown> members_{};  // by known field; null when absent
 };
 
 std::string indexed(const std::string& listField, size_t i) { return listField + "[" + std::to_string(i) + "]"; }
