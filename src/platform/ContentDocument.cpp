@@ -533,8 +533,17 @@ SymbolDef readSymbol(const JsonNode& j, const Path& path, Context& ctx) {
     const JsonNode& shapes = o.list("shapes");
     const Path shapesPath = o.at("shapes");
     s.shapes.reserve(shapes.size());
-    for (size_t i = 0; i < shapes.size(); ++i)
-        s.shapes.push_back(readShape(shapes[i], shapesPath.item(i), ctx, s.totalFrames));
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        ShapeSpan span = readShape(shapes[i], shapesPath.item(i), ctx, s.totalFrames);
+        // Neighbouring shapes of the same frames always show together, one after the other: they
+        // are kept as one drawing, the very commands that a frame's merge would make of them, so
+        // that their frames share one drawing instead of each making its own.
+        ShapeSpan* last = s.shapes.empty() ? nullptr : &s.shapes.back();
+        if (last && last->firstFrame == span.firstFrame && last->lastFrame == span.lastFrame)
+            last->graphics.append(span.graphics);
+        else
+            s.shapes.push_back(std::move(span));
+    }
 
     const JsonNode& children = o.list("children");
     const Path childrenPath = o.at("children");

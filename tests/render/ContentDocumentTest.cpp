@@ -368,6 +368,53 @@ TEST_F(LoadedTreeTest, ShapesShowOnTheirFramesOnly) {
     EXPECT_GT(def.shapesAt(4)->bounds().width, 10);
 }
 
+// A frame draws the shapes on it one after the other in the document's order, whatever shapes
+// share its frames: neighbours of the same frames, and one of the same frames past another.
+TEST(ContentDocumentTest, AFrameDrawsItsShapesInTheDocumentsOrder) {
+    struct Shape {
+        const char* json;
+        int first, last;
+    };
+    const Shape shapes[] = {
+        {R"("rect": [0, 0, 10, 10], "fill": "#ff0000")", 1, 3},
+        {R"("ellipse": [2, 2, 6, 6], "fill": "#00ff00", "fillAlpha": 0.5)", 1, 3},
+        {R"("line": [[0, 0], [9, 9]], "outline": "#0000ff")", 2, 2},
+        {R"("polygon": [[0, 0], [5, 0], [5, 5]], "outline": 255, "outlineWidth": 3)", 1, 3},
+        {R"("rect": [1, 1, 2, 2], "fill": 0, "radius": 1)", 3, 3},
+    };
+    std::string list, alone;
+    for (size_t i = 0; i < std::size(shapes); ++i) {
+        const Shape& sh = shapes[i];
+        list += std::string(i ? ", " : "") + "{" + sh.json + ", \"frames\": [" + std::to_string(sh.first) + ", " +
+                std::to_string(sh.last) + "]}";
+        alone += R"(, {"name": "S)" + std::to_string(i) + R"(", "shapes": [{)" + sh.json + "}]}";
+    }
+    SymbolLibrary library;
+    ContentDocument d;
+    ASSERT_TRUE(d.loadSources({{"a.json", R"({"root": "R", "symbols": [{"name": "R", "frames": 3, "shapes": [)" + list +
+                                              "]}" + alone + "]}"}},
+                              library))
+        << d.error();
+    const SymbolDef& def = *library.find("R");
+    for (int frame = 1; frame <= 3; ++frame) {
+        Graphics expected;
+        for (size_t i = 0; i < std::size(shapes); ++i)
+            if (frame >= shapes[i].first && frame <= shapes[i].last)
+                expected.append(*library.find("S" + std::to_string(i))->shapesAt(1));
+        const Graphics* drawn = def.shapesAt(frame);
+        ASSERT_NE(drawn, nullptr) << frame;
+        const std::vector<DrawCommand>& want = expected.commands();
+        const std::vector<DrawCommand>& got = drawn->commands();
+        ASSERT_EQ(got.size(), want.size()) << "frame " << frame;
+        for (size_t k = 0; k < got.size(); ++k) {
+            const DrawCommand &a = got[k], &b = want[k];
+            EXPECT_TRUE(a.kind == b.kind && a.rgb == b.rgb && a.alpha == b.alpha && a.width == b.width && a.x == b.x &&
+                        a.y == b.y && a.cx == b.cx && a.cy == b.cy && a.w == b.w && a.h == b.h && a.r == b.r)
+                << "frame " << frame << ", command " << k;
+        }
+    }
+}
+
 TEST(ContentDocumentTest, TheTestDocumentLoads) {
     SymbolLibrary library;
     ContentDocument d;
