@@ -532,17 +532,24 @@ SymbolDef readSymbol(const JsonNode& j, const Path& path, Context& ctx) {
 
     const JsonNode& shapes = o.list("shapes");
     const Path shapesPath = o.at("shapes");
-    s.shapes.reserve(shapes.size());
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        ShapeSpan span = readShape(shapes[i], shapesPath.item(i), ctx, s.totalFrames);
-        // Neighbouring shapes of the same frames always show together, one after the other: they
-        // are kept as one drawing, the very commands that a frame's merge would make of them, so
-        // that their frames share one drawing instead of each making its own.
-        ShapeSpan* last = s.shapes.empty() ? nullptr : &s.shapes.back();
-        if (last && last->firstFrame == span.firstFrame && last->lastFrame == span.lastFrame)
-            last->graphics.append(span.graphics);
-        else
-            s.shapes.push_back(std::move(span));
+    std::vector<ShapeSpan> spans;
+    spans.reserve(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i) spans.push_back(readShape(shapes[i], shapesPath.item(i), ctx, s.totalFrames));
+    // Neighbouring shapes of the same frames always show together, one after the other: they are
+    // kept as one drawing, the very commands that a frame's merge would make of them, so that
+    // their frames share one drawing instead of each making its own.
+    for (size_t first = 0, end; first < spans.size(); first = end) {
+        size_t commands = spans[first].graphics.commands().size();
+        for (end = first + 1; end < spans.size() && spans[end].firstFrame == spans[first].firstFrame &&
+                              spans[end].lastFrame == spans[first].lastFrame;
+             ++end)
+            commands += 1 + spans[end].graphics.commands().size();  // the fill closed between them
+        ShapeSpan& kept = s.shapes.emplace_back(std::move(spans[first]));
+        if (end == first + 1) continue;
+        Graphics merged;
+        merged.reserve(commands);
+        for (size_t k = first; k < end; ++k) merged.append(k == first ? kept.graphics : spans[k].graphics);
+        kept.graphics = std::move(merged);
     }
 
     const JsonNode& children = o.list("children");
