@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"bad JSON", {{"a.json", "{\"root\": \"R\",\n  \"symbols\": [,]}"}}, "a.json", {"a.json:2:", "bad JSON"}},
         BrokenCase{"not UTF-8", {{"a.json", "{\"root\": \"\xff\"}"}}, "a.json", {"bad JSON"}},
+        BrokenCase{"empty file", {{"a.json", ""}}, "a.json", {"a.json:1:1: bad JSON"}},
         BrokenCase{"missing child symbol",
                    {{"a.json", doc(R"(, "children": [{"name": "mcX", "symbol": "Nope"}])")}},
                    "a.json",
