@@ -370,7 +370,8 @@ TEST_F(LoadedTreeTest, ShapesShowOnTheirFramesOnly) {
 }
 
 // A frame draws the shapes on it one after the other in the document's order, whatever shapes
-// share its frames: neighbours of the same frames, and one of the same frames past another.
+// share its frames: neighbours of the same frames, a neighbour that ends sooner, and one of the
+// same frames past another.
 TEST(ContentDocumentTest, AFrameDrawsItsShapesInTheDocumentsOrder) {
     struct Shape {
         const char* json;
@@ -379,6 +380,7 @@ TEST(ContentDocumentTest, AFrameDrawsItsShapesInTheDocumentsOrder) {
     const Shape shapes[] = {
         {R"("rect": [0, 0, 10, 10], "fill": "#ff0000")", 1, 3},
         {R"("ellipse": [2, 2, 6, 6], "fill": "#00ff00", "fillAlpha": 0.5)", 1, 3},
+        {R"("rect": [3, 3, 4, 4], "outline": "#808080")", 1, 2},
         {R"("line": [[0, 0], [9, 9]], "outline": "#0000ff")", 2, 2},
         {R"("polygon": [[0, 0], [5, 0], [5, 5]], "outline": 255, "outlineWidth": 3)", 1, 3},
         {R"("rect": [1, 1, 2, 2], "fill": 0, "radius": 1)", 3, 3},
