@@ -271,7 +271,6 @@ std::vector<Point> readPoints(const Obj& o, std::string_view key, size_t minCoun
     auto bad = [&] { o.fail(key, "must be a list of at least " + std::to_string(minCount) + " points [x, y]"); };
     if (!v || !v->isArray() || v->size() < minCount) bad();
     std::vector<Point> pts;
-    pts.reserve(v->size());
     for (const JsonNode& p : *v) {
         if (!p.isArray() || p.size() != 2 || !p[0].isNumber() || !p[1].isNumber()) bad();
         Point pt{p[0].number(), p[1].number()};
@@ -359,10 +358,6 @@ ShapeSpan readShape(const JsonNode& j, const Path& path, const Context& ctx, int
     ShapeSpan span;
     std::tie(span.firstFrame, span.lastFrame) = readSpan(o, totalFrames);
     Graphics& g = span.graphics;
-    // The style, the fill's start and end, and the outline: a point a command, and the closing
-    // line of a polygon.
-    const JsonNode& outline = *o.get(kindName);
-    g.reserve(3 + (kindName == "polygon" || kindName == "line" ? outline.size() + 1 : 1));
     // Each shape sets its own styles, so merged spans do not inherit a neighbour's outline.
     if (p.outline)
         g.lineStyle(p.outlineWidth, *p.outline, p.outlineAlpha);
@@ -493,7 +488,6 @@ SymbolDef readSymbol(const JsonNode& j, const Path& path, Context& ctx) {
     const Path scenesPath = o.at("scenes");
     int sceneFrames = 0;
     std::set<std::string> sceneNames;
-    s.scenes.reserve(scenes.size());
     for (size_t i = 0; i < scenes.size(); ++i) {
         Obj so(scenes[i], scenesPath.item(i), ctx, {"name", "frames"});
         TimelineScene sc;
@@ -514,7 +508,6 @@ SymbolDef readSymbol(const JsonNode& j, const Path& path, Context& ctx) {
 
     const JsonNode& labels = o.list("labels");
     const Path labelsPath = o.at("labels");
-    s.labels.reserve(labels.size());
     for (size_t i = 0; i < labels.size(); ++i) {
         Obj lo(labels[i], labelsPath.item(i), ctx, {"name", "frame"});
         FrameLabel l;
@@ -554,7 +547,6 @@ SymbolDef readSymbol(const JsonNode& j, const Path& path, Context& ctx) {
 
     const JsonNode& children = o.list("children");
     const Path childrenPath = o.at("children");
-    s.children.reserve(children.size());
     for (size_t i = 0; i < children.size(); ++i) {
         const Path cp = childrenPath.item(i);
         ChildPlacement c = readChild(children[i], cp, ctx, s.totalFrames);
@@ -574,7 +566,6 @@ SymbolDef readSymbol(const JsonNode& j, const Path& path, Context& ctx) {
     // Fields that every instance carries from its creation on: plain text, number or truth value.
     if (const JsonNode* fields = o.get("fields")) {
         if (!fields->isObject()) o.fail("fields", "must be an object, not " + typeName(*fields));
-        s.fields.reserve(fields->size());
         for (const JsonNode& v : *fields) {
             const std::string key(v.key());
             auto fp = [&] { return o.field("fields") + "." + key; };
@@ -712,7 +703,6 @@ void readFile(const SourceText& src, JsonTree& tree, FileResult& out) {
     FileSymbols& symbolsOut = out.symbols;
     const JsonNode& symbols = top.list("symbols");
     const Path symbolsPath = top.at("symbols");
-    symbolsOut.symbols.reserve(symbols.size());
     for (size_t i = 0; i < symbols.size(); ++i) {
         ctx.symbol.clear();
         symbolsOut.symbols.push_back(readSymbol(symbols[i], symbolsPath.item(i), ctx));
