@@ -2,6 +2,10 @@
 #include <iostream>
 #include <string_view>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "core/CommandLine.h"
 #include "core/HeadlessRunner.h"
 #include "core/WarningRoute.h"
@@ -16,6 +20,12 @@
 #endif
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // The start-up builds tens of megabytes of small records, some on helper threads: each heap
+    // grows by a few megabytes at a time rather than by the smallest step, which saves the
+    // system calls and the page faults that wait on them.
+    mallopt(M_TOP_PAD, 8 << 20);
+#endif
 #ifdef WAG_HAVE_TOOLS
     if (argc >= 2 && std::string_view(argv[1]) == "tools") return wag::runToolsCommand(argc - 2, argv + 2);
 #endif

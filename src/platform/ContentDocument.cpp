@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -12,6 +14,13 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <system_error>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace wag {
 
@@ -78,13 +87,16 @@ public:
     Obj(const JsonNode& j, const Path& path, const Context& ctx, std::initializer_list<std::string_view> known)
         : j_(j), path_(path), ctx_(ctx) {
         if (!j.isObject()) ctx.fail(path_.str(), "must be an object, not " + typeName(j));
+        knownCount_ = known.size() <= kMostKnown ? known.size() : 0;
+        for (size_t i = 0; i < knownCount_; ++i) known_[i] = known.begin()[i];
         for (const JsonNode& member : j) {
             std::string_view key = member.key();
             if (key == "comment") continue;  // free text for authors, anywhere
-            if (std::none_of(known.begin(), known.end(), [&](std::string_view k) {
-                    return k.size() == key.size() && k[0] == key[0] && k == key;
-                }))
-                ctx.fail(field(key), "unknown field");
+            auto it = std::find_if(known.begin(), known.end(), [&](std::string_view k) {
+                return k.size() == key.size() && k[0] == key[0] && k == key;
+            });
+            if (it == known.end()) ctx.fail(field(key), "unknown field");
+            if (knownCount_) members_[it - known.begin()] = &member;
         }
     }
 
@@ -94,7 +106,13 @@ public:
     [[noreturn]] void fail(std::string_view key, const std::string& reason) const {
         ctx_.fail(field(key), reason);
     }
-    const JsonNode* get(std::string_view key) const { return j_.find(key); }
+    const JsonNode* get(std::string_view key) const {
+        // The readers ask by the very texts they list as known, so the member found for each
+        // while checking is at hand; any other text is looked up.
+        for (size_t i = 0; i < knownCount_; ++i)
+            if (known_[i].data() == key.data() && known_[i].size() == key.size()) return members_[i];
+        return j_.find(key);
+    }
     bool has(std::string_view key) const { return get(key) != nullptr; }
 
     std::optional<double> optNumber(std::string_view key) const {
@@ -208,6 +226,10 @@ private:
     const JsonNode& j_;
     Path path_;
     const Context& ctx_;
+    static constexpr size_t kMostKnown = 12;
+    size_t knownCount_ = 0;
+    std::array<std::string_view, kMostKnown> known_{};
+    std::array<const JsonNode*, kMostKnown> members_{};  // by known field; null when absent
 };
 
 std::string indexed(const std::string& listField, size_t i) { return listField + "[" + std::to_string(i) + "]"; }
@@ -503,8 +525,25 @@ SymbolDef readSymbol(const JsonNode& j, const Path& path, Context& ctx) {
 
     const JsonNode& shapes = o.list("shapes");
     const Path shapesPath = o.at("shapes");
-    for (size_t i = 0; i < shapes.size(); ++i)
-        s.shapes.push_back(readShape(shapes[i], shapesPath.item(i), ctx, s.totalFrames));
+    std::vector<ShapeSpan> spans;
+    spans.reserve(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i) spans.push_back(readShape(shapes[i], shapesPath.item(i), ctx, s.totalFrames));
+    // Neighbouring shapes of the same frames always show together, one after the other: they are
+    // kept as one drawing, the very commands that a frame's merge would make of them, so that
+    // their frames share one drawing instead of each making its own.
+    for (size_t first = 0, end; first < spans.size(); first = end) {
+        size_t commands = spans[first].graphics.commands().size();
+        for (end = first + 1; end < spans.size() && spans[end].firstFrame == spans[first].firstFrame &&
+                              spans[end].lastFrame == spans[first].lastFrame;
+             ++end)
+            commands += 1 + spans[end].graphics.commands().size();  // the fill closed between them
+        ShapeSpan& kept = s.shapes.emplace_back(std::move(spans[first]));
+        if (end == first + 1) continue;
+        Graphics merged;
+        merged.reserve(commands);
+        for (size_t k = first; k < end; ++k) merged.append(k == first ? kept.graphics : spans[k].graphics);
+        kept.graphics = std::move(merged);
+    }
 
     const JsonNode& children = o.list("children");
     const Path childrenPath = o.at("children");
@@ -582,7 +621,7 @@ struct DocumentHeader {
     uint32_t background = 0xFFFFFF;
 };
 
-std::pair<int, int> lineAndColumn(const std::string& text, size_t byte) {
+std::pair<int, int> lineAndColumn(std::string_view text, size_t byte) {
     int line = 1, col = 1;
     for (size_t i = 0; i < text.size() && i + 1 < byte; ++i) {
         if (text[i] == '\n') {
@@ -595,10 +634,16 @@ std::pair<int, int> lineAndColumn(const std::string& text, size_t byte) {
     return {line, col};
 }
 
-void readWithTheGeneralParser(const ContentDocument::Source& src, JsonTree& tree) {
+// One file's text as the reader sees it: the fileName only names it in messages.
+struct SourceText {
+    const std::string& fileName;
+    std::string_view text;
+};
+
+void readWithTheGeneralParser(const SourceText& src, JsonTree& tree) {
     json doc;
     try {
-        doc = json::parse(src.text);
+        doc = json::parse(src.text.begin(), src.text.end());
     } catch (const json::parse_error& e) {
         auto [line, col] = lineAndColumn(src.text, e.byte);
         std::string reason = e.what();
@@ -613,40 +658,100 @@ void readWithTheGeneralParser(const ContentDocument::Source& src, JsonTree& tree
                         " lists and objects"};
 }
 
+// What one file sets of the document's header; whether another file set it already is checked
+// once the files are read, in their order.
+struct FileHeader {
+    std::optional<std::string> root;
+    bool hasStage = false;
+    DocumentHeader stage;  // its width, height, frame rate and background
+};
+
+// One file read on its own, or the first mistake in it. A file's reading checks the header
+// against the files before it at two points, so a mistake records which of them come first.
+struct FileResult {
+    FileSymbols symbols;
+    FileHeader header;
+    enum Gate { BeforeRootCheck, BeforeStageCheck, AfterStageCheck };
+    Gate errorAt = BeforeRootCheck;  // how far the reading got
+    std::optional<std::string> error;
+    std::exception_ptr failure;  // anything else that went wrong, passed on as it came
+};
+
 // `tree` is kept from file to file so that its memory is reused.
-FileSymbols readFile(const ContentDocument::Source& src, DocumentHeader& header, JsonTree& tree) {
+void readFile(const SourceText& src, JsonTree& tree, FileResult& out) {
     Context ctx{src.fileName, ""};
     // The fast strict reader first; the general parser for what it is not sure of, and for the
     // position and reason of a mistake.
     if (!tree.readStrict(src.text)) readWithTheGeneralParser(src, tree);
     const JsonNode& doc = tree.root();
     Obj top(doc, kTop, ctx, {"root", "stage", "symbols", "texts"});
-    if (auto root = top.optString("root")) {
-        if (!header.rootFile.empty())
-            top.fail("root", "the root is already named in " + header.rootFile);
-        if (root->empty()) top.fail("root", "is empty");
-        header.root = *root;
-        header.rootFile = src.fileName;
-    }
-    if (const JsonNode* st = top.get("stage")) {
-        if (!header.stageFile.empty()) top.fail("stage", "the stage is already set in " + header.stageFile);
+    auto root = top.optString("root");
+    out.errorAt = FileResult::BeforeStageCheck;
+    out.header.root = root;  // told before a mistake in it: the check across files comes first
+    if (root && root->empty()) top.fail("root", "is empty");
+    const JsonNode* st = top.get("stage");
+    out.errorAt = FileResult::AfterStageCheck;
+    out.header.hasStage = st != nullptr;
+    if (st) {
+        DocumentHeader& h = out.header.stage;
         Obj so(*st, top.at("stage"), ctx, {"width", "height", "frameRate", "background"});
-        header.width = so.number("width", header.width, 1, 10000);
-        header.height = so.number("height", header.height, 1, 10000);
-        header.frameRate = so.number("frameRate", header.frameRate, 1, 250);
-        header.background = so.optColour("background").value_or(header.background);
-        header.stageFile = src.fileName;
+        h.width = so.number("width", h.width, 1, 10000);
+        h.height = so.number("height", h.height, 1, 10000);
+        h.frameRate = so.number("frameRate", h.frameRate, 1, 250);
+        h.background = so.optColour("background").value_or(h.background);
     }
-    FileSymbols out{src.fileName, {}, {}};
+    FileSymbols& symbolsOut = out.symbols;
     const JsonNode& symbols = top.list("symbols");
     const Path symbolsPath = top.at("symbols");
     for (size_t i = 0; i < symbols.size(); ++i) {
         ctx.symbol.clear();
-        out.symbols.push_back(readSymbol(symbols[i], symbolsPath.item(i), ctx));
+        symbolsOut.symbols.push_back(readSymbol(symbols[i], symbolsPath.item(i), ctx));
     }
     ctx.symbol.clear();
-    if (const JsonNode* texts = top.get("texts")) out.texts = readTexts(*texts, ctx);
-    return out;
+    if (const JsonNode* texts = top.get("texts")) symbolsOut.texts = readTexts(*texts, ctx);
+}
+
+void readFileCaught(const SourceText& src, JsonTree& tree, FileResult& out) {
+    out.symbols.file = src.fileName;
+    try {
+        readFile(src, tree, out);
+    } catch (const LoadError& e) {
+        out.error = e.message;
+    } catch (const nlohmann::json::exception& e) {
+        // Every access is type-checked first; this is a last guard, never a crash.
+        out.error = src.fileName + ": " + e.what();
+    } catch (...) {
+        out.failure = std::current_exception();
+    }
+}
+
+// Reads the files on a few threads at once, the largest first: they are independent until
+// their headers and symbols meet, which the caller checks in file order.
+std::vector<FileResult> readFiles(const std::vector<SourceText>& sources) {
+    std::vector<FileResult> results(sources.size());
+    std::vector<size_t> order(sources.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return sources[a].text.size() > sources[b].text.size(); });
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        JsonTree tree;
+        for (size_t k; (k = next.fetch_add(1)) < order.size();) readFileCaught(sources[order[k]], tree, results[order[k]]);
+    };
+    constexpr unsigned kMostThreads = 4;
+    const size_t helpers = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads) - 1,
+                                            sources.size() > 0 ? sources.size() - 1 : 0);
+    std::vector<std::thread> pool;
+    for (size_t i = 0; i < helpers; ++i) {
+        try {
+            pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: the others share the files
+        }
+    }
+    work();
+    for (std::thread& t : pool) t.join();
+    return results;
 }
 
 // Checks that hold across files: unique names, known child symbols, no symbol inside itself.
@@ -735,18 +840,63 @@ bool ContentDocument::load(const fs::path& path, SymbolLibrary& library) {
     return load(std::vector<fs::path>{path}, library);
 }
 
+namespace {
+
+// A file's bytes mapped read-only where the system allows it: the document is megabytes, and
+// reading it into a string would first fill fresh memory and then copy into it.
+class FileText {
+public:
+    explicit FileText(const fs::path& file) : name_(file.string()) {
+        const int fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            readStream(file);
+            return;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                mapped_ = static_cast<const char*>(p);
+                size_ = static_cast<size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+        if (!mapped_) readStream(file);
+    }
+    FileText(const FileText&) = delete;
+    FileText& operator=(const FileText&) = delete;
+    ~FileText() {
+        if (mapped_) ::munmap(const_cast<char*>(mapped_), size_);
+    }
+
+    const std::string& name() const { return name_; }
+    std::string_view text() const { return mapped_ ? std::string_view(mapped_, size_) : std::string_view(owned_); }
+
+private:
+    // Empty files, pipes and whatever cannot be mapped: in one piece.
+    void readStream(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+        owned_.assign(size > 0 ? size_t(size) : 0, '\0');
+        if (size > 0) in.seekg(0).read(owned_.data(), size);
+        if (!in || size < 0) throw LoadError{name_ + ": cannot read the file"};
+    }
+    std::string name_;
+    const char* mapped_ = nullptr;
+    size_t size_ = 0;
+    std::string owned_;
+};
+
+}  // namespace
+
 bool ContentDocument::load(const std::vector<fs::path>& paths, SymbolLibrary& library) {
-    std::vector<Source> sources;
+    std::deque<FileText> files;  // every file is read before any is parsed
+    std::vector<SourceView> views;
     try {
         if (paths.empty()) throw LoadError{"no content document given"};
         for (const fs::path& file : expandPaths(paths)) {
-            // In one piece: the document is megabytes.
-            std::ifstream in(file, std::ios::binary | std::ios::ate);
-            const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-            std::string text(size > 0 ? size_t(size) : 0, '\0');
-            if (size > 0) in.seekg(0).read(text.data(), size);
-            if (!in || size < 0) throw LoadError{file.string() + ": cannot read the file"};
-            sources.push_back({file.string(), std::move(text)});
+            const FileText& f = files.emplace_back(file);
+            views.push_back({&f.name(), f.text()});
         }
     } catch (const LoadError& e) {
         error_ = e.message;
@@ -755,25 +905,58 @@ bool ContentDocument::load(const std::vector<fs::path>& paths, SymbolLibrary& li
         error_ = std::string("cannot read the content document: ") + e.what();
         return false;
     }
-    return loadSources(sources, library);
+    return loadViews(views, library);
 }
 
 bool ContentDocument::loadSources(const std::vector<Source>& sources, SymbolLibrary& library) {
+    std::vector<SourceView> views;
+    views.reserve(sources.size());
+    for (const Source& src : sources) views.push_back({&src.fileName, src.text});
+    return loadViews(views, library);
+}
+
+bool ContentDocument::loadViews(const std::vector<SourceView>& sources, SymbolLibrary& library) {
     error_.clear();
     try {
         if (sources.empty()) throw LoadError{"no content document given"};
+        std::vector<SourceText> fileTexts;
+        fileTexts.reserve(sources.size());
+        for (const SourceView& src : sources) fileTexts.push_back({*src.fileName, src.text});
+        std::vector<FileResult> results = readFiles(fileTexts);
+        // The files in order, as if each were read after the ones before it: the first mistake
+        // is the one told.
         DocumentHeader header;
         std::vector<FileSymbols> files;
-        JsonTree tree;
-        for (const Source& src : sources) {
-            try {
-                files.push_back(readFile(src, header, tree));
-            } catch (const nlohmann::json::exception& e) {
-                // Every access is type-checked first; this is a last guard, never a crash.
-                throw LoadError{src.fileName + ": " + e.what()};
+        files.reserve(results.size());
+        for (FileResult& r : results) {
+            auto stopAt = [&](FileResult::Gate gate) {
+                if (r.errorAt != gate) return;
+                if (r.failure) std::rethrow_exception(r.failure);
+                if (r.error) throw LoadError{*r.error};
+            };
+            const std::string& file = r.symbols.file;
+            stopAt(FileResult::BeforeRootCheck);
+            if (r.header.root && !header.rootFile.empty())
+                Context{file, ""}.fail("root", "the root is already named in " + header.rootFile);
+            stopAt(FileResult::BeforeStageCheck);
+            if (r.header.root) {
+                header.root = *r.header.root;
+                header.rootFile = file;
             }
+            if (r.header.hasStage && !header.stageFile.empty())
+                Context{file, ""}.fail("stage", "the stage is already set in " + header.stageFile);
+            stopAt(FileResult::AfterStageCheck);
+            if (r.header.hasStage) {
+                const DocumentHeader& st = r.header.stage;
+                header.width = st.width;
+                header.height = st.height;
+                header.frameRate = st.frameRate;
+                header.background = st.background;
+                header.stageFile = file;
+            }
+            files.push_back(std::move(r.symbols));
         }
-        checkDocument(files, header, library, sources.front().fileName);
+        checkDocument(files, header, library, *sources.front().fileName);
         TextTable merged;
         std::map<std::string, std::string> keyFile;  // "ROOM.KEY" -> the file that holds it
         for (const FileSymbols& f : files)

@@ -39,6 +39,11 @@ public:
     TextTable texts;
 
 private:
+    struct SourceView {
+        const std::string* fileName;
+        std::string_view text;
+    };
+    bool loadViews(const std::vector<SourceView>& sources, SymbolLibrary& library);
     std::string error_;
 };
 

@@ -45,6 +45,8 @@ public:
         commands_.clear();
         edited();
     }
+    // Room for that many more commands, for a drawing whose size is known before it is drawn.
+    void reserve(size_t more) { commands_.reserve(commands_.size() + more); }
     void beginFill(uint32_t rgb, double alpha = 1.0);
     void endFill();
     void lineStyle(double width, uint32_t rgb = 0, double alpha = 1.0);

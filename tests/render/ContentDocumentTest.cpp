@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"bad JSON", {{"a.json", "{\"root\": \"R\",\n  \"symbols\": [,]}"}}, "a.json", {"a.json:2:", "bad JSON"}},
         BrokenCase{"not UTF-8", {{"a.json", "{\"root\": \"\xff\"}"}}, "a.json", {"bad JSON"}},
+        BrokenCase{"empty file", {{"a.json", ""}}, "a.json", {"a.json:1:1: bad JSON"}},
         BrokenCase{"missing child symbol",
                    {{"a.json", doc(R"(, "children": [{"name": "mcX", "symbol": "Nope"}])")}},
                    "a.json",
@@ -152,6 +153,29 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"a number among the texts",
                    {{"a.json", doc("")}, {"t.json", R"({"texts": {"CUARTO_A": {"K": ["hola", 2]}}})"}}, "t.json",
                    {"texts.CUARTO_A.K[1]", "must be text"}},
+        // Files are told in name order, whichever is read first: a larger file is no sooner.
+        BrokenCase{"mistakes in two files",
+                   {{"a.json", doc(R"(, "labels": [{"name": "End", "frame": 3}])")},
+                    {"b.json", R"({"comment": ")" + std::string(100000, 'x') + R"(", "symbols": [{"frames": 2}]})"}},
+                   "a.json", {"labels[0].frame"}},
+        BrokenCase{"a mistake after bad JSON in a later file",
+                   {{"a.json", R"({"root": "R", "symbols": [{"name": "R", "x": 1}]})"}, {"b.json", "{,}"}}, "a.json",
+                   {"symbol \"R\"", "x: unknown field"}},
+        BrokenCase{"root named twice, the second empty", {{"a.json", doc("")}, {"b.json", R"({"root": ""})"}}, "b.json",
+                   {"root", "already named in", "a.json"}},
+        BrokenCase{"a wrong root after a stage set twice",
+                   {{"a.json", R"({"stage": {"width": 10}, "symbols": []})"},
+                    {"b.json", R"({"root": "R", "stage": {"width": 20}, "symbols": [{"name": "R"}]})"}},
+                   "b.json", {"stage", "already set in", "a.json"}},
+        BrokenCase{"stage set twice, the second out of range",
+                   {{"a.json", doc("")}, {"b.json", R"({"stage": {"width": 10}})"}, {"c.json", R"({"stage": {"width": 0}})"}},
+                   "c.json", {"stage", "already set in", "b.json"}},
+        BrokenCase{"a root named twice, the stage's mistake after it",
+                   {{"a.json", doc("")}, {"b.json", R"({"root": "P", "stage": {"width": 0}})"}}, "b.json",
+                   {"root", "already named in"}},
+        BrokenCase{"a stage out of range after its root",
+                   {{"a.json", R"({"symbols": [{"name": "R"}]})"}, {"b.json", R"({"root": "R", "stage": {"width": 0}})"}},
+                   "b.json", {"stage.width", "between 1 and 10000"}},
         BrokenCase{"one key in two files",
                    {{"a.json", doc("")}, {"t.json", R"({"texts": {"CUARTO_A": {"K": ["a"]}}})"},
                     {"u.json", R"({"texts": {"CUARTO_A": {"K": ["b"]}}})"}},
@@ -345,6 +369,55 @@ TEST_F(LoadedTreeTest, ShapesShowOnTheirFramesOnly) {
     ASSERT_NE(def.shapesAt(4), nullptr);
     EXPECT_FALSE(def.shapesAt(4)->hitTest({5, 5}));
     EXPECT_GT(def.shapesAt(4)->bounds().width, 10);
+}
+
+// A frame draws the shapes on it one after the other in the document's order, whatever shapes
+// share its frames: neighbours of the same frames, a neighbour that ends sooner, and one of the
+// same frames past another.
+TEST(ContentDocumentTest, AFrameDrawsItsShapesInTheDocumentsOrder) {
+    struct Shape {
+        const char* json;
+        int first, last;
+    };
+    const Shape shapes[] = {
+        {R"("rect": [0, 0, 10, 10], "fill": "#ff0000")", 1, 3},
+        {R"("ellipse": [2, 2, 6, 6], "fill": "#00ff00", "fillAlpha": 0.5)", 1, 3},
+        {R"("rect": [3, 3, 4, 4], "outline": "#808080")", 1, 2},
+        {R"("line": [[0, 0], [9, 9]], "outline": "#0000ff")", 2, 2},
+        {R"("polygon": [[0, 0], [5, 0], [5, 5]], "outline": 255, "outlineWidth": 3)", 1, 3},
+        {R"("rect": [1, 1, 2, 2], "fill": 0, "radius": 1)", 3, 3},
+    };
+    std::string list, alone;
+    for (size_t i = 0; i < std::size(shapes); ++i) {
+        const Shape& sh = shapes[i];
+        list += std::string(i ? ", " : "") + "{" + sh.json + ", \"frames\": [" + std::to_string(sh.first) + ", " +
+                std::to_string(sh.last) + "]}";
+        alone += R"(, {"name": "S)" + std::to_string(i) + R"(", "shapes": [{)" + sh.json + "}]}";
+    }
+    SymbolLibrary library;
+    ContentDocument d;
+    ASSERT_TRUE(d.loadSources({{"a.json", R"({"root": "R", "symbols": [{"name": "R", "frames": 3, "shapes": [)" + list +
+                                              "]}" + alone + "]}"}},
+                              library))
+        << d.error();
+    const SymbolDef& def = *library.find("R");
+    for (int frame = 1; frame <= 3; ++frame) {
+        Graphics expected;
+        for (size_t i = 0; i < std::size(shapes); ++i)
+            if (frame >= shapes[i].first && frame <= shapes[i].last)
+                expected.append(*library.find("S" + std::to_string(i))->shapesAt(1));
+        const Graphics* drawn = def.shapesAt(frame);
+        ASSERT_NE(drawn, nullptr) << frame;
+        const std::vector<DrawCommand>& want = expected.commands();
+        const std::vector<DrawCommand>& got = drawn->commands();
+        ASSERT_EQ(got.size(), want.size()) << "frame " << frame;
+        for (size_t k = 0; k < got.size(); ++k) {
+            const DrawCommand &a = got[k], &b = want[k];
+            EXPECT_TRUE(a.kind == b.kind && a.rgb == b.rgb && a.alpha == b.alpha && a.width == b.width && a.x == b.x &&
+                        a.y == b.y && a.cx == b.cx && a.cy == b.cy && a.w == b.w && a.h == b.h && a.r == b.r)
+                << "frame " << frame << ", command " << k;
+        }
+    }
 }
 
 TEST(ContentDocumentTest, TheTestDocumentLoads) {
