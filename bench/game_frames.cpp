@@ -69,10 +69,11 @@ const Place kShip{"mcLanko", "CUARTO_PIRATA", kRoomBudget};
 const Place kKitchen{"mcLanko", "CUARTO_COCINA", kRoomBudget};
 const Place kGarden{"mcWagbert", "CUARTO_ZOMBIE", kRoomBudget};
 
-// The thread's processor time, not the wall clock: the machine that runs these is shared.
+// The process's processor time, not the wall clock: the machine that runs these is shared. All
+// threads count: the content is read on a few at once.
 double cpuSeconds() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
@@ -204,15 +205,16 @@ void BM_HallAtRest(benchmark::State& state, bool cold) {
 BENCHMARK_CAPTURE(BM_HallAtRest, warm, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HallAtRest, cold, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-#define WAG_PLACES(BM)                                                     \
+// The menu and the three busiest rooms.
+#define WAG_BUSY_PLACES(BM)                                                \
     BENCHMARK_CAPTURE(BM, main_menu, kMenu)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(BM, pirate_ship, kShip)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(BM, kitchen, kKitchen)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(BM, zombie_garden, kGarden)->Unit(benchmark::kMicrosecond)
-WAG_PLACES(BM_Step);
-WAG_PLACES(BM_RenderUnchanged);
-WAG_PLACES(BM_Signature);
-WAG_PLACES(BM_RenderFirst);
+WAG_BUSY_PLACES(BM_Step);
+WAG_BUSY_PLACES(BM_RenderUnchanged);
+WAG_BUSY_PLACES(BM_Signature);
+WAG_BUSY_PLACES(BM_RenderFirst);
 WAG_PLACES_WITH(BM_SignatureCold, ->UseManualTime()->Iterations(200));
 
 // The whole game from a new game to its end, in English, as the route test plays it (the start of

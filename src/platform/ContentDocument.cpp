@@ -17,10 +17,6 @@
 #include <system_error>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace wag {
 
@@ -842,49 +838,26 @@ bool ContentDocument::load(const fs::path& path, SymbolLibrary& library) {
 
 namespace {
 
-// A file's bytes mapped read-only where the system allows it: the document is megabytes, and
-// reading it into a string would first fill fresh memory and then copy into it.
+// A file's text, read whole before any file is parsed. Not mapped: a file cut short while the
+// game reads it must give a clear message, not end the program with a bus error.
 class FileText {
 public:
     explicit FileText(const fs::path& file) : name_(file.string()) {
-        const int fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            readStream(file);
-            return;
-        }
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-            void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (p != MAP_FAILED) {
-                mapped_ = static_cast<const char*>(p);
-                size_ = static_cast<size_t>(st.st_size);
-            }
-        }
-        ::close(fd);
-        if (!mapped_) readStream(file);
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+        text_.assign(size > 0 ? size_t(size) : 0, '\0');
+        if (size > 0) in.seekg(0).read(text_.data(), size);
+        if (!in || size < 0) throw LoadError{name_ + ": cannot read the file"};
     }
     FileText(const FileText&) = delete;
     FileText& operator=(const FileText&) = delete;
-    ~FileText() {
-        if (mapped_) ::munmap(const_cast<char*>(mapped_), size_);
-    }
 
     const std::string& name() const { return name_; }
-    std::string_view text() const { return mapped_ ? std::string_view(mapped_, size_) : std::string_view(owned_); }
+    std::string_view text() const { return text_; }
 
 private:
-    // Empty files, pipes and whatever cannot be mapped: in one piece.
-    void readStream(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-        owned_.assign(size > 0 ? size_t(size) : 0, '\0');
-        if (size > 0) in.seekg(0).read(owned_.data(), size);
-        if (!in || size < 0) throw LoadError{name_ + ": cannot read the file"};
-    }
     std::string name_;
-    const char* mapped_ = nullptr;
-    size_t size_ = 0;
-    std::string owned_;
+    std::string text_;
 };
 
 }  // namespace
