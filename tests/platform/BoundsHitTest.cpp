@@ -3,6 +3,7 @@
 
 #include "platform/Clip.h"
 #include "platform/Stage.h"
+#include "platform/Symbol.h"
 
 namespace wag {
 namespace {
@@ -219,6 +220,57 @@ TEST(PickReach, WhatThePointerReachesOfASubtreeIsWhereItDraws) {
     EXPECT_GT(reached, 1000);
     EXPECT_GT(passedOverInTheBox, 1000) << "the hole and the corners of the box";
     EXPECT_GT(coveredOnContent, 100) << "the cover, the hidden, masked and deaf drawings";
+}
+
+
+// The symbol's own shapes take the pointer on the frames that show them, alone or with a drawing
+// made by code, and only there: two overlapping spans on frame 2, none on frame 3.
+TEST(SymbolShapes, TakeThePointerOnTheFramesThatShowThem) {
+    SymbolLibrary lib;
+    SymbolDef def;
+    def.name = "Lamp";
+    def.totalFrames = 3;
+    ShapeSpan left, right;
+    left.firstFrame = 1, left.lastFrame = 2;
+    left.graphics.beginFill(0xFF0000);
+    left.graphics.drawRect(0, 0, 20, 20);
+    left.graphics.endFill();
+    right.firstFrame = 2, right.lastFrame = 2;
+    right.graphics.beginFill(0x00FF00);
+    right.graphics.drawRect(30, 0, 20, 20);
+    right.graphics.endFill();
+    def.shapes = {left, right};
+    const SymbolDef& lamp = lib.add(std::move(def));
+    Stage stage(200, 100);
+    stage.setRoot(Clip::create("root"));
+    Clip* clip = stage.root()->addChild(Clip::fromSymbol(lamp, "lamp"));
+    clip->x = 100;
+    clip->stop();
+    struct Case {
+        int frame;
+        bool withDrawing;  // a drawing by code over (60,0)-(70,10)
+        bool atLeft, atRight, atDrawing;
+    };
+    const Case cases[] = {
+        {1, false, true, false, false}, {2, false, true, true, false}, {3, false, false, false, false},
+        {1, true, true, false, true},   {3, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame) + (c.withDrawing ? " with a drawing" : ""));
+        clip->gotoAndStop(c.frame);
+        clip->graphics.clear();
+        if (c.withDrawing) {
+            clip->graphics.beginFill(0);
+            clip->graphics.drawRect(60, 0, 10, 10);
+            clip->graphics.endFill();
+        }
+        EXPECT_EQ(clip->hitTestPoint(110, 10, true), c.atLeft);
+        EXPECT_EQ(clip->hitTestPoint(140, 10, true), c.atRight);
+        EXPECT_EQ(clip->hitTestPoint(165, 5, true), c.atDrawing);
+        EXPECT_EQ(stage.hitTarget(110, 10) == clip, c.atLeft);
+        EXPECT_EQ(stage.hitTarget(140, 10) == clip, c.atRight);
+        EXPECT_FALSE(clip->hitTestPoint(125, 10, true)) << "between the shapes";
+    }
 }
 
 }  // namespace
