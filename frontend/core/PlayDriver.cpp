@@ -200,7 +200,16 @@ std::string PlayDriver::press(Clip* clip, const std::string& what) {
             spots.push_back({x, y, std::hypot(x - cx, y - cy)});
         }
     std::stable_sort(spots.begin(), spots.end(), [](const Spot& l, const Spot& r) { return l.d < r.d; });
+    // The pick multiplies the transforms out from the top clip down, in that order: with the
+    // clip's transform reached the same way, a spot where nothing of the clip is drawn cannot
+    // reach it, and is passed over without asking the whole stage.
+    std::vector<const Clip*> path;
+    for (const Clip* c = clip; c; c = c->parent()) path.push_back(c);
+    const bool underTop = path.back() == &stage.top() && clip != &stage.top();
+    Matrix toStage = path.back()->localMatrix();
+    for (auto it = path.rbegin() + 1; it != path.rend(); ++it) toStage = toStage * (*it)->localMatrix();
     for (const Spot& s : spots) {
+        if (underTop && !clip->contentHitWith(toStage, {s.x, s.y})) continue;
         if (!Within(stage.hitTarget(s.x, s.y), clip)) continue;
         stage.queueMouseDown(s.x, s.y);
         stage.queueMouseUp(s.x, s.y);

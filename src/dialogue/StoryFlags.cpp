@@ -18,8 +18,12 @@ void RefreshAfterFlagChange() {
 
 bool Engine::HaveAction(const std::string& name) {
     if (name.empty()) return false;
+    // Asked for every costume part on every refresh: most flags differ from the name in length
+    // or in the last letter, which are looked at before the whole text.
+    const size_t size = name.size();
+    const char last = name.back();
     for (const auto& a : S().Actions)
-        if (a == name) return true;
+        if (a.size() == size && a.back() == last && a == name) return true;
     return false;
 }
 

@@ -15,12 +15,13 @@ void Detach(std::vector<EngineState::Attached>& list) {
 }
 }  // namespace
 
-EngineState& Engine::S() {
-    if (!g_state) g_state = std::make_unique<EngineState>();
+EngineState& Engine::Make() {
+    if (!g_state) {
+        g_state = std::make_unique<EngineState>();
+        current_ = g_state.get();
+    }
     return *g_state;
 }
-
-EngineServices& Engine::Services() { return S().Services; }
 
 void Engine::Reset() {
     if (g_state) {
@@ -28,7 +29,10 @@ void Engine::Reset() {
         Detach(g_state->MouseHandlers);
         Detach(g_state->TestButtonHandlers);
     }
-    g_state = std::make_unique<EngineState>();
+    // The new state is current before the old one is destroyed, as a plain reassignment makes it.
+    auto fresh = std::make_unique<EngineState>();
+    current_ = fresh.get();
+    g_state = std::move(fresh);
     Main::Reset();
 }
 

@@ -24,8 +24,9 @@ struct ClipOrName {
 
 class Engine {
 public:
-    static EngineState& S();
-    static EngineServices& Services();
+    // Asked many times in every step: inline, reaching the state through a plain pointer.
+    static EngineState& S() { return current_ ? *current_ : Make(); }
+    static EngineServices& Services() { return S().Services; }
     // A fresh engine: empty registries, default fields, least services, and a fresh shell
     // (Main's switches and the debug log).
     static void Reset();
@@ -110,6 +111,9 @@ private:
     static void LastLoaderStep();
     static void LoaderUnit();
     static void ParkHiddenScenes();
+
+    static inline EngineState* current_ = nullptr;  // the state Engine.cpp owns
+    static EngineState& Make();  // the first state
 };
 
 }  // namespace wag

@@ -1,5 +1,6 @@
 #include "engine/FlowScheduler.h"
 
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -14,6 +15,10 @@
 #include "world/Scene.h"
 
 namespace wag {
+
+// Task kinds are told by name in every pass over every task: literals compared as views test
+// the length first.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -177,9 +182,26 @@ int FlowScheduler::ProcessFlows() {
 
 // Runs the armed event tasks; true when one fired, which ends the whole pass.
 bool FlowScheduler::RunEventTasks() {
-    const std::vector<Scene*> scenes(Engine::S().EventScenes.begin(), Engine::S().EventScenes.end());
-    for (Scene* s : scenes) {
-        const std::vector<Task*> events(s->EventTasks.begin(), s->EventTasks.end());
+    // The pass walks copies of the lists (a task's run may change them). The copies' storage is
+    // kept from frame to frame; a pass started from within a pass takes lists of its own.
+    static std::vector<Scene*> keptScenes;
+    static std::vector<Task*> keptEvents;
+    static bool kept = false;
+    std::vector<Scene*> ownScenes;
+    std::vector<Task*> ownEvents;
+    const bool reuse = !kept;
+    std::vector<Scene*>& scenes = reuse ? keptScenes : ownScenes;
+    std::vector<Task*>& events = reuse ? keptEvents : ownEvents;
+    struct Release {
+        bool on;
+        ~Release() {
+            if (on) kept = false;
+        }
+    } release{reuse};
+    kept = true;
+    scenes.assign(Engine::S().EventScenes.begin(), Engine::S().EventScenes.end());
+    for (size_t k = 0; k < scenes.size(); ++k) {
+        events.assign(scenes[k]->EventTasks.begin(), scenes[k]->EventTasks.end());
         for (Task* t : events) {
             if (t->OnlyInOwnScene && t->ParentScene && Engine::S().curScene && t->ParentScene != Engine::S().curScene &&
                 t->ParentScene->Name != Engine::S().curScene->Name)
@@ -190,7 +212,7 @@ bool FlowScheduler::RunEventTasks() {
                 t->DisableEventTask();
             if (!t->Waiting) continue;
             bool mayRun = !t->OnlyWhenIdle || !Engine::S().curFlowFriend || t->IsAllowedFriend();
-            bool timer = t->SubType == "TIMER";
+            bool timer = t->SubType == "TIMER"sv;
             if (mayRun) {
                 t->State = 0;
                 if (timer) Engine::S().TimerRunning = true;
@@ -214,10 +236,10 @@ bool FlowScheduler::ProcessFlowTasks(Friend& flow) {
         Task& t = *tasks[i];
         // The state is read before the names: most tasks of a pass wait, and the names cost a
         // string compare each.
-        if (t.State == 1 && t.Type == "SOUND" && t.SubType == "PLAY_WAIT") t.WatchSoundEnd();
+        if (t.State == 1 && t.Type == "SOUND"sv && t.SubType == "PLAY_WAIT"sv) t.WatchSoundEnd();
 
-        if (FlowHooks::IsLocalRun() && t.StartFrame > 0 && t.State != 3 && t.Type != "EVENT") {
-            if (t.Type == "WALK" && t.SubType == "MOUSE" && t.State == 0 && !IsAnyCharacterWalking()) {
+        if (FlowHooks::IsLocalRun() && t.StartFrame > 0 && t.State != 3 && t.Type != "EVENT"sv) {
+            if (t.Type == "WALK"sv && t.SubType == "MOUSE"sv && t.State == 0 && !IsAnyCharacterWalking()) {
                 Engine::StopEngine();
                 FlowHooks::HideInventory();
                 FlowHooks::StopAllSounds();
@@ -227,7 +249,7 @@ bool FlowScheduler::ProcessFlowTasks(Friend& flow) {
                 FlowHooks::SaveLog();
                 return false;
             }
-            if ((t.Type == "ITEM" || t.Type == "MOVIE") && Engine::S().NewVersion - t.StartFrame > 1000) {
+            if ((t.Type == "ITEM"sv || t.Type == "MOVIE"sv) && Engine::S().NewVersion - t.StartFrame > 1000) {
                 Main::Log("********************");
                 Main::Log("*******La Tarea: " + t.ID + " no terminó se aborta el flujo");
                 FinishFlow(&flow);
@@ -247,7 +269,7 @@ bool FlowScheduler::ProcessFlowTasks(Friend& flow) {
         }
 
         if (t.State == 10) t.Process();
-        if (t.State == 1 && t.Type == "ITEM" && (t.SubType == "GOTOANDPLAY" || t.SubType == "GOTOANDPLAYMC"))
+        if (t.State == 1 && t.Type == "ITEM"sv && (t.SubType == "GOTOANDPLAY"sv || t.SubType == "GOTOANDPLAYMC"sv))
             t.Process();
 
         if (t.State == 4) {
@@ -259,7 +281,7 @@ bool FlowScheduler::ProcessFlowTasks(Friend& flow) {
             }
         }
 
-        if (t.State == 1 && t.Type == "SCENE") FlowHooks::StepSceneFade(t);
+        if (t.State == 1 && t.Type == "SCENE"sv) FlowHooks::StepSceneFade(t);
 
         if (t.pRefreshTerrain && t.State != 0) {
             if (t.State == 2) {
@@ -286,7 +308,7 @@ void FlowScheduler::LaunchReadyTasks(Friend& flow) {
     for (size_t i = 0; i < tasks.size(); ++i) {
         Task& t = *tasks[i];
         if (t.State != 0 || t.IsStartTask) continue;
-        if (t.LaunchMode != "NORMAL" && t.nFinishParents == 0) continue;
+        if (t.LaunchMode != "NORMAL"sv && t.nFinishParents == 0) continue;
 
         bool launch = false;
         for (int k = 0; k < t.nFinishParents; ++k) {

@@ -293,12 +293,13 @@ Point Clip::localToGlobal(Point p) const { return concatenatedMatrix().apply(p);
 Point Clip::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
 
 bool Clip::ownContentHit(const Matrix& toStage, Point p) const {
-    bool hasContent = !graphics.empty() || text_ || symbolShapes(currentFrame_);
+    const Graphics* shapes = symbolShapes(currentFrame_);  // asked once: every pick asks every clip
+    bool hasContent = !graphics.empty() || text_ || shapes;
     if (!hasContent) return false;
     if (toStage.a * toStage.d - toStage.b * toStage.c == 0) return false;  // squashed flat
     Point l = toStage.inverted().apply(p);
     if (!graphics.empty() && graphics.hitTest(l)) return true;
-    if (const Graphics* g = symbolShapes(currentFrame_); g && g->hitTest(l)) return true;
+    if (shapes && shapes->hitTest(l)) return true;
     if (text_ && Rect{text_->boxX(), 0, text_->boxWidth(), text_->boxHeight()}.contains(l.x, l.y)) return true;
     return false;
 }

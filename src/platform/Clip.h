@@ -203,6 +203,11 @@ public:
     // Stage point against the subtree: by bounding boxes, or by drawn shape when shapeFlag.
     // Visibility and alpha are ignored.
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    // Whether a stage point falls on drawn content anywhere in the subtree, hidden clips
+    // included, with `toStage` taken as this clip's transform: the test the pointer's pick makes
+    // of each clip it visits. Under the transform the pick reaches this clip with, a point this
+    // says no to picks no clip of the subtree.
+    bool contentHitWith(const Matrix& toStage, Point stagePt) const { return shapeHitAt(toStage, stagePt, false); }
     // Stage bounding boxes of the two subtrees intersect.
     bool hitTestObject(const Clip& other) const;
 

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/TextCase.h"
 #include "tasks/Task.h"
+#include "world/ClipUtil.h"
 #include "world/Item.h"
 #include "world/Pose.h"
 #include "world/Scene.h"
@@ -11,20 +12,6 @@
 namespace wag {
 
 namespace {
-
-// A nested child of a clip by instance names joined by "/"; null when a name is missing.
-Clip* ChildAtPath(Clip* base, const std::string& path) {
-    Clip* at = base;
-    size_t start = 0;
-    while (at && start <= path.size()) {
-        const size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (!name.empty()) at = at->getChildByName(name);
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return at == base ? nullptr : at;
-}
 
 void ShowIfChanged(Clip* c, bool show) {
     if (c && c->visible != show) c->visible = show;
@@ -90,9 +77,9 @@ void MovieCharacter::RefreshDisfraces() {
     if (item->IsSpaceMovie && e.PrevScene)
         if (Clip* prev = e.PrevScene->Movie.get()) oldCopy = prev->getChildByName(MovieName);
     for (const CharacterDisguise& part : Disfraces) {
-        Clip* shown = ChildAtPath(clip, part.MoviePath);
+        Clip* shown = ChildAtPath(*clip, part.MoviePath);
         if (!shown) continue;
-        Clip* old = oldCopy ? ChildAtPath(oldCopy, part.MoviePath) : nullptr;
+        Clip* old = oldCopy ? ChildAtPath(*oldCopy, part.MoviePath) : nullptr;
         const bool met = DisguiseIsMet ? DisguiseIsMet(part, *clip) : DefaultDisguiseIsMet(part, *clip);
         ShowIfChanged(shown, met);
         ShowIfChanged(old, met);

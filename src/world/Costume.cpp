@@ -8,6 +8,7 @@
 #include "engine/FlowHooks.h"
 #include "shell/Main.h"
 #include "tasks/MovieCharacter.h"
+#include "world/ClipUtil.h"
 #include "world/Inventory.h"
 
 namespace wag {
@@ -20,21 +21,6 @@ std::string SlashPath(std::string path) {
     for (char& ch : path)
         if (ch == '.') ch = '/';
     return path;
-}
-
-// The part's clip under `base`, child by child; null when any step is missing (a path that finds
-// no clip is skipped for that clip rather than looked up elsewhere).
-Clip* PartClip(Clip& base, const std::string& path) {
-    Clip* at = &base;
-    size_t start = 0;
-    while (at && start <= path.size()) {
-        const size_t p = path.find('/', start);
-        const std::string name = path.substr(start, p == std::string::npos ? std::string::npos : p - start);
-        if (!name.empty()) at = at->getChildByName(name);
-        if (p == std::string::npos) break;
-        start = p + 1;
-    }
-    return at == &base ? nullptr : at;
 }
 
 void Apply(Clip* part, bool show) {
@@ -116,7 +102,7 @@ void RefreshDisfraces(Item& item) {
     }
     for (const Disguise& part : item.Disfraces) {
         const bool show = part.IsMet(nullptr);
-        for (Clip* base : bases) Apply(PartClip(*base, part.MoviePath), show);
+        for (Clip* base : bases) Apply(ChildAtPath(*base, part.MoviePath), show);
     }
 }
 

@@ -35,17 +35,21 @@ void Disguise::ParseConditions() {
             Conditions.emplace_back(parts[0], ToUpper(parts[1]));
     }
     nConditions = static_cast<int>(Conditions.size()) - 1;
+    Ops.clear();
+    for (const auto& [op, arg] : Conditions)
+        Ops.push_back(op == "HAVE" ? Op::Have : op == "DONTHAVE" ? Op::DontHave : op == "FLIP" ? Op::Flip : Op::Other);
 }
 
 bool Disguise::IsMet(const Clip* characterClip) const {
     for (int i = 1; i <= nConditions; ++i) {
-        const auto& [op, arg] = Conditions[static_cast<size_t>(i)];
+        const std::string& arg = Conditions[static_cast<size_t>(i)].second;
+        const Op op = Ops[static_cast<size_t>(i)];
         bool holds = true;
-        if (op == "HAVE") {
+        if (op == Op::Have) {
             holds = Engine::HaveAction(arg);
-        } else if (op == "DONTHAVE") {
+        } else if (op == Op::DontHave) {
             holds = !Engine::HaveAction(arg);
-        } else if (op == "FLIP") {
+        } else if (op == Op::Flip) {
             if (!characterClip)
                 holds = false;
             else if (arg == "POSITIVE")

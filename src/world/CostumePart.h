@@ -18,6 +18,9 @@ struct Disguise {
     std::string Flag;
     std::vector<std::pair<std::string, std::string>> Conditions;  // 1-based: entry 0 unused
     int nConditions = 0;
+    // The operator of each condition, told apart once: every refresh asks every part.
+    enum class Op : unsigned char { Have, DontHave, Flip, Other };
+    std::vector<Op> Ops;  // by condition, as Conditions (entry 0 unused)
 
     void ParseConditions();
     // Every condition holds, in order. "FLIP" conditions need the character clip.

@@ -139,6 +139,18 @@ TEST_F(StoryFlags, AreStoredOnceAndRemovedKeepingTheOrder) {
     EXPECT_EQ(E().nActions, 2);
 }
 
+// A flag is had by its whole name only: names alike in length, first or last letter, or one
+// inside the other are other flags.
+TEST_F(StoryFlags, AreHadByTheirWholeNameOnly) {
+    for (const char* f : {"PUSO_LENTES", "SACO_MECHA", "GANA_1"}) Engine::AddAction(f);
+    const std::pair<const char*, bool> asked[] = {
+        {"PUSO_LENTES", true}, {"PUSE_LENTES", false}, {"PUSO_LENTEZ", false}, {"PUSO_LENTE", false},
+        {"PUSO_LENTESS", false}, {"SACO_MECHA", true}, {"SECO_MECHA", false}, {"GANA_1", true},
+        {"GANA_2", false}, {"GANA_", false}, {"ANA_1", false}, {"1", false},
+    };
+    for (const auto& [name, had] : asked) EXPECT_EQ(Engine::HaveAction(name), had) << name;
+}
+
 TEST_F(StoryFlags, EveryChangeRefreshesTheCostumesOfTheCurrentScene) {
     Engine::AddAction("A");
     EXPECT_EQ(refreshes, 1);

@@ -3,6 +3,7 @@
 
 #include "platform/Clip.h"
 #include "platform/Stage.h"
+#include "platform/Symbol.h"
 
 namespace wag {
 namespace {
@@ -144,6 +145,132 @@ TEST(Rotation, QuarterTurnSwapsTheBox) {
     c->graphics.drawRect(0, 0, 20, 10);
     c->rotation = 90;
     expectRect(c->getBounds(nullptr), -10, 0, 10, 20);
+}
+
+// What the pointer's pick can reach of a subtree lies on content the subtree draws, tested under
+// the transform multiplied out from the top clip as the pick does: spots where the subtree draws
+// nothing can be passed over without a pick of the whole stage. A ring (its middle is a hole)
+// under rotated, mirrored and scaled parents, a cover over part of it, a hidden drawing, a
+// masked drawing and a child that takes no pointer.
+TEST(PickReach, WhatThePointerReachesOfASubtreeIsWhereItDraws) {
+    Stage stage(400, 300);
+    stage.setRoot(Clip::create("root"));
+    Clip* turn = stage.root()->addChild(Clip::create("turn"));
+    turn->x = 190, turn->y = 140, turn->rotation = 33, turn->scaleX = -1.4, turn->scaleY = 0.9;
+    Clip* item = turn->addChild(Clip::create("item"));
+    item->x = -12.5, item->y = 7.25, item->rotation = -71, item->scaleY = 1.3;
+    Clip* ring = item->addChild(Clip::create("ring"));
+    ring->graphics.beginFill(0x00FF00);
+    ring->graphics.drawCircle(0, 0, 60);
+    ring->graphics.drawCircle(0, 0, 30);  // even-odd: the hole
+    ring->graphics.endFill();
+    Clip* hidden = item->addChild(Clip::create("hidden"));
+    hidden->visible = false;
+    hidden->graphics.beginFill(0xFF0000);
+    hidden->graphics.drawRect(-25, -25, 50, 50);
+    hidden->graphics.endFill();
+    Clip* deaf = item->addChild(Clip::create("deaf"));
+    deaf->mouseEnabled = false;
+    deaf->graphics.beginFill(0x0000FF);
+    deaf->graphics.drawRect(40, -10, 50, 20);
+    deaf->graphics.endFill();
+    Clip* solid = item->addChild(Clip::create("solid"));
+    solid->mouseChildren = false;
+    Clip* inSolid = solid->addChild(Clip::create("inSolid"));
+    inSolid->x = -70, inSolid->rotation = 12;
+    inSolid->graphics.beginFill(0xFFFF00);
+    inSolid->graphics.drawRoundRect(-15, -15, 30, 30, 6);
+    inSolid->graphics.endFill();
+    Clip* masked = item->addChild(Clip::create("masked"));
+    masked->graphics.beginFill(0x00FFFF);
+    masked->graphics.drawRect(-10, 45, 20, 40);
+    masked->graphics.endFill();
+    Clip* window = stage.root()->addChild(Clip::create("window"));
+    window->graphics.beginFill(0);
+    window->graphics.drawRect(0, 0, 400, 150);
+    window->graphics.endFill();
+    window->visible = false;  // a mask shows nothing of its own
+    masked->mask = window->ref();
+    Clip* cover = stage.root()->addChild(Clip::create("cover"));
+    cover->graphics.beginFill(0x888888);
+    cover->graphics.drawRect(150, 100, 40, 70);
+    cover->graphics.endFill();
+
+    // The pick's order: the top clip's transform, then each clip's down to the item.
+    std::vector<const Clip*> path;
+    for (const Clip* c = item; c; c = c->parent()) path.push_back(c);
+    ASSERT_EQ(path.back(), &stage.top());
+    Matrix toStage = path.back()->localMatrix();
+    for (auto it = path.rbegin() + 1; it != path.rend(); ++it) toStage = toStage * (*it)->localMatrix();
+
+    const Rect box = item->getBounds(nullptr);
+    int reached = 0, passedOverInTheBox = 0, coveredOnContent = 0;
+    for (double y = 0; y < 300; y += 1.5)
+        for (double x = 0; x < 400; x += 1.5) {
+            const bool draws = item->contentHitWith(toStage, {x, y});
+            bool inItem = false;
+            for (const Clip* t = stage.hitTarget(x, y); t && !inItem; t = t->parent()) inItem = t == item;
+            if (inItem) {
+                ++reached;
+                ASSERT_TRUE(draws) << "picked at (" << x << ", " << y << ") where the item draws nothing";
+            }
+            if (!draws && box.contains(x, y)) ++passedOverInTheBox;
+            if (draws && !inItem) ++coveredOnContent;
+        }
+    EXPECT_GT(reached, 1000);
+    EXPECT_GT(passedOverInTheBox, 1000) << "the hole and the corners of the box";
+    EXPECT_GT(coveredOnContent, 100) << "the cover, the hidden, masked and deaf drawings";
+}
+
+
+// The symbol's own shapes take the pointer on the frames that show them, alone or with a drawing
+// made by code, and only there: two overlapping spans on frame 2, none on frame 3.
+TEST(SymbolShapes, TakeThePointerOnTheFramesThatShowThem) {
+    SymbolLibrary lib;
+    SymbolDef def;
+    def.name = "Lamp";
+    def.totalFrames = 3;
+    ShapeSpan left, right;
+    left.firstFrame = 1, left.lastFrame = 2;
+    left.graphics.beginFill(0xFF0000);
+    left.graphics.drawRect(0, 0, 20, 20);
+    left.graphics.endFill();
+    right.firstFrame = 2, right.lastFrame = 2;
+    right.graphics.beginFill(0x00FF00);
+    right.graphics.drawRect(30, 0, 20, 20);
+    right.graphics.endFill();
+    def.shapes = {left, right};
+    const SymbolDef& lamp = lib.add(std::move(def));
+    Stage stage(200, 100);
+    stage.setRoot(Clip::create("root"));
+    Clip* clip = stage.root()->addChild(Clip::fromSymbol(lamp, "lamp"));
+    clip->x = 100;
+    clip->stop();
+    struct Case {
+        int frame;
+        bool withDrawing;  // a drawing by code over (60,0)-(70,10)
+        bool atLeft, atRight, atDrawing;
+    };
+    const Case cases[] = {
+        {1, false, true, false, false}, {2, false, true, true, false}, {3, false, false, false, false},
+        {1, true, true, false, true},   {3, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame) + (c.withDrawing ? " with a drawing" : ""));
+        clip->gotoAndStop(c.frame);
+        clip->graphics.clear();
+        if (c.withDrawing) {
+            clip->graphics.beginFill(0);
+            clip->graphics.drawRect(60, 0, 10, 10);
+            clip->graphics.endFill();
+        }
+        EXPECT_EQ(clip->hitTestPoint(110, 10, true), c.atLeft);
+        EXPECT_EQ(clip->hitTestPoint(140, 10, true), c.atRight);
+        EXPECT_EQ(clip->hitTestPoint(165, 5, true), c.atDrawing);
+        EXPECT_EQ(stage.hitTarget(110, 10) == clip, c.atLeft);
+        EXPECT_EQ(stage.hitTarget(140, 10) == clip, c.atRight);
+        EXPECT_FALSE(clip->hitTestPoint(125, 10, true)) << "between the shapes";
+    }
 }
 
 }  // namespace
