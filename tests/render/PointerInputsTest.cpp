@@ -100,6 +100,33 @@ const Case kChanges[] = {
          page->mouseEnabled = false;
      },
      [](Scene& s) { s.button->buttonMode = false; }},
+    {"a clip's own drawing under its covering child moves off the pointer",
+     [](Scene& s) {
+         s.root->removeChild(s.room);
+         s.root->removeChild(s.button);
+         Clip* panel = s.root->addChild(Clip::create("panel"));
+         panel->buttonMode = true;
+         fill(panel->graphics, 0x0000FF, 0, 0, 50, 50);
+         Clip* cover = panel->addChild(Clip::create("cover"));
+         fill(cover->graphics, 0x202020, 0, 0, 100, 100);
+         cover->mouseEnabled = false;
+     },
+     [](Scene& s) {
+         Graphics& g = s.root->getChildByName("panel")->graphics;
+         g.clear();
+         fill(g, 0x0000FF, 60, 60, 30, 30);
+     }},
+    {"the hidden mask of a hotspot at alpha 0 moves off the pointer",
+     [](Scene& s) {
+         s.button->buttonMode = false;
+         Clip* h = s.hotspot();
+         h->buttonMode = true;
+         Clip* shape = s.root->addChild(Clip::create("shape"));
+         fill(shape->graphics, 0x0000FF, 0, 0, 50, 50);
+         shape->visible = false;  // a hidden mask still shapes what it masks
+         h->mask = shape->ref();
+     },
+     [](Scene& s) { s.root->getChildByName("shape")->x = 60; }},
     {"a mask where it stands moves onto the pointer",
      [](Scene& s) {
          s.button->buttonMode = false;
@@ -110,6 +137,7 @@ const Case kChanges[] = {
          Clip* masked = s.root->addChild(Clip::create("box"))->addChild(Clip::create("masked"));
          fill(masked->graphics, 0xFFFFFF, 70, 70, 10, 10);
          masked->mask = shape->ref();
+         masked->visible = false;  // so that the mask's place is in no drawn clip's record
          shape->x = 60;
      },
      [](Scene& s) { s.root->getChildByName("shape")->x = 0; }},
