@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ImageBytes.h"
+#include "RoomStage.h"
 #include "platform/Clip.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
@@ -16,24 +17,12 @@
 namespace wag {
 namespace {
 
-void fill(Graphics& g, uint32_t rgb, double x, double y, double w, double h) {
-    g.beginFill(rgb);
-    g.drawRect(x, y, w, h);
-    g.endFill();
-}
+using test::fill;
 
-// A 100x100 stage: a room over the whole of it and a button in its upper left corner, the
-// pointer on the button.
-struct Scene {
-    Stage stage{100, 100};
-    ClipPtr rootPtr = Clip::create("root");
-    Clip* root = rootPtr.get();
-    Clip* room;
+// The room and a button in its upper left corner, the pointer on the button.
+struct Scene : test::RoomStage {
     Clip* button;
     Scene() {
-        stage.setRoot(rootPtr);
-        room = root->addChild(Clip::create("room"));
-        fill(room->graphics, 0xFF0000, 0, 0, 100, 100);
         button = root->addChild(Clip::create("button"));
         fill(button->graphics, 0x00FF00, 10, 10, 30, 30);
         button->buttonMode = true;
@@ -84,6 +73,16 @@ const Case kChanges[] = {
      [](Scene& s) { s.root->getChildByName("hotspot")->buttonMode = true; }},
     {"a hotspot at alpha 0 moves off the pointer", [](Scene& s) { s.hotspot(); },
      [](Scene& s) { s.root->getChildByName("hotspot")->x = 60; }},
+    {"a hotspot at alpha 0 goes from under the button to over it",
+     [](Scene& s) {
+         s.button->buttonMode = false;
+         Clip* h = s.hotspot();
+         h->buttonMode = true;
+         s.root->setChildIndex(h, 1);
+         s.root->addChild(Clip::create("placeholder"))->visible = false;
+     },
+     // Either place records no drawing: only where the hotspot stands tells them apart.
+     [](Scene& s) { s.root->swapChildrenAt(1, 3); }},
     {"a hotspot's hidden child is shown",
      [](Scene& s) {
          Clip* h = s.hotspot();

@@ -9,6 +9,7 @@
 
 #include "platform/Clip.h"
 #include "platform/Stage.h"
+#include "render/RoomStage.h"
 #include "sdl/Presenter.h"
 #include "sdl/ShownCursor.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 using namespace wag;
 
-void fill(Graphics& g, double x, double y, double w, double h) {
-    g.beginFill(0x00FF00);
-    g.drawRect(x, y, w, h);
-    g.endFill();
-}
+using test::fill;
 
 class ShownCursorTest : public ::testing::Test {
 protected:
@@ -33,10 +30,10 @@ protected:
         presenter_ = std::make_unique<sdl::Presenter>(sdl_, 100, 100, 0xFFFFFF);
         stage_.setRoot(Clip::create("root"));
         button_ = stage_.root()->addChild(Clip::create("button"));
-        fill(button_->graphics, 0, 0, 30, 30);
+        fill(button_->graphics, 0x00FF00, 0, 0, 30, 30);
         button_->buttonMode = true;
         hotspot_ = stage_.root()->addChild(Clip::create("hotspot"));  // takes the pointer, unseen
-        fill(hotspot_->graphics, 0, 0, 30, 30);
+        fill(hotspot_->graphics, 0x0000FF, 0, 0, 30, 30);
         hotspot_->alpha = 0;
         hotspot_->x = 60;
         stage_.queueMouseMove(10, 10);
