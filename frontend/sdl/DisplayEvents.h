@@ -7,9 +7,9 @@
 // the sleep, the client library holds events already, the window itself spoke to the display
 // since the last pump (its answers may have brought events along), or a signal came (SDL turns
 // it into a quit: the terminating signals are watched on their way to SDL's handler, wherever
-// they land). SDL's own timed work needs a pump now and then besides: deferred focus changes,
-// a fifth of a second after the events that caused them, so a quarter of a second goes by
-// between pumps for a second after the window last took events or spoke to the display; and
+// they land). SDL's own timed work needs a pump now and then besides: what it defers after
+// events (a change of focus, the end of a change of display mode), so a quarter of a second goes
+// by between pumps for a second after the window last took events or spoke to the display; and
 // the screen saver's keep-alive, due every thirty seconds, so a settled window pumps every few
 // seconds. Without an X connection (another video driver) every frame pumps. SDL's queue is
 // read only after a pump: nothing else the window acts on is put there.

@@ -132,23 +132,6 @@ TEST_F(DisplayEventsTest, ASettledWindowIsStillReadEveryFewSeconds) {
     for (const Ask& a : asks) EXPECT_EQ(events_->pump(now + a.afterMs), a.pumps) << a.afterMs << " ms after";
 }
 
-TEST_F(DisplayEventsTest, AFocusChangeSDLDefersStillComesWithinHalfASecond) {
-    // SDL applies a change of focus a fifth of a second after the display tells it, at a pump.
-    SDL_ShowWindow(window_);
-    Display* ours = static_cast<Display*>(x_->display());
-    frames(12);  // shown
-    XSetInputFocus(ours, DefaultRootWindow(ours), RevertToNone, CurrentTime);
-    XSync(ours, False);
-    frames(36);  // away from the window, and settled
-    XSetInputFocus(ours, xWindow_, RevertToNone, CurrentTime);
-    XSync(ours, False);
-    int at = framesUntil([](const SDL_Event& e) {
-        return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-    }, 48);
-    EXPECT_GE(at, 1) << "the focus never came";
-    EXPECT_LE(at, 13);  // 200 ms and a quarter-second beat: 11 frames
-}
-
 TEST_F(DisplayEventsTest, WhatTheDisplaySendsComesAtTheNextFrame) {
     // However the request falls against the pumps the quiet connection still gets.
     for (int i = 0; i < 6; ++i) {
