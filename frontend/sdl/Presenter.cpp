@@ -17,16 +17,26 @@ Presenter::~Presenter() {
 }
 
 bool Presenter::drawIfChanged(const Stage& stage) {
-    bool known = renderer_.signature(stage, looked_);
-    if (known && shownKnown_ && looked_ == shown_) return false;
-    draw(stage);
-    std::swap(shown_, looked_);
-    shownKnown_ = known;
-    return true;
+    bool known = renderer_.signature(stage, looked_, &pointerLooked_);
+    // shown_ is the signature of the look before this one, unless a draw came between.
+    const bool same = known && shownKnown_ && looked_ == shown_;
+    const bool pointerSame = same && pointerLooked_.complete && pointerShown_.complete &&
+                             pointerLooked_.undrawn == pointerShown_.undrawn;
+    if (!same) {
+        draw(stage);
+        std::swap(shown_, looked_);
+        shownKnown_ = known;
+    }
+    // The next look compares with this one.
+    std::swap(pointerShown_, pointerLooked_);
+    pointerUnchanged_ = pointerSame;
+    return !same;
 }
 
 void Presenter::draw(const Stage& stage) {
     shownKnown_ = false;
+    pointerUnchanged_ = false;
+    pointerShown_.complete = false;
     if (!texture_) {
         renderer_.render(stage, background_);
         return;

@@ -29,7 +29,11 @@ public:
     // Draws the stage into the texture.
     void draw(const Stage& stage);
     // Draws it only when it would show something else than at the last draw; true when drawn.
+    // Each call is a look at the stage.
     bool drawIfChanged(const Stage& stage);
+    // Whether the last look found all that the stage's pointer hit test reads as it was at the
+    // look before it, with no draw in between (see Renderer::signature).
+    bool pointerInputsUnchanged() const { return pointerUnchanged_; }
     // Copies the last image into `box` (output pixels), black bars around it.
     void show(const Letterbox& box);
     // The letterbox for the renderer's output size now.
@@ -45,6 +49,9 @@ private:
     uint32_t background_;
     std::string shown_;          // the signature of the texture's image
     bool shownKnown_ = false;    // shown_ is that signature
+    // What the hit test reads beyond the image, at the last look and at this one.
+    Renderer::PointerInputs pointerShown_, pointerLooked_;
+    bool pointerUnchanged_ = false;
     std::string looked_;         // the signature taken now; kept so its memory is reused
 };
 

@@ -21,6 +21,7 @@
 #include "sdl/InputRouter.h"
 #include "sdl/InputTrace.h"
 #include "sdl/Presenter.h"
+#include "sdl/ShownCursor.h"
 #include "sdl/WindowServices.h"
 
 namespace wag {
@@ -105,6 +106,7 @@ int play(const Options& options, Session& session) {
     SDL_GetWindowSize(w.window, &winW, &winH);
     input.setWindowSize(winW, winH);
     sdl::CursorControl cursor;
+    sdl::ShownCursor shownCursor;
     bool keepAwake = false;
     SDL_EnableScreenSaver();
 
@@ -116,7 +118,7 @@ int play(const Options& options, Session& session) {
     presenter.draw(stage);
     presenter.show(presenter.outputBox());
     draws.due(services.clock.nowMs(), true);
-    cursor.apply(stage.shownCursor());
+    cursor.apply(shownCursor.refresh(stage, false, false));
     events.touched();
     bool redraw = false;
     std::optional<double> closingSince;  // the window was closed and the game is saving
@@ -157,11 +159,14 @@ int play(const Options& options, Session& session) {
         if (redraw) {
             presenter.draw(stage);
             drawn = true;
+            look = false;
         } else if (look) {
             drawn = presenter.drawIfChanged(stage);
         }
         // Whatever the window says to the display may bring events along with the answers.
-        if ((steps > 0 || redraw) && cursor.apply(stage.shownCursor())) events.touched();
+        if ((steps > 0 || redraw) &&
+            cursor.apply(shownCursor.refresh(stage, look, look && presenter.pointerInputsUnchanged())))
+            events.touched();
         if (drawn) {
             presenter.show(presenter.outputBox());
             events.touched();

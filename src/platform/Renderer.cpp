@@ -221,8 +221,17 @@ public:
     void drawAlone(const Clip& c) { drawContent(c); }
 
     // Everything the whole tree shows; false when that cannot be told (see stageFingerprint).
-    bool stageSignature(const Clip& top, std::string& out) const {
-        return stageFingerprint(top, base_, out, 0);
+    // With `pointer`, also what the pointer's hit test reads beyond the image (see Renderer.h).
+    bool stageSignature(const Clip& top, std::string& out, Renderer::PointerInputs* pointer) const {
+        pointer_ = pointer;
+        if (pointer_) {
+            pointer_->undrawn.clear();
+            pointer_->complete = top.visible;  // a hidden top takes what nothing else takes
+        }
+        bool known = stageFingerprint(top, base_, out, 0);
+        if (pointer_) pointer_->complete = pointer_->complete && known;
+        pointer_ = nullptr;
+        return known;
     }
 
 private:
@@ -520,6 +529,8 @@ private:
         const bool scaledX = c.scaleX != 1, scaledY = c.scaleY != 1, turned = c.rotation != 0, faded = c.alpha != 1;
         put(out, uint8_t(int(c.visible) | int(masked) << 1 | int(scaledX) << 2 | int(scaledY) << 3 |
                          int(turned) << 4 | int(faded) << 5 | int(mask != nullptr) << 6));
+        // Nothing the image shows, but what the pointer's hit test and cursor read.
+        put(out, uint8_t(int(c.mouseEnabled) | int(c.mouseChildren) << 1 | int(c.buttonMode) << 2));
         put(out, c.x);
         put(out, c.y);
         if (scaledX) put(out, c.scaleX);
@@ -538,7 +549,12 @@ private:
         // Whether it is a mask is asked last: it is the least often true, and the furthest away.
         const bool shown = c.visible && c.alpha > 0, masked = (shown || maskDepth > 0) && masks_.count(&c);
         if (maskDepth == 0 && (!shown || masked)) {
-            put(out, kNotDrawn);  // where it lies and what it holds do not show
+            // Where it lies and what it holds do not show; a hidden clip takes no pointer either.
+            if (c.visible && pointer_) {
+                if (masked) pointer_->complete = false;
+                else putUndrawn(c, out.size());
+            }
+            put(out, kNotDrawn);
             return true;
         }
         putPlacement(c, masked, out);
@@ -559,12 +575,34 @@ private:
         int first = maskDepth == 0 ? coveringChild(c, device, width_, height_, masks_) : -1;
         put(out, first);
         if (first < 0) putOwnLooks(c, out);
+        // What the cover hides may still take the pointer.
+        else if (pointer_ && (first > 0 || hasOwnContent(c))) pointer_->complete = false;
         for (int i = std::max(first, 0); i < n; ++i)
             if (!stageFingerprint(*c.getChildAt(i), device, out, maskDepth)) return false;
         return true;
     }
+    static bool hasOwnContent(const Clip& c) {
+        const SymbolDef* sym = c.symbol();
+        return !c.graphics.empty() || c.textField() || (sym && sym->frameShapesAt(c.currentFrame()).stamp != 0);
+    }
     // The record of a clip that is not drawn: no placement's first byte has its top bit set.
     static constexpr uint8_t kNotDrawn = 0x80;
+
+    // A clip shown at alpha 0 as the pointer's hit test reads it, at `at` (the length of the
+    // signature where the clip stands): its subtree's placements, pointer flags and looks.
+    void putUndrawn(const Clip& c, size_t at) const {
+        put(pointer_->undrawn, at);
+        putPointerSubtree(c, pointer_->undrawn);
+    }
+    void putPointerSubtree(const Clip& c, std::string& out) const {
+        putPlacement(c, false, out);
+        if (!c.visible) return;
+        // A mask's place decides too, and whether a clip is one: not followed.
+        if (c.mask.get() || masks_.count(&c)) pointer_->complete = false;
+        putOwnLooks(c, out);
+        put(out, c.numChildren());
+        for (int i = 0; i < c.numChildren(); ++i) putPointerSubtree(*c.getChildAt(i), out);
+    }
 
     // The clip's drawing over its glows, on an image of (x0, y0, w, h) of the surface drawn on.
     cairo_surface_t* makeGlowImage(const Clip& c, int x0, int y0, int w, int h) {
@@ -608,6 +646,7 @@ private:
     RenderCaches& caches_;
     // A clip that masks another is not drawn where it stands; it only shapes what it masks.
     MaskSet masks_;
+    mutable Renderer::PointerInputs* pointer_ = nullptr;  // see stageSignature
 };
 
 }  // namespace
@@ -667,12 +706,12 @@ void Renderer::renderClip(const Clip& clip, const Matrix& m, uint32_t background
     caches_->layouts.endFrame();
 }
 
-bool Renderer::signature(const Stage& stage, std::string& out) const {
+bool Renderer::signature(const Stage& stage, std::string& out, PointerInputs* pointer) const {
     out.clear();
     put(out, stage.width());
     put(out, stage.height());
     TreePainter painter(nullptr, stage.top(), stageToImage(stage, width_, height_), width_, height_, *caches_);
-    return painter.stageSignature(stage.top(), out);
+    return painter.stageSignature(stage.top(), out, pointer);
 }
 
 const uint8_t* Renderer::pixels() const { return cairo_image_surface_get_data(surface_); }

@@ -38,8 +38,18 @@ public:
     void renderClip(const Clip& clip, const Matrix& m, uint32_t background = 0xFFFFFF);
     // What rendering `stage` now would show, as bytes: two equal signatures draw the same image
     // (with the same background). False when the tree cannot be told that way (a mask inside a
-    // mask): draw it then.
-    bool signature(const Stage& stage, std::string& out) const;
+    // mask): draw it then. The pointer flags of every drawn clip are in it as well.
+    //
+    // `pointer`, when given, gets what the stage's pointer hit test reads that the image leaves
+    // out: the clips shown at alpha 0, which still take the pointer. Two looks whose signatures
+    // and `undrawn` bytes are equal, and that are both `complete`, hit-test alike at every point.
+    // Not complete: the hit test reads what neither holds (a mask where it stands, a masked clip
+    // or a mask under a clip at alpha 0, what a covering clip hides, a hidden top clip).
+    struct PointerInputs {
+        std::string undrawn;
+        bool complete = false;
+    };
+    bool signature(const Stage& stage, std::string& out, PointerInputs* pointer = nullptr) const;
     int width() const { return width_; }
     int height() const { return height_; }
     // Premultiplied ARGB32 rows (Cairo's image format), `stride()` bytes apart.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ImageBytes.h"
+#include "RoomStage.h"
 #include "platform/Clip.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
@@ -25,11 +26,7 @@ std::string signature(const Renderer& r, const Stage& s) {
     return sig;
 }
 
-void fill(Graphics& g, uint32_t rgb, double x, double y, double w, double h, double alpha = 1) {
-    g.beginFill(rgb, alpha);
-    g.drawRect(x, y, w, h);
-    g.endFill();
-}
+using test::fill;
 
 // A symbol whose first frame's shapes paint the 100x100 stage opaque and whose second frame's
 // paint only its upper half.
@@ -48,15 +45,9 @@ const SymbolDef& curtain() {
 }
 
 // A 100x100 stage: a room drawn over the whole stage, and over it the page under test.
-struct Scene {
-    Stage stage{100, 100};
-    ClipPtr root = Clip::create("root");
-    Clip* room;
+struct Scene : test::RoomStage {
     Clip* page;
     Scene() {
-        stage.setRoot(root);
-        room = root->addChild(Clip::create("room"));
-        fill(room->graphics, 0xFF0000, 0, 0, 100, 100);
         room->addChild(Clip::create("prop"));
         fill(room->getChildAt(0)->graphics, 0x00FF00, 40, 40, 20, 20);
         page = root->addChild(Clip::create("page"));

@@ -95,11 +95,41 @@ protected:
     int pumped_ = 0;
 };
 
-TEST_F(DisplayEventsTest, AQuietConnectionIsReadOnlyAFewTimesASecond) {
+TEST_F(DisplayEventsTest, AQuietConnectionIsReadOftenOnlyForASecondAfterItSpoke) {
+    frames(24);  // what the setup brought is a second old
     pumped_ = 0;
-    frames(48);  // two seconds
-    EXPECT_GE(pumped_, 4);   // SDL's own timed work still runs
-    EXPECT_LE(pumped_, 12);  // not every frame
+    frames(48);  // two quiet seconds
+    EXPECT_LE(pumped_, 1);
+
+    wagtest::sendCloseRequest(x_->display(), xWindow_);
+    XSync(static_cast<Display*>(x_->display()), False);
+    pumped_ = 0;
+    frames(24);  // the second after it: SDL's timed work runs
+    EXPECT_GE(pumped_, 3);
+    EXPECT_LE(pumped_, 6);  // not every frame
+}
+
+TEST_F(DisplayEventsTest, ASettledWindowIsStillReadEveryFewSeconds) {
+    // SDL keeps the screen saver off by a reset every thirty seconds, made when it pumps. The
+    // times are given, so no test waits for them.
+    frames(24);
+    double now = clock_.nowMs();
+    events_->touched();
+    ASSERT_TRUE(events_->pump(now));  // the window spoke to the display
+    struct Ask {
+        double afterMs;
+        bool pumps;
+    };
+    const Ask asks[] = {
+        {100, false},   // within a beat
+        {300, true},    // settling: a beat went by
+        {900, true},
+        {1500, false},  // settled
+        {900 + DisplayEvents::kQuietHeartbeatMs - 100, false},
+        {900 + DisplayEvents::kQuietHeartbeatMs + 100, true},
+        {1000 + DisplayEvents::kQuietHeartbeatMs + 100, false},
+    };
+    for (const Ask& a : asks) EXPECT_EQ(events_->pump(now + a.afterMs), a.pumps) << a.afterMs << " ms after";
 }
 
 TEST_F(DisplayEventsTest, WhatTheDisplaySendsComesAtTheNextFrame) {
@@ -125,22 +155,28 @@ TEST_F(DisplayEventsTest, EventsTheClientLibraryHasReadAlreadyAreNotLeftWaiting)
     }
 }
 
-TEST_F(DisplayEventsTest, ASignalDuringTheSleepQuitsAtTheNextFrame) {
+TEST_F(DisplayEventsTest, ASignalQuitsAtTheNextFrameWhereverItLands) {
     // SDL turns a terminating signal into a quit when it pumps.
     struct sigaction handler {};
     sigaction(SIGTERM, nullptr, &handler);
     if (handler.sa_handler == SIG_DFL) GTEST_SKIP() << "SDL did not take the terminating signal";
     pthread_t sleeper = pthread_self();
+    frames(24);  // settled: no beat comes soon
     for (int i = 0; i < 3; ++i) {
+        // During the sleep: it cuts the sleep short.
         std::thread signaller([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             pthread_kill(sleeper, SIGTERM);
         });
         int at = framesUntil(isQuit);
         signaller.join();
-        EXPECT_GE(at, 1) << "signal " << i;
-        EXPECT_LE(at, 2) << "signal " << i;
-        frames(i);
+        EXPECT_GE(at, 1) << "signal " << i << " during the sleep";
+        EXPECT_LE(at, 2) << "signal " << i << " during the sleep";
+        frames(24 + i);
+        // While awake, between two frames.
+        pthread_kill(sleeper, SIGTERM);
+        EXPECT_EQ(framesUntil(isQuit), 1) << "signal " << i << " while awake";
+        frames(24);
     }
 }
 
