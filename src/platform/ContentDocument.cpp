@@ -6,7 +6,6 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -836,40 +835,19 @@ bool ContentDocument::load(const fs::path& path, SymbolLibrary& library) {
     return load(std::vector<fs::path>{path}, library);
 }
 
-namespace {
-
-// A file's text, read whole before any file is parsed. Not mapped: a file cut short while the
-// game reads it must give a clear message, not end the program with a bus error.
-class FileText {
-public:
-    explicit FileText(const fs::path& file) : name_(file.string()) {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-        text_.assign(size > 0 ? size_t(size) : 0, '\0');
-        if (size > 0) in.seekg(0).read(text_.data(), size);
-        if (!in || size < 0) throw LoadError{name_ + ": cannot read the file"};
-    }
-    FileText(const FileText&) = delete;
-    FileText& operator=(const FileText&) = delete;
-
-    const std::string& name() const { return name_; }
-    std::string_view text() const { return text_; }
-
-private:
-    std::string name_;
-    std::string text_;
-};
-
-}  // namespace
-
 bool ContentDocument::load(const std::vector<fs::path>& paths, SymbolLibrary& library) {
-    std::deque<FileText> files;  // every file is read before any is parsed
-    std::vector<SourceView> views;
+    std::vector<Source> sources;
     try {
         if (paths.empty()) throw LoadError{"no content document given"};
         for (const fs::path& file : expandPaths(paths)) {
-            const FileText& f = files.emplace_back(file);
-            views.push_back({&f.name(), f.text()});
+            // In one piece, every file before any is parsed. Read, not mapped: a file cut short
+            // while the game reads it gives a clear message, not a bus error.
+            std::ifstream in(file, std::ios::binary | std::ios::ate);
+            const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+            std::string text(size > 0 ? size_t(size) : 0, '\0');
+            if (size > 0) in.seekg(0).read(text.data(), size);
+            if (!in || size < 0) throw LoadError{file.string() + ": cannot read the file"};
+            sources.push_back({file.string(), std::move(text)});
         }
     } catch (const LoadError& e) {
         error_ = e.message;
@@ -878,23 +856,16 @@ bool ContentDocument::load(const std::vector<fs::path>& paths, SymbolLibrary& li
         error_ = std::string("cannot read the content document: ") + e.what();
         return false;
     }
-    return loadViews(views, library);
+    return loadSources(sources, library);
 }
 
 bool ContentDocument::loadSources(const std::vector<Source>& sources, SymbolLibrary& library) {
-    std::vector<SourceView> views;
-    views.reserve(sources.size());
-    for (const Source& src : sources) views.push_back({&src.fileName, src.text});
-    return loadViews(views, library);
-}
-
-bool ContentDocument::loadViews(const std::vector<SourceView>& sources, SymbolLibrary& library) {
     error_.clear();
     try {
         if (sources.empty()) throw LoadError{"no content document given"};
         std::vector<SourceText> fileTexts;
         fileTexts.reserve(sources.size());
-        for (const SourceView& src : sources) fileTexts.push_back({*src.fileName, src.text});
+        for (const Source& src : sources) fileTexts.push_back({src.fileName, src.text});
         std::vector<FileResult> results = readFiles(fileTexts);
         // The files in order, as if each were read after the ones before it: the first mistake
         // is the one told.
@@ -929,7 +900,7 @@ bool ContentDocument::loadViews(const std::vector<SourceView>& sources, SymbolLi
             }
             files.push_back(std::move(r.symbols));
         }
-        checkDocument(files, header, library, *sources.front().fileName);
+        checkDocument(files, header, library, sources.front().fileName);
         TextTable merged;
         std::map<std::string, std::string> keyFile;  // "ROOM.KEY" -> the file that holds it
         for (const FileSymbols& f : files)

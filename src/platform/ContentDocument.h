@@ -39,11 +39,6 @@ public:
     TextTable texts;
 
 private:
-    struct SourceView {
-        const std::string* fileName;
-        std::string_view text;
-    };
-    bool loadViews(const std::vector<SourceView>& sources, SymbolLibrary& library);
     std::string error_;
 };
 
