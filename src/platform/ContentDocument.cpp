@@ -893,9 +893,11 @@ std::optional<std::string> taken(std::vector<FileResult>& results, const std::st
     }
 }
 
-// The whole of a file, or false when it cannot be opened or read to its end (it was cut short
-// while read, say).
+// The whole of a file, or false when it is no plain file or cannot be read to its end (it was
+// cut short while read, say).
 bool readWhole(const fs::path& file, std::string& text) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;  // a folder's size is no size
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
     text.assign(size > 0 ? size_t(size) : 0, '\0');
@@ -918,8 +920,7 @@ std::vector<ContentDocument::Source> readSources(const std::vector<fs::path>& pa
 
 // What the compact form holds of these very files, or nothing when it does not stand for them
 // all, byte for byte, or cannot be read whole.
-std::optional<std::vector<FileResult>> readPack(const fs::path& pack,
-                                                       const std::vector<ContentDocument::Source>& sources) {
+std::optional<std::vector<FileResult>> readPack(const fs::path& pack, const std::vector<ContentDocument::Source>& sources) {
     std::string bytes;
     if (!readWhole(pack, bytes)) return std::nullopt;
     std::optional<std::vector<PackedFile>> packed = decodeContentPack(bytes);

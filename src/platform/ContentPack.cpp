@@ -234,8 +234,11 @@ public:
         std::optional<double>* numbers[] = {&k.x, &k.y, &k.scaleX, &k.scaleY, &k.rotation, &k.alpha};
         for (int i = 0; i < 6; ++i)
             if (present & (1u << i)) *numbers[i] = f64();
-        if (present & (1u << 6)) k.visible = (present & (1u << 7)) != 0;
-        else if (present & (1u << 7)) ok_ = false;
+        if (present & (1u << 6)) {
+            k.visible = (present & (1u << 7)) != 0;
+        } else if (present & (1u << 7)) {
+            ok_ = false;
+        }
         return k;
     }
     ChildPlacement child() {
