@@ -267,7 +267,7 @@ public:
             if (kind < DrawCommand::BeginFill || kind > DrawCommand::Ellipse) return ok_ = false;
         }
         out.resize(n);
-        std::memcpy(static_cast<void*>(out.data()), at, n * sizeof(DrawCommand));
+        if (n) std::memcpy(static_cast<void*>(out.data()), at, n * sizeof(DrawCommand));
         return true;
     }
     SymbolDef symbol() {
