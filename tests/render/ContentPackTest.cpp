@@ -220,6 +220,9 @@ TEST(ContentPackTest, ABadDocumentGetsAPackThatStandsForNothing) {
     Loaded json = load({d.folder}, "");
     EXPECT_FALSE(json.ok);
     EXPECT_EQ(maker.error(), json.error);
+    Loaded bad = load({d.folder}, d.pack);
+    EXPECT_FALSE(bad.fromPack);
+    EXPECT_EQ(bad.error, json.error);
     // Put back as it was: the pack made of the bad document does not stand for the good one.
     d.dir.write("doc/b_prop.json", kPropFile);
     Loaded packed = load({d.folder}, d.pack);
