@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/HeadlessRunner.h"
 #include "platform/ContentDocument.h"
 #include "platform/ContentPack.h"
 #include "render/TempFolder.h"
@@ -154,6 +155,30 @@ TEST(ContentPackTest, TheGamesDocumentThroughThePackThisBuildMade) {
     ASSERT_TRUE(json.ok) << json.error;
     ASSERT_TRUE(packed.fromPack);
     EXPECT_EQ(packed.what, json.what);
+}
+
+// The game itself takes the pack, on its first start and on the restart a loaded game makes, and
+// a copy of its document with one space more starts from the JSON.
+TEST(ContentPackTest, TheGameStartsFromThePackOfItsOwnDocumentOnly) {
+    TempFolder dir;
+    const fs::path game = fs::path(WAG_SOURCE_DIR) / "content" / "game";
+    for (bool edited : {false, true}) {
+        Options o;
+        o.headless = true;
+        o.data = (dir.path() / (edited ? "data2" : "data1")).string();
+        o.content = {game.string()};
+        if (edited) {
+            const fs::path copy = dir.path() / "game";
+            fs::copy(game, copy, fs::copy_options::recursive);
+            std::ofstream(copy / "rooms.json", std::ios::app) << " ";
+            o.content = {copy.string()};
+        }
+        HeadlessRunner runner(o);
+        ASSERT_EQ(runner.start(), "");
+        EXPECT_EQ(runner.session().document.readCompactForm(), !edited);
+        ASSERT_EQ(runner.restart(), "");
+        EXPECT_EQ(runner.session().document.readCompactForm(), !edited);
+    }
 }
 
 struct StaleCase {
