@@ -194,6 +194,13 @@ public:
         if (!take(n)) return {};
         return std::string(p_ - n, n);
     }
+    // A list of items that take at least `least` bytes each, read by `item` until one fails.
+    template <class T, class ReadItem>
+    void list(std::vector<T>& out, size_t least, ReadItem item) {
+        const size_t n = count(least);
+        out.reserve(n);
+        for (size_t i = 0; i < n && ok_; ++i) out.push_back(item());
+    }
     template <class T>
     T choice(uint8_t last) {
         uint8_t b = u8();
@@ -251,9 +258,7 @@ public:
         c.lastFrame = i32();
         for (double* d : {&c.x, &c.y, &c.scaleX, &c.scaleY, &c.rotation, &c.alpha}) *d = f64();
         c.visible = flag();
-        size_t keys = count(5);
-        c.keys.reserve(keys);
-        for (size_t i = 0; i < keys && ok_; ++i) c.keys.push_back(key());
+        list(c.keys, 5, [&] { return key(); });
         return c;
     }
     bool commands(std::vector<DrawCommand>& out) {
@@ -275,35 +280,28 @@ public:
         s.name = str();
         s.className = str();
         s.totalFrames = i32();
-        size_t labels = count(8);
-        s.labels.reserve(labels);
-        for (size_t i = 0; i < labels && ok_; ++i) {
-            FrameLabel& l = s.labels.emplace_back();
+        list(s.labels, 8, [&] {
+            FrameLabel l;
             l.name = str();
             l.frame = i32();
-        }
-        size_t scenes = count(12);
-        s.scenes.reserve(scenes);
-        for (size_t i = 0; i < scenes && ok_; ++i) {
-            TimelineScene& sc = s.scenes.emplace_back();
+            return l;
+        });
+        list(s.scenes, 12, [&] {
+            TimelineScene sc;
             sc.name = str();
             sc.firstFrame = i32();
             sc.lastFrame = i32();
-        }
-        size_t shapes = count(12);
-        s.shapes.reserve(shapes);
-        for (size_t i = 0; i < shapes && ok_; ++i) {
+            return sc;
+        });
+        list(s.shapes, 12, [&] {
             ShapeSpan span;
             span.firstFrame = i32();
             span.lastFrame = i32();
             std::vector<DrawCommand> cmds;
-            if (!commands(cmds)) break;
-            span.graphics = Graphics(std::move(cmds));
-            s.shapes.push_back(std::move(span));
-        }
-        size_t children = count(70);
-        s.children.reserve(children);
-        for (size_t i = 0; i < children && ok_; ++i) s.children.push_back(child());
+            if (commands(cmds)) span.graphics = Graphics(std::move(cmds));
+            return span;
+        });
+        list(s.children, 70, [&] { return child(); });
         size_t fields = count(6);
         for (size_t i = 0; i < fields && ok_; ++i) {
             std::string name = str();
@@ -322,18 +320,13 @@ public:
         f.size = u64();
         f.stamp = u64();
         f.header = header();
-        size_t symbols = count(24);
-        f.symbols.reserve(symbols);
-        for (size_t i = 0; i < symbols && ok_; ++i) f.symbols.push_back(symbol());
+        list(f.symbols, 24, [&] { return symbol(); });
         size_t rooms = count(8);
         for (size_t r = 0; r < rooms && ok_; ++r) {
             RoomTexts& keys = f.texts[str()];
             size_t n = count(8);
             for (size_t k = 0; k < n && ok_; ++k) {
-                std::vector<std::string>& list = keys[str()];
-                size_t texts = count(4);
-                list.reserve(texts);
-                for (size_t t = 0; t < texts && ok_; ++t) list.push_back(str());
+                list(keys[str()], 4, [&] { return str(); });
             }
         }
         return f;
@@ -388,9 +381,7 @@ std::string encodeContentPack(const std::vector<PackedFile>& files) {
 std::optional<std::vector<PackedFile>> decodeContentPackBody(std::string_view body) {
     Reader r(body);
     std::vector<PackedFile> files;
-    size_t n = r.count(40);
-    files.reserve(n);
-    for (size_t i = 0; i < n && r.ok(); ++i) files.push_back(r.file());
+    r.list(files, 40, [&] { return r.file(); });
     if (!r.ok() || !r.atEnd()) return std::nullopt;
     return files;
 }
