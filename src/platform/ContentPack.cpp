@@ -203,9 +203,10 @@ public:
     }
     template <class T>
     T choice(uint8_t last) {
-        uint8_t b = u8();
-        if (b > last) ok_ = false;
-        return static_cast<T>(b);
+        const uint8_t b = u8();
+        if (b <= last) return static_cast<T>(b);
+        ok_ = false;
+        return T{};
     }
 
     FileHeader header() {
