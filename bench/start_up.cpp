@@ -60,6 +60,22 @@ void BM_ReadTheContentDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTheContentDocument)->Unit(benchmark::kMillisecond);
 
+// The same document through the compact form this build made of it, as the game reads it.
+void BM_ReadTheCompactForm(benchmark::State& state) {
+    StartTimes times;
+    for (auto _ : state) {
+        times.begin();
+        SymbolLibrary library;
+        ContentDocument doc;
+        doc.compactForm = WAG_CONTENT_PACK;
+        if (!doc.load(kContent, library)) state.SkipWithError(doc.error().c_str());
+        if (!doc.readCompactForm()) state.SkipWithError("the compact form was not taken");
+        times.end();
+    }
+    times.report(state);
+}
+BENCHMARK(BM_ReadTheCompactForm)->Unit(benchmark::kMillisecond);
+
 void BM_StartToTheFirstMenuFrame(benchmark::State& state) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "wag-bench-start-XXXXXX").string();
     const std::string folder = ::mkdtemp(tmpl.data());

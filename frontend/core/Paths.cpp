@@ -42,6 +42,8 @@ std::vector<fs::path> contentPaths(const Options& options) {
     return {};
 }
 
+std::filesystem::path compactContentForm() { return WAG_CONTENT_PACK; }
+
 std::filesystem::path soundFolder(const Options& options) {
     namespace fs = std::filesystem;
     std::error_code ec;

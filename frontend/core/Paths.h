@@ -26,6 +26,10 @@ std::filesystem::path dataFolder(const Options& options, const EnvLookup& env = 
 // working folder. Empty when none exists.
 std::vector<std::filesystem::path> contentPaths(const Options& options);
 
+// The compact form of the game's document that this build made; the loader takes it only for
+// the very files it was made from, whatever the document named.
+std::filesystem::path compactContentForm();
+
 // The sound folder: "sounds" beside the document's folder (content/test -> content/sounds), else
 // the source tree's.
 std::filesystem::path soundFolder(const Options& options);

@@ -37,6 +37,7 @@ std::string StartSession(const Options& options, Session& s) {
     // Clip classes get their frame scripts as the document's clips are built.
     GameAssembly::BindClipScripts();
     if (paths.empty()) return "no content document: the game's document content/game was not found; use --content PATH";
+    s.document.compactForm = compactContentForm();
     if (!s.document.load(paths, s.library)) return s.document.error();
     // A document folder with a tables folder is the game: its rooms come from the tables.
     std::error_code ec;

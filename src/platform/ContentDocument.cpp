@@ -1,5 +1,6 @@
 #include "platform/ContentDocument.h"
 
+#include "platform/ContentPack.h"
 #include "platform/JsonTree.h"
 
 #include <algorithm>
@@ -653,18 +654,12 @@ void readWithTheGeneralParser(const SourceText& src, JsonTree& tree) {
                         " lists and objects"};
 }
 
-// What one file sets of the document's header; whether another file set it already is checked
-// once the files are read, in their order.
-struct FileHeader {
-    std::optional<std::string> root;
-    bool hasStage = false;
-    DocumentHeader stage;  // its width, height, frame rate and background
-};
-
 // One file read on its own, or the first mistake in it. A file's reading checks the header
 // against the files before it at two points, so a mistake records which of them come first.
 struct FileResult {
     FileSymbols symbols;
+    // What the file sets of the document's header; whether another file set it already is
+    // checked once the files are read, in their order.
     FileHeader header;
     enum Gate { BeforeRootCheck, BeforeStageCheck, AfterStageCheck };
     Gate errorAt = BeforeRootCheck;  // how far the reading got
@@ -688,7 +683,7 @@ void readFile(const SourceText& src, JsonTree& tree, FileResult& out) {
     out.errorAt = FileResult::AfterStageCheck;
     out.header.hasStage = st != nullptr;
     if (st) {
-        DocumentHeader& h = out.header.stage;
+        FileHeader& h = out.header;
         Obj so(*st, top.at("stage"), ctx, {"width", "height", "frameRate", "background"});
         h.width = so.number("width", h.width, 1, 10000);
         h.height = so.number("height", h.height, 1, 10000);
@@ -829,6 +824,134 @@ std::vector<fs::path> expandPaths(const std::vector<fs::path>& paths) {
     return files;
 }
 
+// The files' symbols into the library and the header and texts into `doc`, once every check
+// across the files holds; the first mistake, in file order, is thrown.
+void takeFiles(std::vector<FileResult>& results, const std::string& firstFile, SymbolLibrary& library,
+               ContentDocument& doc) {
+    // The files in order, as if each were read after the ones before it: the first mistake
+    // is the one told.
+    DocumentHeader header;
+    std::vector<FileSymbols> files;
+    files.reserve(results.size());
+    for (FileResult& r : results) {
+        auto stopAt = [&](FileResult::Gate gate) {
+            if (r.errorAt != gate) return;
+            if (r.failure) std::rethrow_exception(r.failure);
+            if (r.error) throw LoadError{*r.error};
+        };
+        const std::string& file = r.symbols.file;
+        stopAt(FileResult::BeforeRootCheck);
+        if (r.header.root && !header.rootFile.empty())
+            Context{file, ""}.fail("root", "the root is already named in " + header.rootFile);
+        stopAt(FileResult::BeforeStageCheck);
+        if (r.header.root) {
+            header.root = *r.header.root;
+            header.rootFile = file;
+        }
+        if (r.header.hasStage && !header.stageFile.empty())
+            Context{file, ""}.fail("stage", "the stage is already set in " + header.stageFile);
+        stopAt(FileResult::AfterStageCheck);
+        if (r.header.hasStage) {
+            const FileHeader& st = r.header;
+            header.width = st.width;
+            header.height = st.height;
+            header.frameRate = st.frameRate;
+            header.background = st.background;
+            header.stageFile = file;
+        }
+        files.push_back(std::move(r.symbols));
+    }
+    checkDocument(files, header, library, firstFile);
+    TextTable merged;
+    std::map<std::string, std::string> keyFile;  // "ROOM.KEY" -> the file that holds it
+    for (const FileSymbols& f : files)
+        for (const auto& [room, keys] : f.texts)
+            for (const auto& [key, list] : keys) {
+                auto [it, added] = keyFile.emplace(room + "." + key, f.file);
+                if (!added)
+                    Context{f.file, ""}.fail("texts." + room + "." + key, "a second text of this key (the first is in " + it->second + ")");
+                merged[room][key] = list;
+            }
+    for (FileSymbols& f : files)
+        for (SymbolDef& s : f.symbols) library.add(std::move(s));
+    doc.texts = std::move(merged);
+    doc.rootSymbol = header.root;
+    doc.stageWidth = header.width;
+    doc.stageHeight = header.height;
+    doc.frameRate = header.frameRate;
+    doc.background = header.background;
+}
+
+// takeFiles, with its mistake as the answer.
+std::optional<std::string> taken(std::vector<FileResult>& results, const std::string& firstFile, SymbolLibrary& library,
+                                 ContentDocument& doc) {
+    try {
+        takeFiles(results, firstFile, library, doc);
+        return std::nullopt;
+    } catch (const LoadError& e) {
+        return e.message;
+    }
+}
+
+// The whole of a file, or false when it is no plain file or cannot be read to its end (it was
+// cut short while read, say).
+bool readWhole(const fs::path& file, std::string& text) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;  // a folder's size is no size
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    text.assign(size > 0 ? size_t(size) : 0, '\0');
+    if (size > 0) in.seekg(0).read(text.data(), size);
+    return in && size >= 0;
+}
+
+// The files of the document in order, each in one piece, before any is parsed. Read, not mapped:
+// a file cut short while the game reads it gives a clear message, not a bus error.
+std::vector<ContentDocument::Source> readSources(const std::vector<fs::path>& paths) {
+    if (paths.empty()) throw LoadError{"no content document given"};
+    std::vector<ContentDocument::Source> sources;
+    for (const fs::path& file : expandPaths(paths)) {
+        std::string text;
+        if (!readWhole(file, text)) throw LoadError{file.string() + ": cannot read the file"};
+        sources.push_back({file.string(), std::move(text)});
+    }
+    return sources;
+}
+
+// What the compact form holds of these very files, or nothing when it does not stand for them
+// all, byte for byte, or cannot be read whole.
+std::optional<std::vector<FileResult>> readPack(const fs::path& pack, const std::vector<ContentDocument::Source>& sources) {
+    std::string bytes;
+    if (!readWhole(pack, bytes)) return std::nullopt;
+    std::optional<std::vector<PackedFile>> packed = decodeContentPack(bytes);
+    if (!packed || packed->size() != sources.size()) return std::nullopt;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const PackedFile& f = (*packed)[i];
+        const std::string& text = sources[i].text;
+        if (f.name != fs::path(sources[i].fileName).filename().string() || f.size != text.size() ||
+            f.stamp != contentStamp(text))
+            return std::nullopt;
+    }
+    std::vector<FileResult> results(sources.size());
+    for (size_t i = 0; i < sources.size(); ++i) {
+        PackedFile& f = (*packed)[i];
+        FileResult& r = results[i];
+        r.symbols.file = sources[i].fileName;
+        r.symbols.symbols = std::move(f.symbols);
+        r.symbols.texts = std::move(f.texts);
+        r.header = std::move(f.header);
+        r.errorAt = FileResult::AfterStageCheck;
+    }
+    return results;
+}
+
+std::vector<FileResult> readJson(const std::vector<ContentDocument::Source>& sources) {
+    std::vector<SourceText> fileTexts;
+    fileTexts.reserve(sources.size());
+    for (const ContentDocument::Source& src : sources) fileTexts.push_back({src.fileName, src.text});
+    return readFiles(fileTexts);
+}
+
 }  // namespace
 
 bool ContentDocument::load(const fs::path& path, SymbolLibrary& library) {
@@ -837,18 +960,10 @@ bool ContentDocument::load(const fs::path& path, SymbolLibrary& library) {
 
 bool ContentDocument::load(const std::vector<fs::path>& paths, SymbolLibrary& library) {
     std::vector<Source> sources;
+    error_.clear();
+    readCompactForm_ = false;
     try {
-        if (paths.empty()) throw LoadError{"no content document given"};
-        for (const fs::path& file : expandPaths(paths)) {
-            // In one piece, every file before any is parsed. Read, not mapped: a file cut short
-            // while the game reads it gives a clear message, not a bus error.
-            std::ifstream in(file, std::ios::binary | std::ios::ate);
-            const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-            std::string text(size > 0 ? size_t(size) : 0, '\0');
-            if (size > 0) in.seekg(0).read(text.data(), size);
-            if (!in || size < 0) throw LoadError{file.string() + ": cannot read the file"};
-            sources.push_back({file.string(), std::move(text)});
-        }
+        sources = readSources(paths);
     } catch (const LoadError& e) {
         error_ = e.message;
         return false;
@@ -856,74 +971,71 @@ bool ContentDocument::load(const std::vector<fs::path>& paths, SymbolLibrary& li
         error_ = std::string("cannot read the content document: ") + e.what();
         return false;
     }
+    if (!compactForm.empty()) {
+        if (std::optional<std::vector<FileResult>> results = readPack(compactForm, sources)) {
+            readCompactForm_ = true;
+            error_ = taken(*results, sources.front().fileName, library, *this).value_or("");
+            return error_.empty();
+        }
+    }
     return loadSources(sources, library);
 }
 
 bool ContentDocument::loadSources(const std::vector<Source>& sources, SymbolLibrary& library) {
     error_.clear();
-    try {
-        if (sources.empty()) throw LoadError{"no content document given"};
-        std::vector<SourceText> fileTexts;
-        fileTexts.reserve(sources.size());
-        for (const Source& src : sources) fileTexts.push_back({src.fileName, src.text});
-        std::vector<FileResult> results = readFiles(fileTexts);
-        // The files in order, as if each were read after the ones before it: the first mistake
-        // is the one told.
-        DocumentHeader header;
-        std::vector<FileSymbols> files;
-        files.reserve(results.size());
-        for (FileResult& r : results) {
-            auto stopAt = [&](FileResult::Gate gate) {
-                if (r.errorAt != gate) return;
-                if (r.failure) std::rethrow_exception(r.failure);
-                if (r.error) throw LoadError{*r.error};
-            };
-            const std::string& file = r.symbols.file;
-            stopAt(FileResult::BeforeRootCheck);
-            if (r.header.root && !header.rootFile.empty())
-                Context{file, ""}.fail("root", "the root is already named in " + header.rootFile);
-            stopAt(FileResult::BeforeStageCheck);
-            if (r.header.root) {
-                header.root = *r.header.root;
-                header.rootFile = file;
-            }
-            if (r.header.hasStage && !header.stageFile.empty())
-                Context{file, ""}.fail("stage", "the stage is already set in " + header.stageFile);
-            stopAt(FileResult::AfterStageCheck);
-            if (r.header.hasStage) {
-                const DocumentHeader& st = r.header.stage;
-                header.width = st.width;
-                header.height = st.height;
-                header.frameRate = st.frameRate;
-                header.background = st.background;
-                header.stageFile = file;
-            }
-            files.push_back(std::move(r.symbols));
-        }
-        checkDocument(files, header, library, sources.front().fileName);
-        TextTable merged;
-        std::map<std::string, std::string> keyFile;  // "ROOM.KEY" -> the file that holds it
-        for (const FileSymbols& f : files)
-            for (const auto& [room, keys] : f.texts)
-                for (const auto& [key, list] : keys) {
-                    auto [it, added] = keyFile.emplace(room + "." + key, f.file);
-                    if (!added)
-                        Context{f.file, ""}.fail("texts." + room + "." + key, "a second text of this key (the first is in " + it->second + ")");
-                    merged[room][key] = list;
-                }
-        for (FileSymbols& f : files)
-            for (SymbolDef& s : f.symbols) library.add(std::move(s));
-        texts = std::move(merged);
-        rootSymbol = header.root;
-        stageWidth = header.width;
-        stageHeight = header.height;
-        frameRate = header.frameRate;
-        background = header.background;
-        return true;
-    } catch (const LoadError& e) {
-        error_ = e.message;
+    if (sources.empty()) {
+        error_ = "no content document given";
         return false;
     }
+    std::vector<FileResult> results = readJson(sources);
+    error_ = taken(results, sources.front().fileName, library, *this).value_or("");
+    return error_.empty();
+}
+
+bool ContentDocument::writeCompactForm(const std::vector<fs::path>& paths, const fs::path& out) {
+    error_.clear();
+    std::vector<PackedFile> packed;
+    bool loaded = false;
+    try {
+        std::vector<Source> sources = readSources(paths);
+        std::vector<FileResult> results = readJson(sources);
+        if (std::none_of(results.begin(), results.end(), [](const FileResult& r) { return r.error || r.failure; })) {
+            for (size_t i = 0; i < results.size(); ++i) {
+                const FileResult& r = results[i];
+                const std::string& text = sources[i].text;
+                packed.push_back({fs::path(sources[i].fileName).filename().string(), text.size(), contentStamp(text),
+                                  r.header, r.symbols.symbols, r.symbols.texts});
+            }
+        }
+        // The whole document must load, as the game would load it, for its files to be kept.
+        SymbolLibrary library;
+        ContentDocument check;
+        error_ = taken(results, sources.front().fileName, library, check).value_or("");
+        loaded = error_.empty();
+    } catch (const LoadError& e) {
+        error_ = e.message;
+    } catch (const std::exception& e) {
+        error_ = std::string("cannot read the content document: ") + e.what();
+    }
+    if (!loaded) packed.clear();  // a pack of no files stands for no document
+    // Written aside and renamed into place, so that no reader finds half a pack.
+    const fs::path aside = out.string() + ".part";
+    {
+        std::ofstream file(aside, std::ios::binary | std::ios::trunc);
+        const std::string bytes = encodeContentPack(packed);
+        file.write(bytes.data(), std::streamsize(bytes.size()));
+        if (!file.flush()) {
+            error_ = aside.string() + ": cannot write the file";
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(aside, out, ec);
+    if (ec) {
+        error_ = out.string() + ": cannot write the file: " + ec.message();
+        return false;
+    }
+    return loaded;
 }
 
 }  // namespace wag

@@ -29,6 +29,17 @@ public:
 
     const std::string& error() const { return error_; }
 
+    // The document's compact form made at build time (platform/ContentPack.h; empty: none). load()
+    // reads it in place of the JSON when it stands for the very bytes of the files named, and
+    // otherwise reads the JSON as ever.
+    std::filesystem::path compactForm;
+    // Whether the last load() took the compact form.
+    bool readCompactForm() const { return readCompactForm_; }
+    // Reads the document's JSON and writes its compact form to `out`. A document that does not
+    // load gets a pack that stands for no files, so that no earlier pack outlives it; false then,
+    // with error() as load() would give it.
+    bool writeCompactForm(const std::vector<std::filesystem::path>& paths, const std::filesystem::path& out);
+
     // Set by the file that declares them (exactly one file of a document names the root).
     std::string rootSymbol;
     double stageWidth = 800, stageHeight = 600;
@@ -40,6 +51,7 @@ public:
 
 private:
     std::string error_;
+    bool readCompactForm_ = false;
 };
 
 }  // namespace wag

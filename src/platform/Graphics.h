@@ -29,6 +29,8 @@ struct DrawCommand {
 class Graphics {
 public:
     Graphics() : stamp_(nextStamp()) {}
+    // These very commands, as the drawing calls once made them (a stored document's drawing).
+    explicit Graphics(std::vector<DrawCommand> commands) : commands_(std::move(commands)), stamp_(nextStamp()) {}
     Graphics(const Graphics&) = default;  // same commands, same stamp
     Graphics& operator=(const Graphics&) = default;
     // A moved-from drawing is left empty, so it takes a new stamp.
