@@ -1,6 +1,7 @@
 #include "sdl/InputRouter.h"
 
 #include "platform/Stage.h"
+#include "sdl/HeldButton.h"
 #include "sdl/KeyMap.h"
 
 namespace wag::sdl {
@@ -18,11 +19,18 @@ void InputRouter::deliver(const std::optional<PointerAction>& action) {
         case PointerKind::Down: stage_.queueMouseDown(action->at.x, action->at.y); break;
         case PointerKind::Up: stage_.queueMouseUp(action->at.x, action->at.y); break;
         case PointerKind::Move: stage_.queueMouseMove(action->at.x, action->at.y); break;
+        case PointerKind::Cancel: stage_.queueMouseCancel(action->at.x, action->at.y); break;
     }
 }
 
 void InputRouter::setActive(bool active) {
     if (auto type = activity_.setActive(active)) stage_.queueLifecycle(*type);
+}
+
+void InputRouter::lost(Uint32 windowId) {
+    deliver(pointer_.cancel());
+    releaseHeldButton(windowId);
+    setActive(false);
 }
 
 WindowRequest InputRouter::handle(const SDL_Event& e) {
@@ -92,7 +100,7 @@ WindowRequest InputRouter::handleWindow(const SDL_WindowEvent& e) {
             return WindowRequest::Redraw;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-            setActive(false);
+            lost(e.windowID);
             return WindowRequest::None;
         default:
             return WindowRequest::None;

@@ -1,7 +1,9 @@
 #pragma once
 // Turns SDL events into the stage's queued input and lifecycle events, and tells the window what
 // it must do itself (close, toggle fullscreen, redraw). Mouse and touch share one pointer
-// (Pointer.h); keys go through KeyMap.h; focus and minimise through Lifecycle.h.
+// (Pointer.h); keys go through KeyMap.h; focus and minimise through Lifecycle.h. A press held
+// when the window loses the player (focus, minimise) ends there without its click, in the game
+// and in SDL (HeldButton.h).
 #include <SDL_events.h>
 
 #include "sdl/Lifecycle.h"
@@ -29,6 +31,7 @@ private:
     void deliver(const std::optional<PointerAction>& action);
     WindowRequest handleWindow(const SDL_WindowEvent& event);
     void setActive(bool active);
+    void lost(Uint32 windowId);
 
     Stage& stage_;
     Letterbox box_;

@@ -13,6 +13,7 @@ std::optional<PointerAction> PointerTracker::press(int64_t source, double px, do
     auto at = box_.toStage(px, py, stageW_, stageH_);
     if (!at) return std::nullopt;
     holder_ = source;
+    held_ = *at;
     return PointerAction{PointerKind::Down, *at};
 }
 
@@ -22,10 +23,17 @@ std::optional<PointerAction> PointerTracker::release(int64_t source, double px, 
     return PointerAction{PointerKind::Up, box_.toStageClamped(px, py, stageW_, stageH_)};
 }
 
+std::optional<PointerAction> PointerTracker::cancel() {
+    if (!holder_) return std::nullopt;
+    holder_.reset();
+    return PointerAction{PointerKind::Cancel, held_};
+}
+
 std::optional<PointerAction> PointerTracker::move(int64_t source, double px, double py) {
     if (holder_) {
         if (*holder_ != source) return std::nullopt;
-        return PointerAction{PointerKind::Move, box_.toStageClamped(px, py, stageW_, stageH_)};
+        held_ = box_.toStageClamped(px, py, stageW_, stageH_);
+        return PointerAction{PointerKind::Move, held_};
     }
     // Hovering: only the mouse hovers, and only over the stage itself.
     if (source != kMouse) return std::nullopt;

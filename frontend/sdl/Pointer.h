@@ -11,7 +11,7 @@
 
 namespace wag::sdl {
 
-enum class PointerKind { Down, Up, Move };
+enum class PointerKind { Down, Up, Move, Cancel };
 
 struct PointerAction {
     PointerKind kind;
@@ -27,6 +27,8 @@ public:
     std::optional<PointerAction> press(int64_t source, double px, double py);
     std::optional<PointerAction> release(int64_t source, double px, double py);
     std::optional<PointerAction> move(int64_t source, double px, double py);
+    // The window lost the player: a held press ends where it was last seen, without its click.
+    std::optional<PointerAction> cancel();
 
     bool pressed() const { return holder_.has_value(); }
 
@@ -34,6 +36,7 @@ private:
     Letterbox box_;
     double stageW_ = 0, stageH_ = 0;
     std::optional<int64_t> holder_;  // source whose press the stage took
+    StagePoint held_{};              // where the held press was last seen
 };
 
 }  // namespace wag::sdl

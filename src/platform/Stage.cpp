@@ -52,6 +52,7 @@ void Stage::setFrameRate(double fps) {
 void Stage::queueMouseDown(double x, double y) { impl_->input.push_back([this, x, y] { mouseDown(x, y); }); }
 void Stage::queueMouseUp(double x, double y) { impl_->input.push_back([this, x, y] { mouseUp(x, y); }); }
 void Stage::queueMouseMove(double x, double y) { impl_->input.push_back([this, x, y] { mouseMove(x, y); }); }
+void Stage::queueMouseCancel(double x, double y) { impl_->input.push_back([this, x, y] { mouseCancel(x, y); }); }
 void Stage::queueKeyDown(int code) { impl_->input.push_back([this, code] { keyDown(code); }); }
 void Stage::queueKeyUp(int code) { impl_->input.push_back([this, code] { keyUp(code); }); }
 void Stage::queueBack() { impl_->input.push_back([this] { back(); }); }
@@ -105,6 +106,11 @@ void Stage::mouseUp(double x, double y) {
     if (!t) return;
     dispatchPointer(EventType::MouseUp, t.get(), x, y);
     if (t && down && down == t) dispatchPointer(EventType::Click, t.get(), x, y);
+}
+
+void Stage::mouseCancel(double x, double y) {
+    impl_->downTarget = ClipRef();
+    mouseUp(x, y);
 }
 
 void Stage::mouseMove(double x, double y) {

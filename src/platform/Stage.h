@@ -52,6 +52,8 @@ public:
     void queueMouseDown(double x, double y);
     void queueMouseUp(double x, double y);
     void queueMouseMove(double x, double y);
+    // A press that ends without its click: the window lost the player while it was held.
+    void queueMouseCancel(double x, double y);
     void queueKeyDown(int code);
     void queueKeyUp(int code);
     void queueBack();  // application back key
@@ -60,6 +62,7 @@ public:
     void mouseDown(double x, double y);
     void mouseUp(double x, double y);
     void mouseMove(double x, double y);
+    void mouseCancel(double x, double y);  // MouseUp, and no Click
     void keyDown(int code);
     void keyUp(int code);
     bool back();  // true when a listener swallowed it (preventDefault)

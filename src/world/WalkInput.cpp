@@ -54,6 +54,9 @@ void OnSkipIntroClick(Event&) {
         }
     if (Task* dialog = e.DialogTask) FlowHooks::CancelDialog(*dialog);
     if (Clip* panel = RootChild("mcOrvaneFiles")) panel->visible = false;
+    // A part of the intro queued to follow the running one goes too: ending the running flow
+    // would start it at once, in place of the skip's flow, or after it.
+    e.FriendToLunch = nullptr;
     FlowScheduler::StopAllTasks();
     if (e.PendingFriend) FlowScheduler::InitTasks(e.PendingFriend);
 }

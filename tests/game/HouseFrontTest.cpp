@@ -2,7 +2,13 @@
 // order and in the player's language, and the skip button that cuts it short at any moment.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+
 #include "RoomIntroFixture.h"
+#include "platform/services/HeadlessMixer.h"
 #include "world/Inventory.h"
 #include "world/Item.h"
 
@@ -96,6 +102,86 @@ TEST_F(HouseFrontTest, TheSkipButtonAtAnyMomentEndsInTheHallWithTheInventoryBarA
         EXPECT_TRUE(Inventario::S().Visible);
         EXPECT_NE(FlowName(), "DELAY_CUARTO_FACHADA_INTRO");
         EXPECT_TRUE(PopUpText().empty()) << "no line of the cut-scene stays up: " << PopUpText();
+    }
+}
+
+
+// The sounds started in a run, by name, and how many play at the end.
+struct Heard {
+    std::multiset<std::string> started;
+    int playing = 0;
+    bool operator==(const Heard&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Heard& h) {
+        for (const std::string& name : h.started) out << name << ' ';
+        return out << "(" << h.playing << " playing)";
+    }
+};
+std::multiset<std::string> Sounds(const HeadlessMixer& mixer) {
+    std::multiset<std::string> names;
+    for (const ChannelRecord& r : mixer.channelLog()) names.insert(r.sound);
+    return names;
+}
+
+// Where the intro hands over to a part of it queued to follow (the new game's start to the
+// cut-scene, the cut-scene to the entry into the hall), ending the running part would start the
+// queued one. A press there must still skip all of the intro, as a press at any other moment
+// does, and sound the same.
+TEST_F(HouseFrontTest, TheSkipButtonWhileAPartOfTheIntroWaitsToFollowSkipsAllOfIt) {
+    // One run counts the frames from the menu's continue button to each hand-over.
+    auto toPlay = [&] {
+        ToMenu();
+        Press(MenuChild("btnMainJugar"));
+        Press(MenuChild("btnMainContinuar"));
+    };
+    toPlay();
+    int firstShown = -1, hallQueued = -1;
+    for (int frame = 0; frame < 5000 && hallQueued < 0; ++frame) {
+        if (firstShown < 0 && Shown(RootChild("mcSkipIntroText"))) firstShown = frame;
+        if (Friend* queued = Engine::S().FriendToLunch; queued && queued->Name == "DELAY_CUARTO_HALL_INTRO")
+            hallQueued = frame;
+        Frames();
+    }
+    ASSERT_GE(firstShown, 0) << "the button never showed";
+    ASSERT_GE(hallQueued, 0) << "the cut-scene never queued the entry into the hall";
+
+    struct Moment {
+        const char* what;
+        int frame;
+    };
+    const Moment moments[] = {
+        {"the first conversation (nothing queued)", firstShown + 150},
+        {"the button's first frame (the cut-scene queued)", firstShown},
+        {"the button's second frame", firstShown + 1},
+        {"the cut-scene's end (the hall's entry queued)", hallQueued},
+        {"the frame after it", hallQueued + 1},
+    };
+    std::optional<Heard> reference;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        toPlay();
+        Frames(m.frame);
+        ASSERT_TRUE(Shown(RootChild("mcSkipIntroText")));
+        Press(RootChild("mcSkipIntroText"));
+        EXPECT_TRUE(Until([] { return !Engine::S().curFlowFriend && !Engine::S().FriendToLunch; }, 60))
+            << "still running: " << FlowName();
+        Frames(3);
+        EXPECT_TRUE(FlowName().empty()) << FlowName() << " started after the skip";
+        if (Engine::S().curScene != Main::FindScene("CUARTO_HALL")) {
+            ADD_FAILURE() << "the skip left the game in " << Engine::S().curScene->Name;
+            continue;
+        }
+        EXPECT_FALSE(Shown(RootChild("mcSkipIntroText")));
+        EXPECT_TRUE(Inventario::S().Visible);
+        Clip* hall = RootChild("mcCuartoHall");
+        Clip* dog = hall->getChildByName("mcWagbert");
+        Clip* guide = hall->getChildByName("mcGuiaCaminaWagbert");
+        EXPECT_TRUE(dog->x == guide->x && dog->y == guide->y) << "the dog stands where the skip puts him";
+        // The skip stops no sound: the music plays on, not started again.
+        const Heard heard{Sounds(runner->services().mixer), runner->services().mixer.playingCount()};
+        if (!reference)
+            reference = heard;
+        else
+            EXPECT_EQ(heard, *reference) << "the sounds of a skip at another moment";
     }
 }
 

@@ -214,6 +214,19 @@ TEST_F(PointerTest, ListenerThatDestroysTheTargetEndsTheWalkSafely) {
     EXPECT_EQ(button->numChildren(), 0);
 }
 
+// A press the window let go of (it lost the player) ends with its Up in the queue's order, and no
+// Click; the next press and release click as ever.
+TEST_F(PointerTest, ACancelledPressGivesItsUpAndNoClick) {
+    listen(button, EventType::Click, " click");
+    listen(button, EventType::MouseUp, " up");
+    stage.queueMouseDown(150, 140);
+    stage.queueMouseCancel(150, 140);
+    stage.queueMouseDown(150, 140);
+    stage.queueMouseUp(150, 140);
+    stage.step();
+    EXPECT_EQ(log, (Log{"button up<button", "button up<button", "button click<button"}));
+}
+
 TEST_F(PointerTest, QueuedInputWaitsForTheNextStep) {
     listen(button, EventType::Click);
     stage.queueMouseDown(150, 140);

@@ -120,6 +120,23 @@ TEST_F(PointerTrackerTest, SecondFingerIsIgnoredUntilTheFirstLetsGo) {
     EXPECT_DOUBLE_EQ(next->at.x, 220);
 }
 
+// The window lost the player: the held press ends where it was last dragged to; its own release
+// later is no longer the stage's, and a new press starts afresh.
+TEST_F(PointerTrackerTest, CancelEndsTheHeldPressWhereItWasLastSeen) {
+    EXPECT_FALSE(tracker.cancel()) << "nothing held";
+    ASSERT_TRUE(tracker.press(7, 300, 100));
+    ASSERT_TRUE(tracker.move(7, 10, 120));  // dragged onto the bar: held on the edge
+    auto cut = tracker.cancel();
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->kind, PointerKind::Cancel);
+    EXPECT_DOUBLE_EQ(cut->at.x, 0);
+    EXPECT_DOUBLE_EQ(cut->at.y, 120);
+    EXPECT_FALSE(tracker.pressed());
+    EXPECT_FALSE(tracker.release(7, 20, 120));
+    EXPECT_FALSE(tracker.cancel());
+    EXPECT_TRUE(tracker.press(mouse, 400, 100));
+}
+
 TEST_F(PointerTrackerTest, OnlyTheMouseHovers) {
     EXPECT_TRUE(tracker.move(mouse, 300, 100));
     EXPECT_FALSE(tracker.move(3, 300, 100));

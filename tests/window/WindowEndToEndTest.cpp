@@ -19,6 +19,25 @@ using wagtest::Xvfb;
 constexpr uint32_t kWall = 0x5b4a6b;
 constexpr uint32_t kFloor = 0x7a5230;
 
+// The key's picture in the first box of the inventory bar (window at scale 1).
+bool keyShown(const wagtest::Image& shot) {
+    constexpr uint32_t kKey = 0xe0c040;
+    int n = 0;
+    for (int y = 5; y < 55; ++y)
+        for (int x = 10; x < 60; ++x) n += near(shot.at(x, y), kKey);
+    return n > 40;
+}
+
+// The hall as the window shows it once loading is over (scale 1); none when it never shows.
+std::optional<wagtest::Image> hallShown(const GameProcess& game) {
+    for (int i = 0; i < 100; ++i) {
+        std::optional<wagtest::Image> shot = game.screenshot();
+        if (shot && shot->width == 640 && near(shot->at(20, 20), kWall)) return shot;
+        usleep(100000);
+    }
+    return std::nullopt;
+}
+
 struct Press {
     std::string kind;
     double x = 0, y = 0;
@@ -103,23 +122,11 @@ TEST_F(WindowEndToEnd, TheFirstSizeIsTheLargestWholeMultipleOfTheStageThatFits) 
 // The game plays in the window as headless: a click on the chest walks the hero there, opens it
 // and shows the key in the inventory bar.
 TEST_F(WindowEndToEnd, AClickOnTheChestShowsTheKeyInTheInventoryBar) {
-    constexpr uint32_t kKey = 0xe0c040, kBar = 0x302418;
+    constexpr uint32_t kBar = 0x302418;
     GameProcess game(*x_, {"--scale", "1"});
     ASSERT_TRUE(game.started()) << "the game opened no window";
-    auto keyShown = [](const wagtest::Image& shot) {
-        int n = 0;
-        for (int y = 5; y < 55; ++y)
-            for (int x = 10; x < 60; ++x) n += near(shot.at(x, y), kKey);
-        return n > 40;
-    };
-    // The hall shows once loading is over.
-    std::optional<wagtest::Image> shot;
-    for (int i = 0; i < 100; ++i) {
-        shot = game.screenshot();
-        if (shot && shot->width == 640 && near(shot->at(20, 20), kWall)) break;
-        usleep(100000);
-    }
-    ASSERT_TRUE(shot && near(shot->at(20, 20), kWall)) << "the hall never showed";
+    std::optional<wagtest::Image> shot = hallShown(game);
+    ASSERT_TRUE(shot) << "the hall never showed";
     EXPECT_FALSE(keyShown(*shot));
     ASSERT_TRUE(game.click(330, 270));
     bool shown = false;
@@ -130,6 +137,27 @@ TEST_F(WindowEndToEnd, AClickOnTheChestShowsTheKeyInTheInventoryBar) {
     }
     EXPECT_TRUE(shown) << "no key in the inventory bar";
     if (shot) { EXPECT_TRUE(near(shot->at(600, 30), kBar)) << std::hex << shot->at(600, 30); }
+    game.requestClose();
+    EXPECT_EQ(game.waitExit(), std::optional<int>(0));
+}
+
+// A press held while the window is minimised ends there (its release goes to another window);
+// the first click after the window is back is a whole click, its press too.
+TEST_F(WindowEndToEnd, APressHeldWhileTheWindowIsMinimisedEndsThereAndTheNextClickIsWhole) {
+    GameProcess game(*x_, {"--scale", "1"});
+    ASSERT_TRUE(game.started()) << "the game opened no window";
+    ASSERT_TRUE(hallShown(game)) << "the hall never showed";
+    ASSERT_TRUE(game.press(330, 270));  // on the chest
+    ASSERT_EQ(game.traceLines(1).size(), 1u);
+    ASSERT_TRUE(game.minimise());
+    // The game lets go of the press as soon as it sees the window go, where the press was.
+    std::vector<std::string> lines = game.traceLines(2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"down 330 270", "up 330 270"}));
+    ASSERT_TRUE(game.release());
+    ASSERT_TRUE(game.restore());
+    ASSERT_TRUE(game.click(100, 300));  // on the floor
+    lines = game.traceLines(4);
+    EXPECT_EQ(lines, (std::vector<std::string>{"down 330 270", "up 330 270", "down 100 300", "up 100 300"}));
     game.requestClose();
     EXPECT_EQ(game.waitExit(), std::optional<int>(0));
 }

@@ -333,6 +333,38 @@ bool GameProcess::click(int x, int y) {
                {"DISPLAY=" + x_.name()});
 }
 
+bool GameProcess::press(int x, int y) {
+    return run({"xdotool", "mousemove", "--window", std::to_string(window_), std::to_string(x),
+                std::to_string(y), "mousedown", "1"},
+               {"DISPLAY=" + x_.name()});
+}
+
+bool GameProcess::release() { return run({"xdotool", "mouseup", "1"}, {"DISPLAY=" + x_.name()}); }
+
+namespace {
+
+bool waitMapState(Display* d, Window w, int state) {
+    for (auto t = Clock::now(); msSince(t) < 10000; sleepMs(20)) {
+        XWindowAttributes attrs{};
+        if (XGetWindowAttributes(d, w, &attrs) && attrs.map_state == state) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool GameProcess::minimise() {
+    XUnmapWindow(dpy(x_.display()), window_);
+    XSync(dpy(x_.display()), False);
+    return waitMapState(dpy(x_.display()), window_, IsUnmapped);
+}
+
+bool GameProcess::restore() {
+    XMapWindow(dpy(x_.display()), window_);
+    XSync(dpy(x_.display()), False);
+    return waitMapState(dpy(x_.display()), window_, IsViewable);
+}
+
 std::string GameProcess::cursorAt(int x, int y, const std::string& wanted, double timeoutMs) {
     std::string seen;
     for (auto t = Clock::now(); msSince(t) < timeoutMs; sleepMs(50)) {

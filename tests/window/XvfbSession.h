@@ -90,6 +90,13 @@ public:
     bool resize(int w, int h);
     // Clicks at a position inside the window (xdotool).
     bool click(int x, int y);
+    // Presses the left button there and holds it; lets it go wherever the pointer is.
+    bool press(int x, int y);
+    bool release();
+    // Takes the window off the screen as a window manager minimises it (the window loses the
+    // pointer's grab and the focus), and puts it back; each waits until the server has done it.
+    bool minimise();
+    bool restore();
     // Moves the pointer there and waits until the server shows that cursor shape (see
     // Xvfb::cursorShape); answers the last shape seen.
     std::string cursorAt(int x, int y, const std::string& wanted, double timeoutMs = 5000);
