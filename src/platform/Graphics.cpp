@@ -175,9 +175,18 @@ bool insideRings(const std::vector<Ring>& rings, Point p) {
 
 }  // namespace
 
+// Each thread takes its stamps from a block of its own: the content is read on several threads
+// that draw millions of commands, and one shared counter bounced between their cores.
 uint64_t Graphics::nextStamp() {
-    static std::atomic<uint64_t> last{0};
-    return ++last;
+    constexpr uint64_t kBlock = uint64_t{1} << 16;
+    static std::atomic<uint64_t> blocks{0};
+    thread_local uint64_t next = 0, end = 0;
+    if (next == end) {
+        next = blocks.fetch_add(kBlock, std::memory_order_relaxed);
+        end = next + kBlock;
+        if (next == 0) next = 1;  // 0 stands for "none"
+    }
+    return next++;
 }
 
 void Graphics::beginFill(uint32_t rgb, double alpha) {
