@@ -89,6 +89,11 @@ TEST(Graphics, BoundsFollowEveryEdit) {
         {"a copy of another", [&square](Graphics& g) { g = square; }, {0, 0, 50, 50}},
         {"moved from another", [&square](Graphics& g) { g = Graphics(square); }, {0, 0, 50, 50}},
         {"another appended", [&square](Graphics& g) { g.append(square); }, {0, 0, 50, 50}},
+        {"an ellipse in the fill", [](Graphics& g) { g.drawEllipse(20, 0, 20, 10); }, {0, 0, 40, 10}},
+        {"an outlined ellipse", [](Graphics& g) { g.endFill(); g.lineStyle(2); g.drawEllipse(20, 0, 20, 10); },
+         {0, -1, 41, 12}},
+        {"an ellipse with neither fill nor outline", [](Graphics& g) { g.endFill(); g.drawEllipse(100, 100, 10, 10); },
+         {0, 0, 10, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
