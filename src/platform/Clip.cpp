@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <new>
 
 #include "platform/Diagnostics.h"
 #include "platform/FrameListeners.h"
@@ -89,8 +91,34 @@ Clip::~Clip() {
     for (const ClipPtr& c : children_) c->parent_ = nullptr;
 }
 
+namespace {
+
+// Clips start on a cache line. The C library's aligned allocation takes the slow path for every
+// block; a plain block with room to slide up to the next line takes the allocator's fast one.
+// The plain block's address is kept in the word before the aligned one.
+template <class T>
+struct LineAllocator {
+    using value_type = T;
+    LineAllocator() = default;
+    template <class U>
+    LineAllocator(const LineAllocator<U>&) {}
+    static constexpr size_t kAlign = alignof(T) > alignof(void*) ? alignof(T) : alignof(void*);
+    T* allocate(size_t n) {
+        void* raw = ::operator new(n * sizeof(T) + kAlign + sizeof(void*));
+        const auto start = reinterpret_cast<uintptr_t>(raw) + sizeof(void*);
+        auto* at = reinterpret_cast<void**>((start + kAlign - 1) & ~(uintptr_t{kAlign} - 1));
+        at[-1] = raw;
+        return reinterpret_cast<T*>(at);
+    }
+    void deallocate(T* p, size_t) { ::operator delete(reinterpret_cast<void**>(p)[-1]); }
+    template <class U>
+    bool operator==(const LineAllocator<U>&) const { return true; }
+};
+
+}  // namespace
+
 ClipPtr Clip::create(std::string name) {
-    return std::make_shared<Clip>(std::move(name));
+    return std::allocate_shared<Clip>(LineAllocator<Clip>{}, std::move(name));
 }
 
 ClipPtr Clip::createText(std::string name) {

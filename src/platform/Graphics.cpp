@@ -17,6 +17,9 @@ using Ring = Graphics::Ring;
 // collects the outlines drawn while it is open (each closed implicitly), and shapes (rect,
 // ellipse) are rings of their own. Produces the filled areas and the extent of everything drawn.
 struct Replay {
+    // Bounds alone keep no outlines: only the extent is worked out.
+    explicit Replay(bool keepFills) : keepFills(keepFills) {}
+    const bool keepFills;
     std::vector<std::vector<Ring>> fills;  // one entry per fill, even-odd over its rings
     bool any = false;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -41,7 +44,7 @@ struct Replay {
 
     void startRing() {
         ring = nullptr;
-        if (!filling) return;
+        if (!filling || !keepFills) return;
         fills.back().push_back(Ring{pen});
         ring = &fills.back().back();
     }
@@ -50,7 +53,7 @@ struct Replay {
             extend(pen, stroke / 2);
             extend(p, stroke / 2);
         }
-        if (filling) {
+        if (filling && keepFills) {
             if (!ring) startRing();
             ring->push_back(p);
         }
@@ -59,7 +62,7 @@ struct Replay {
     void closedShape(const Ring& pts) {
         if (!drawing()) return;
         for (const Point& p : pts) extend(p, stroke / 2);
-        if (filling) {
+        if (filling && keepFills) {
             fills.back().push_back(pts);
             ring = nullptr;
         }
@@ -70,7 +73,7 @@ struct Replay {
             switch (c.kind) {
                 case DrawCommand::BeginFill:
                     filling = true;
-                    fills.emplace_back();
+                    if (keepFills) fills.emplace_back();
                     ring = nullptr;
                     break;
                 case DrawCommand::EndFill:
@@ -103,7 +106,13 @@ struct Replay {
                     closedShape(roundRect(c));
                     break;
                 case DrawCommand::Ellipse:
-                    closedShape(ellipse(c.x + c.w / 2, c.y + c.h / 2, c.w / 2, c.h / 2, 0, 2 * M_PI, kEllipseSegments));
+                    if (keepFills) {
+                        closedShape(ellipse(c.x + c.w / 2, c.y + c.h / 2, c.w / 2, c.h / 2, 0, 2 * M_PI, kEllipseSegments));
+                    } else if (drawing()) {  // the same points as the ring, without making it
+                        const double cx = c.x + c.w / 2, cy = c.y + c.h / 2, rx = c.w / 2, ry = c.h / 2;
+                        for (const Point& cs : unitArc(0, 2 * M_PI, kEllipseSegments))
+                            extend({cx + rx * cs.x, cy + ry * cs.y}, stroke / 2);
+                    }
                     break;
             }
         }
@@ -175,9 +184,18 @@ bool insideRings(const std::vector<Ring>& rings, Point p) {
 
 }  // namespace
 
+// Each thread takes its stamps from a block of its own: the content is read on several threads
+// that draw millions of commands, and one shared counter bounced between their cores.
 uint64_t Graphics::nextStamp() {
-    static std::atomic<uint64_t> last{0};
-    return ++last;
+    constexpr uint64_t kBlock = uint64_t{1} << 16;
+    static std::atomic<uint64_t> blocks{0};
+    thread_local uint64_t next = 0, end = 0;
+    if (next == end) {
+        next = blocks.fetch_add(kBlock, std::memory_order_relaxed);
+        end = next + kBlock;
+        if (next == 0) next = 1;  // 0 stands for "none"
+    }
+    return next++;
 }
 
 void Graphics::beginFill(uint32_t rgb, double alpha) {
@@ -260,7 +278,7 @@ void Graphics::append(const Graphics& other) {
 
 Rect Graphics::bounds() const {
     if (boundsStamp_ == stamp_) return bounds_;
-    Replay r;
+    Replay r(false);
     r.run(commands_);
     bounds_ = r.any ? Rect{r.minX, r.minY, r.maxX - r.minX, r.maxY - r.minY} : Rect{};
     boundsStamp_ = stamp_;
@@ -269,7 +287,7 @@ Rect Graphics::bounds() const {
 
 const Graphics::Fills& Graphics::fills() const {
     if (fillsStamp_ != stamp_ || !fills_) {
-        Replay r;
+        Replay r(true);
         r.run(commands_);
         fills_ = std::make_shared<const Fills>(std::move(r.fills));
         fillsStamp_ = stamp_;

@@ -1,7 +1,9 @@
 // Drawing bounds and fill hit tests; text measurement and the auto-sized box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "platform/Graphics.h"
@@ -87,6 +89,11 @@ TEST(Graphics, BoundsFollowEveryEdit) {
         {"a copy of another", [&square](Graphics& g) { g = square; }, {0, 0, 50, 50}},
         {"moved from another", [&square](Graphics& g) { g = Graphics(square); }, {0, 0, 50, 50}},
         {"another appended", [&square](Graphics& g) { g.append(square); }, {0, 0, 50, 50}},
+        {"an ellipse in the fill", [](Graphics& g) { g.drawEllipse(20, 0, 20, 10); }, {0, 0, 40, 10}},
+        {"an outlined ellipse", [](Graphics& g) { g.endFill(); g.lineStyle(2); g.drawEllipse(20, 0, 20, 10); },
+         {0, -1, 41, 12}},
+        {"an ellipse with neither fill nor outline", [](Graphics& g) { g.endFill(); g.drawEllipse(100, 100, 10, 10); },
+         {0, 0, 10, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,6 +114,30 @@ TEST(Graphics, BoundsFollowEveryEdit) {
     Graphics to = std::move(from);
     EXPECT_NEAR(to.bounds().width, 50, 1e-9);
     EXPECT_TRUE(from.bounds().isEmpty());  // NOLINT(bugprone-use-after-move): moved-from state is specified
+}
+
+// Caches of bounds, outlines and rasters key on stamps alone: drawings made at the same time on
+// different threads (the content is read on several) must never share one.
+TEST(Graphics, StampsAreUniqueAcrossThreads) {
+    constexpr int kThreads = 4;
+    constexpr int kEach = 70000;  // more than one thread's block of stamps
+    std::vector<std::vector<uint64_t>> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&seen, t] {
+            for (int i = 0; i < kEach; ++i) {
+                Graphics g;
+                seen[static_cast<size_t>(t)].push_back(g.stamp());
+                g.lineTo(1, 1);  // an edit takes a fresh stamp as well
+                seen[static_cast<size_t>(t)].push_back(g.stamp());
+            }
+        });
+    for (std::thread& th : threads) th.join();
+    std::vector<uint64_t> all;
+    for (const auto& s : seen) all.insert(all.end(), s.begin(), s.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_NE(all.front(), 0u);  // 0 stands for "none"
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
 }
 
 // Hit tests keep the flattened outlines of the drawing they last tested: after any edit they

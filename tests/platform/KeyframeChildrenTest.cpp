@@ -177,6 +177,12 @@ TEST_F(KeyframeChildrenTest, TimelineFollowsAReplacedOrGrownSymbol) {
     parent->gotoAndStop(3);
     EXPECT_EQ(parent->getChildByName("kid")->x, 10);
     parent->gotoAndStop(1);
+    parent->gotoAndStop(2);
+    SymbolDef moved = *lib.find("Parent");
+    moved.children[1].firstFrame = 4, moved.children[1].lastFrame = 5;  // kid's span moves on
+    lib.add(moved);
+    parent->gotoAndStop(3);  // one frame on: kid has left its span, as the replaced symbol has it
+    EXPECT_EQ(parent->getChildByName("kid"), nullptr);
 
     SymbolDef grown = symbolDef("Grown", 3);
     grown.library = &lib;
@@ -232,6 +238,77 @@ TEST_F(KeyframeChildrenTest, AChildSymbolIsLookedUpWhereTheSymbolNowLives) {
     moved.library = &other;
     m->gotoAndStop(2);
     EXPECT_EQ(m->getChildByName("k")->totalFrames(), 6);
+}
+
+// While the timeline plays on frame by frame, every frame shows exactly the placements whose
+// span holds it, in placement order, each with its base fields and then every key up to that
+// frame: spans that begin and end on neighbouring frames, single frames, the first and the last
+// frame, an empty span, keys before a span and several on one frame; around the loop back to 1
+// and again. A child that code takes away stays away until its span is entered again.
+TEST_F(KeyframeChildrenTest, PlayingOnShowsEachFramesPlacementsWithTheirKeys) {
+    struct Key {
+        int frame;
+        double x;
+    };
+    struct Row {
+        const char* name;
+        int first, last;
+        std::vector<Key> keys;
+    };
+    const std::vector<Row> rows = {
+        {"whole", 1, 8, {{1, 1}, {4, 4}, {4, 44}, {8, 8}}},
+        {"opening", 1, 1, {}},
+        {"early", 1, 3, {{2, 2}}},
+        {"after", 4, 6, {{2, 20}, {5, 5}}},  // a key before the span is in place when it is built
+        {"single", 5, 5, {{5, 50}}},
+        {"closing", 8, 8, {}},
+        {"never", 6, 5, {}},
+        {"late", 7, 8, {{8, 80}}},
+        {"gap", 2, 2, {}},
+        {"back", 3, 8, {{3, 3}, {6, 6}}},
+    };
+    constexpr int kFrames = 8;
+    SymbolDef s = symbolDef("Play", kFrames, "");
+    for (const Row& r : rows) {
+        ChildPlacement p = placement(r.name, "Kid", r.first, r.last);
+        for (const Key& k : r.keys) {
+            PlacementKey key;
+            key.frame = k.frame;
+            key.x = k.x;
+            p.keys.push_back(key);
+        }
+        s.children.push_back(p);
+    }
+    lib.add(s);
+    Stage stage(800, 600);
+    stage.setRoot(Clip::fromSymbol(*lib.find("Play"), "play"));
+    Clip* play = stage.root();
+    ASSERT_TRUE(play->isPlaying());
+    bool takenAway = false;
+    for (int step = 0; step < 2 * kFrames + 3; ++step) {
+        if (step > 0) stage.step();
+        const int f = play->currentFrame();
+        ASSERT_EQ(f, step == 0 ? 1 : (step - 1) % kFrames + 1) << "step " << step;
+        if (step == 4) {  // frame 4: code takes "back" away in the middle of its span
+            ASSERT_NE(play->getChildByName("back"), nullptr);
+            play->removeChild(play->getChildByName("back"));
+            takenAway = true;
+        }
+        if (f == 3) takenAway = false;  // its span is entered again on the next lap
+        std::vector<std::string> shown, expected;
+        for (int n = 0; n < play->numChildren(); ++n) shown.push_back(play->getChildAt(n)->name);
+        for (const Row& r : rows) {
+            if (f < r.first || f > r.last || (takenAway && std::string(r.name) == "back")) continue;
+            expected.push_back(r.name);
+            double x = 0;
+            for (const Key& k : r.keys)
+                if (k.frame <= f) x = k.x;
+            Clip* c = play->getChildByName(r.name);
+            ASSERT_NE(c, nullptr) << r.name << " on frame " << f;
+            EXPECT_EQ(c->x, x) << r.name << " on frame " << f;
+        }
+        EXPECT_EQ(shown, expected) << "frame " << f;
+    }
 }
 
 TEST_F(KeyframeChildrenTest, SymbolContainingItselfStopsInsteadOfRecursingForever) {

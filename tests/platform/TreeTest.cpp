@@ -1,12 +1,14 @@
 // Child lists, handles, the property table and typed extension data.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "platform/Clip.h"
 #include "platform/Diagnostics.h"
 #include "platform/Stage.h"
+#include "platform/Symbol.h"
 
 namespace wag {
 namespace {
@@ -159,6 +161,33 @@ TEST(Handles, ReportDestroyedClipsAsMissing) {
     }
     EXPECT_EQ(survivor->parent(), nullptr);
     EXPECT_EQ(ClipRef(static_cast<Clip*>(nullptr)).get(), nullptr);
+}
+
+// A clip's hot fields are laid out by cache line: every clip made, of every kind, starts on one,
+// and outlives the handles that watch it no longer than its last owner.
+TEST(Handles, ClipsStartOnACacheLine) {
+    SymbolLibrary lib;
+    SymbolDef kid;
+    kid.name = "kid";
+    lib.add(kid);
+    SymbolDef outer;
+    outer.name = "outer";
+    outer.children.push_back({.name = "a", .symbol = "kid"});
+    const SymbolDef& def = lib.add(outer);
+    std::vector<ClipPtr> made;
+    for (int i = 0; i < 50; ++i) {
+        made.push_back(Clip::create("c"));
+        made.push_back(Clip::createText("t"));
+        made.push_back(Clip::fromSymbol(def, "s"));
+    }
+    for (const ClipPtr& c : made) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(c.get()) % 64, 0u) << c->name;
+        for (int n = 0; n < c->numChildren(); ++n)
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(c->getChildAt(n)) % 64, 0u) << c->getChildAt(n)->name;
+    }
+    ClipRef watched = made.back()->ref();
+    made.clear();
+    EXPECT_FALSE(watched);
 }
 
 TEST(Props, InsertionOrderReplaceAndDelete) {
