@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BuildPaths.h"
 #include "core/HeadlessRunner.h"
@@ -96,19 +97,29 @@ void BM_TearDownAGameInPlay(benchmark::State& state) {
 BENCHMARK(BM_TearDownAGameInPlay)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // The pause menu's save of a new game in play, every time into a slot that holds the last one.
-void BM_SaveAGameInPlay(benchmark::State& state) {
+// `cold`: before each save the caches are filled with other data, as the steps of play before a
+// save leave them.
+void BM_SaveAGameInPlay(benchmark::State& state, bool cold) {
     Played game("lang English\nnew-game\n");
     if (!game.error.empty()) state.SkipWithError(game.error.c_str());
     const std::string slot = Engine::S().DEFAULT_PLAYER;
     if (Engine::Services().SaveGame(slot) != 0) state.SkipWithError("the game was not saved");
+    std::vector<char> other(cold ? 64u << 20 : 0);
     double cpu = 0;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            for (size_t k = 0; k < other.size(); k += 64) other[k] = static_cast<char>(other[k] + 1);
+            benchmark::DoNotOptimize(other.data());
+            state.ResumeTiming();
+        }
         const double start = processCpuSeconds();
         if (Engine::Services().SaveGame(slot) != 0) state.SkipWithError("save refused");
         cpu += processCpuSeconds() - start;
     }
     state.counters["cpu_ms"] = 1e3 * cpu / double(std::max<int64_t>(1, state.iterations()));
 }
-BENCHMARK(BM_SaveAGameInPlay)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveAGameInPlay, warm, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveAGameInPlay, cold, true)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
