@@ -63,15 +63,18 @@ struct Played {
     }
 };
 
-void BM_NewGameFromTheMenu(benchmark::State& state) {
+// Each iteration plays `setup` untimed, then times `timed` on that game; the game's teardown
+// is untimed unless `timed` does it.
+template <class Timed>
+void TimeOnAFreshGame(benchmark::State& state, const char* setup, Timed timed) {
     double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Played game("lang English\nwait 3\n");
+        Played game(setup);
         if (!game.error.empty()) state.SkipWithError(game.error.c_str());
         state.ResumeTiming();
         const double start = processCpuSeconds();
-        if (std::string e = game.play("new-game\n"); !e.empty()) state.SkipWithError(e.c_str());
+        if (std::string e = timed(game); !e.empty()) state.SkipWithError(e.c_str());
         cpu += processCpuSeconds() - start;
         state.PauseTiming();
         game.runner.reset();
@@ -79,20 +82,17 @@ void BM_NewGameFromTheMenu(benchmark::State& state) {
     }
     state.counters["cpu_ms"] = 1e3 * cpu / double(std::max<int64_t>(1, state.iterations()));
 }
+
+void BM_NewGameFromTheMenu(benchmark::State& state) {
+    TimeOnAFreshGame(state, "lang English\nwait 3\n", [](Played& game) { return game.play("new-game\n"); });
+}
 BENCHMARK(BM_NewGameFromTheMenu)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_TearDownAGameInPlay(benchmark::State& state) {
-    double cpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Played game("lang English\nnew-game\n");
-        if (!game.error.empty()) state.SkipWithError(game.error.c_str());
-        state.ResumeTiming();
-        const double start = processCpuSeconds();
+    TimeOnAFreshGame(state, "lang English\nnew-game\n", [](Played& game) {
         game.runner.reset();
-        cpu += processCpuSeconds() - start;
-    }
-    state.counters["cpu_ms"] = 1e3 * cpu / double(std::max<int64_t>(1, state.iterations()));
+        return std::string();
+    });
 }
 BENCHMARK(BM_TearDownAGameInPlay)->Unit(benchmark::kMillisecond)->Iterations(8);
 
