@@ -96,10 +96,10 @@ void BM_TearDownAGameInPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_TearDownAGameInPlay)->Unit(benchmark::kMillisecond)->Iterations(8);
 
-// The pause menu's save of a new game in play, every time into a slot that holds the last one.
-// `cold`: before each save the caches are filled with other data, as the steps of play before a
-// save leave them.
-void BM_SaveAGameInPlay(benchmark::State& state, bool cold) {
+// The pause menu's save of a new game in play, every time into a slot that holds the last one,
+// and the continuing of that save on the same game. `cold`: before each the caches are filled
+// with other data, as the steps of play before a save leave them.
+void SaveOrContinue(benchmark::State& state, bool cold, bool save) {
     Played game("lang English\nnew-game\n");
     if (!game.error.empty()) state.SkipWithError(game.error.c_str());
     const std::string slot = Engine::S().DEFAULT_PLAYER;
@@ -114,12 +114,16 @@ void BM_SaveAGameInPlay(benchmark::State& state, bool cold) {
             state.ResumeTiming();
         }
         const double start = processCpuSeconds();
-        if (Engine::Services().SaveGame(slot) != 0) state.SkipWithError("save refused");
+        if ((save ? Engine::Services().SaveGame(slot) : Engine::Services().LoadGame(slot)) != 0)
+            state.SkipWithError(save ? "save refused" : "load refused");
         cpu += processCpuSeconds() - start;
     }
     state.counters["cpu_ms"] = 1e3 * cpu / double(std::max<int64_t>(1, state.iterations()));
 }
+void BM_SaveAGameInPlay(benchmark::State& state, bool cold) { SaveOrContinue(state, cold, true); }
+void BM_ContinueAGameInPlay(benchmark::State& state, bool cold) { SaveOrContinue(state, cold, false); }
 BENCHMARK_CAPTURE(BM_SaveAGameInPlay, warm, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveAGameInPlay, cold, true)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(BM_ContinueAGameInPlay, cold, true)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace

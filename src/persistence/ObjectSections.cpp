@@ -54,6 +54,8 @@ void LoadPositional(const char* section, const std::string& text, int count, Get
         if (position > count)
             throw BadRecord(Where(section, position) + ": no hay objeto en esa posicion (hay " + std::to_string(count) + ")");
         T* object = get(position);
+        // Applying writes into records scattered over the heap: the next one is fetched meanwhile.
+        if (apply && position < count) PrefetchRecord(get(position + 1));
         RecordCodec::LoadRecord(pieces[k], *object, Where(section, position), apply);
         if (apply) after(*object);
         ++records;
