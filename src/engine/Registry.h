@@ -1,10 +1,18 @@
 #pragma once
 // A 1-based registry that owns its objects: entries are appended, never removed, and each keeps
 // its position in its `Index` field (the saved game refers to objects by that position).
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 namespace wag {
+
+// Asks the cache for the whole of a record that is read next.
+template <class T>
+inline void PrefetchRecord(const T* record) {
+    const char* at = reinterpret_cast<const char*>(record);
+    for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(at + offset);
+}
 
 template <class T>
 class Registry {
@@ -14,6 +22,15 @@ public:
     Registry& operator=(const Registry&) = delete;
     Registry(Registry&&) = default;
     Registry& operator=(Registry&&) = default;
+    // The entries go in order, each while the next is fetched into the cache: a game's records
+    // lie cold and scattered over the heap when it ends, and a task record alone is some 70 cache
+    // lines that its destructor reads.
+    ~Registry() {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (i + 1 < entries_.size()) PrefetchRecord(entries_[i + 1].get());
+            entries_[i].reset();
+        }
+    }
 
     T* Add(std::unique_ptr<T> obj) {
         T* raw = obj.get();

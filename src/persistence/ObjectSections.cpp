@@ -6,6 +6,7 @@
 #include "dialogue/DialogManager.h"
 #include "dialogue/Voice.h"
 #include "engine/Engine.h"
+#include "engine/Registry.h"
 #include "engine/TextCase.h"
 #include "persistence/RecordCodec.h"
 #include "tasks/Friend.h"
@@ -31,6 +32,8 @@ template <class T, class Get>
 std::string SavePositional(int count, Get get) {
     std::string out;
     for (int k = 1; k <= count; ++k) {
+        // The records lie scattered over the heap: the next one is fetched while this one is written.
+        if (k < count) PrefetchRecord(get(k + 1));
         RecordCodec::AppendRecord(out, *get(k));
         out += RECORD_SEP;
         // Records of a registry are much alike: room for all of them after the first.
@@ -51,6 +54,8 @@ void LoadPositional(const char* section, const std::string& text, int count, Get
         if (position > count)
             throw BadRecord(Where(section, position) + ": no hay objeto en esa posicion (hay " + std::to_string(count) + ")");
         T* object = get(position);
+        // Applying writes into records scattered over the heap: the next one is fetched meanwhile.
+        if (apply && position < count) PrefetchRecord(get(position + 1));
         RecordCodec::LoadRecord(pieces[k], *object, Where(section, position), apply);
         if (apply) after(*object);
         ++records;

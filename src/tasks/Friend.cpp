@@ -1,5 +1,7 @@
 #include "tasks/Friend.h"
 
+#include <string_view>
+
 #include "engine/ClipFields.h"
 #include "engine/Engine.h"
 #include "engine/TextCase.h"
@@ -14,7 +16,7 @@ namespace {
 
 // Kind aliases, tried in order. An empty `whenSub` matches any sub-kind unless `onlyEmptySub`.
 struct KindAlias {
-    const char* type;
+    std::string_view type;
     bool onlyEmptySub;   // the alias applies only to the empty sub-kind
     const char* newType;
     const char* newSub;  // null keeps the sub-kind
@@ -40,8 +42,11 @@ std::string SceneOf(const Friend& f) {
 
 TaskKind RewriteTaskKind(const std::string& type, const std::string& subType) {
     if (type == "DIALOG") return subType == "TALK" ? TaskKind{"TALK", ""} : TaskKind{type, subType};
+    // Every task the room scripts make passes here: the kind is held as a view, so that an alias
+    // of another length is passed over without a call.
+    const std::string_view kind = type;
     for (const auto& a : kKindAliases) {
-        if (type != a.type) continue;
+        if (kind != a.type) continue;
         if (a.onlyEmptySub && !subType.empty()) return {type, subType};
         std::string sub = a.newSub ? a.newSub : subType;
         if (type == std::string("INV") && subType == "SLOTS_VISIBLE") sub = "VISIBLE";
@@ -59,8 +64,9 @@ Friend::Friend(const std::string& name, const std::string& label, const std::str
 ::wag::Task* Friend::AddTask(const std::string& id, const std::string& type, const std::string& subType, Value v,
                              const std::string& predecessor) {
     EngineState& e = Engine::S();
-    const TaskKind kind = RewriteTaskKind(type, subType);
-    ::wag::Task* t = e.Tasks.Add(std::make_unique<::wag::Task>(id, kind.Type, kind.SubType, std::move(v), this, predecessor));
+    TaskKind kind = RewriteTaskKind(type, subType);
+    ::wag::Task* t = e.Tasks.Add(
+        std::make_unique<::wag::Task>(id, std::move(kind.Type), std::move(kind.SubType), std::move(v), this, predecessor));
     Tasks.push_back(t);
     ++nTasks;
     if (t->Type == "SOUND") e.SoundFriends.Add(t);

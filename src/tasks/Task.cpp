@@ -1,6 +1,7 @@
 #include "tasks/Task.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "shell/Main.h"
@@ -9,6 +10,8 @@
 #include "world/Scene.h"
 
 namespace wag {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -49,32 +52,35 @@ Task::Task(std::string id, std::string type, std::string subType, Value v, ::wag
         IsStartTask = false;
     }
 
+    // The kind is looked at many times here, for every task the room scripts make: as views, a
+    // kind of another length is passed over without a call.
+    const std::string_view kind = Type, sub = SubType;
     // Most kinds read their argument as text: it is worked out once.
     const std::string valText = val.toString();
     if (val.isString() && (valText == "POSITIVE" || valText == "NEGATIVE")) ScaleSign = valText;
 
-    if (Type == "DELAY") {
+    if (kind == "DELAY"sv) {
         DelayFrames = Value(val.toNumber() * Engine::S().FRAMES_PER_SECOND).toInt();
         FriendToLunch.clear();
     }
-    if (Type == "PANEL") TextDuration = Value(SubType).toInt();
-    if (Type == "REMOVE_EVENTS") ItemName = valText;
-    if (Type == "ORIENT") Position = valText;
+    if (kind == "PANEL"sv) TextDuration = Value(SubType).toInt();
+    if (kind == "REMOVE_EVENTS"sv) ItemName = valText;
+    if (kind == "ORIENT"sv) Position = valText;
 
     SceneName = valText;
 
-    if (Type == "ITEM" && SubType == "CHANGE_INFO") {
+    if (kind == "ITEM"sv && sub == "CHANGE_INFO"sv) {
         nMessages = 1;
         Messages = {"", valText};
     }
-    if (Type == "PANEL") {
+    if (kind == "PANEL"sv) {
         PanelText = valText;
         nMessages = 1;
         Messages = {"", valText};
         UnblockMouseOnStart = true;
         SkipCancelArg = false;
     }
-    if (Type == "ORVANEFILESTEXT") {
+    if (kind == "ORVANEFILESTEXT"sv) {
         TextoOrvaneFiles = valText;
         TextoOrvaneFilesDelay = 40;
         TextoOrvaneFilesCurDelay = 0;
@@ -88,18 +94,18 @@ Task::Task(std::string id, std::string type, std::string subType, Value v, ::wag
     VisibleValue = val;
     TargetFriendName = valText;
 
-    if (Type == "ITEM") {
+    if (kind == "ITEM"sv) {
         ItemAction = SubType;
         ItemFrameLabel = valText;
-    } else if (Type == "TALK") {
+    } else if (kind == "TALK"sv) {
         BlockName = valText;
-    } else if (Type == "EXPRESSION") {
+    } else if (kind == "EXPRESSION"sv) {
         Expresion = valText;
-    } else if (Type == "INPUT") {
+    } else if (kind == "INPUT"sv) {
         InputAction = valText;
-    } else if (Type == "MOVIE_CHARACTER" && SubType == "ACTIVATE") {
+    } else if (kind == "MOVIE_CHARACTER"sv && sub == "ACTIVATE"sv) {
         CharacterMovieName = valText;
-    } else if (Type == "FINISH_GAME") {
+    } else if (kind == "FINISH_GAME"sv) {
         EndLabel = valText;
     }
 
@@ -181,16 +187,17 @@ void Task::ResolveValVariable() {
 }
 
 void Task::InitRefreshTerrain() {
-    static const char* const kItemSubKinds[] = {"RESIZE_DIRECT", "RESIZE", "GOTOANDSTOP", "GOTOANDPLAY",
-                                                 "GOTOANDPLAYMC", "GOTOANDSTOPMC", "VISIBLE",
-                                                 "RESTORE_VISUAL_PROPERTIES", "SYNC_POSITION"};
+    static constexpr std::string_view kItemSubKinds[] = {"RESIZE_DIRECT", "RESIZE", "GOTOANDSTOP", "GOTOANDPLAY",
+                                                          "GOTOANDPLAYMC", "GOTOANDSTOPMC", "VISIBLE",
+                                                          "RESTORE_VISUAL_PROPERTIES", "SYNC_POSITION"};
+    const std::string_view kind = Type, sub = SubType;
     bool refresh = false;
-    if (Type == "ITEM") {
-        for (const char* k : kItemSubKinds)
-            if (SubType == k) refresh = true;
-    } else if (Type == "MOVE" || Type == "ORIENT" || Type == "MOVIE_CHARACTER") {
+    if (kind == "ITEM"sv) {
+        for (std::string_view k : kItemSubKinds)
+            if (sub == k) refresh = true;
+    } else if (kind == "MOVE"sv || kind == "ORIENT"sv || kind == "MOVIE_CHARACTER"sv) {
         refresh = true;
-    } else if (Type == "WALK") {
+    } else if (kind == "WALK"sv) {
         refresh = true;
         WaitTerrainUntilFinish = true;
     }

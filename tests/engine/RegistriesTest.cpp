@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/ClipFields.h"
+#include "engine/Registry.h"
 #include "tasks/Friend.h"
 #include "world/Item.h"
 #include "world/Scene.h"
@@ -253,6 +256,29 @@ TEST_F(ItemLookup, ScenePagesCoverFiveScenesEachAndTheLastPageTheRest) {
     EXPECT_EQ(E().Scenes[1]->CellHeight, 5);
     EXPECT_EQ(hall->CurCharacterItem, lanko);
     EXPECT_EQ(zombie->CurCharacterItem, nullptr);
+}
+
+// A registry owns its records: each goes exactly once when the registry goes, in the order they
+// were added (the order a game's teardown has always had), the last one included.
+struct CountedRecord {
+    int Index = 0;
+    std::vector<int>* gone;
+    explicit CountedRecord(std::vector<int>* log) : gone(log) {}
+    ~CountedRecord() { gone->push_back(Index); }
+};
+
+TEST(RegistryTeardown, EveryRecordGoesOnceInTheOrderAdded) {
+    for (int count : {0, 1, 2, 7}) {
+        std::vector<int> gone;
+        {
+            Registry<CountedRecord> registry;
+            for (int k = 0; k < count; ++k) registry.Add(std::make_unique<CountedRecord>(&gone));
+            EXPECT_TRUE(gone.empty());
+        }
+        std::vector<int> expected;
+        for (int k = 1; k <= count; ++k) expected.push_back(k);
+        EXPECT_EQ(gone, expected) << count << " records";
+    }
 }
 
 }  // namespace
