@@ -216,6 +216,30 @@ TEST_F(SavedGames, AnInterruptedSaveKeepsThePreviousOne) {
     }
 }
 
+// Saved as one file per section, a section file that cannot be written refuses the save, whether
+// it is the first file or a later one: the save is not counted as done.
+TEST_F(SavedGames, ASectionFileThatCannotBeWrittenRefusesTheSave) {
+    Engine::S().UseSlotFile = false;
+    for (const int failing : {0, 5}) {
+        SCOPED_TRACE("section file " + std::to_string(failing));
+        int writes = -1;
+        storage->setFaultHook([&](Step s) {
+            if (s == Step::Open) ++writes;
+            return writes == failing && s == Step::Write;
+        });
+        Play("DESPUES", 900);
+        Engine::S().NewVersionSaved = 100;
+        Engine::S().AutoSaveDue = true;
+        EXPECT_EQ(SavedGame::SaveGame("Player1"), SAVE_REFUSED);
+        EXPECT_GE(writes, failing) << "the failing file was reached";
+        EXPECT_EQ(Engine::S().NewVersionSaved, 100) << "not counted as saved";
+        EXPECT_TRUE(Engine::S().AutoSaveDue);
+        EXPECT_EQ(test::CountLoggedLines("Termina SaveGame"), 0);
+    }
+    storage->setFaultHook(nullptr);
+    Engine::S().UseSlotFile = true;
+}
+
 // The version file is written when it holds another version (or none, or a damaged one) and
 // left alone when it already holds this build's: the container is then the save's only write.
 TEST_F(SavedGames, TheVersionFileIsWrittenOnlyWhenItChanges) {
@@ -534,6 +558,30 @@ TEST_F(SavedGames, ASmallGameIsSavedToThePinnedBytes) {
     std::stringstream want;
     want << in.rdbuf();
     EXPECT_EQ(text, want.str()) << "the saved text differs from " << pinned;
+}
+
+// A clip masked during play is masked again in the continued game, and the engine still lists
+// the pair so that the mask can be taken off.
+TEST_F(SavedGames, AMaskComesBackOnItsClip) {
+    EngineState& e = Engine::S();
+    Clip* chest = sceneClip->getChildByName("mcCofre");
+    Clip* lid = chest->addChild(Clip::create("mcTapa"));
+    chest->mask = lid->ref();
+    e.MaskedClips = {chest->ref()};
+    e.MaskClips = {lid->ref()};
+    e.nMaskedClips = 1;
+    Play("A", 10);
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+
+    chest->mask = ClipRef();
+    e.MaskedClips.clear(), e.MaskClips.clear(), e.nMaskedClips = 0;
+    ASSERT_EQ(SavedGame::LoadGame("Player1"), 0);
+    EXPECT_EQ(chest->mask.get(), lid);
+    EXPECT_EQ(e.nMaskedClips, 1);
+    ASSERT_EQ(e.MaskedClips.size(), 1u);
+    ASSERT_EQ(e.MaskClips.size(), 1u);
+    EXPECT_EQ(e.MaskedClips[0].get(), chest);
+    EXPECT_EQ(e.MaskClips[0].get(), lid);
 }
 
 // Line `line` (1-based) of a record replaced.
