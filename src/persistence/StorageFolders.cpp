@@ -1,6 +1,7 @@
 #include "persistence/StorageFolders.h"
 
 #include <ctime>
+#include <map>
 
 #include "engine/Engine.h"
 #include "engine/Lifecycle.h"
@@ -16,6 +17,14 @@ namespace wag {
 namespace {
 StorageFoldersState g_folders;
 
+// The last bytes this game decoded of each encoded file, and their text: the main menu's look
+// for a saved game and the continue that follows it read the same bytes, and a decode is a
+// function of the bytes alone, so equal bytes decode to this text without a second inflate.
+struct Decoded {
+    std::string data, text;
+};
+std::map<std::string, Decoded> g_decoded;
+
 std::string TimeStamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -27,7 +36,10 @@ std::string TimeStamp() {
 }  // namespace
 
 StorageFoldersState& StorageFolders::S() { return g_folders; }
-void StorageFolders::Reset() { g_folders = StorageFoldersState{}; }
+void StorageFolders::Reset() {
+    g_folders = StorageFoldersState{};
+    g_decoded.clear();
+}
 
 Storage* StorageFolders::Service() { return Engine::S().Life.Platform.storage; }
 
@@ -134,13 +146,20 @@ FileRead StorageFolders::ReadFile(const std::string& folder, const std::string& 
         r.text = std::move(*data);
         return r;
     }
+    Decoded& last = g_decoded[path];
+    if (!last.data.empty() && last.data == *data) {
+        r.status = FileRead::Ok;
+        r.text = last.text;
+        return r;
+    }
     auto text = FileCodec::DecodeFile(*data);
     if (!text) {
         r.status = FileRead::Damaged;
         return r;
     }
     r.status = FileRead::Ok;
-    r.text = std::move(*text);
+    r.text = *text;
+    last = Decoded{std::move(*data), std::move(*text)};
     return r;
 }
 

@@ -16,6 +16,12 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 
 namespace wag {
@@ -754,7 +760,10 @@ void checkDocument(const std::vector<FileSymbols>& files, const DocumentHeader& 
         const std::string* file;
         int state = 0;
     };
-    std::map<std::string_view, Entry> all;
+    std::unordered_map<std::string_view, Entry> all;
+    size_t count = 0;
+    for (const FileSymbols& f : files) count += f.symbols.size();
+    all.reserve(count);
     for (const FileSymbols& f : files) {
         for (const SymbolDef& s : f.symbols) {
             auto [it, added] = all.emplace(s.name, Entry{&s, &f.file});
@@ -798,8 +807,14 @@ void checkDocument(const std::vector<FileSymbols>& files, const DocumentHeader& 
         trail.pop_back();
         e.state = 2;
     };
-    for (auto& [name, entry] : all)
-        if (entry.state == 0) visit(entry);
+    // Searched from each symbol in name order, so that the loop told is the same whatever the
+    // table's order.
+    std::vector<Entry*> byName;
+    byName.reserve(all.size());
+    for (auto& [name, entry] : all) byName.push_back(&entry);
+    std::sort(byName.begin(), byName.end(), [](const Entry* a, const Entry* b) { return a->symbol->name < b->symbol->name; });
+    for (Entry* entry : byName)
+        if (entry->state == 0) visit(*entry);
 }
 
 std::vector<fs::path> expandPaths(const std::vector<fs::path>& paths) {
@@ -863,15 +878,21 @@ void takeFiles(std::vector<FileResult>& results, const std::string& firstFile, S
     }
     checkDocument(files, header, library, firstFile);
     TextTable merged;
-    std::map<std::string, std::string> keyFile;  // "ROOM.KEY" -> the file that holds it
-    for (const FileSymbols& f : files)
-        for (const auto& [room, keys] : f.texts)
-            for (const auto& [key, list] : keys) {
-                auto [it, added] = keyFile.emplace(room + "." + key, f.file);
+    // The file that holds each merged text, by the text's place in `merged` (a map's entries keep
+    // their address).
+    std::unordered_map<const std::vector<std::string>*, const std::string*> keyFile;
+    for (FileSymbols& f : files)
+        for (auto& [room, keys] : f.texts) {
+            RoomTexts& into = merged[room];
+            for (auto& [key, list] : keys) {
+                auto [it, added] = into.try_emplace(key);
                 if (!added)
-                    Context{f.file, ""}.fail("texts." + room + "." + key, "a second text of this key (the first is in " + it->second + ")");
-                merged[room][key] = list;
+                    Context{f.file, ""}.fail("texts." + room + "." + key,
+                                             "a second text of this key (the first is in " + *keyFile.at(&it->second) + ")");
+                it->second = std::move(list);
+                keyFile.emplace(&it->second, &f.file);
             }
+        }
     for (FileSymbols& f : files)
         for (SymbolDef& s : f.symbols) library.add(std::move(s));
     doc.texts = std::move(merged);
@@ -894,15 +915,27 @@ std::optional<std::string> taken(std::vector<FileResult>& results, const std::st
 }
 
 // The whole of a file, or false when it is no plain file or cannot be read to its end (it was
-// cut short while read, say).
+// cut short while read, say). One open, one status of the open file and plain reads: the
+// document is read again at every restart.
 bool readWhole(const fs::path& file, std::string& text) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;  // a folder's size is no size
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-    text.assign(size > 0 ? size_t(size) : 0, '\0');
-    if (size > 0) in.seekg(0).read(text.data(), size);
-    return in && size >= 0;
+    // Not blocking: a pipe or a device named as content must not hang the open.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool whole = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);  // a folder's size is no size
+    if (whole) {
+        text.resize(size_t(st.st_size));
+        size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += size_t(n);
+        }
+        whole = got == text.size();
+    }
+    ::close(fd);
+    return whole;
 }
 
 // The files of the document in order, each in one piece, before any is parsed. Read, not mapped:

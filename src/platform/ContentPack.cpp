@@ -194,12 +194,17 @@ public:
         if (!take(n)) return {};
         return std::string(p_ - n, n);
     }
-    // A list of items that take at least `least` bytes each, read by `item` until one fails.
+    // A list of items that take at least `least` bytes each, each read in its place by `item`
+    // until one fails (a failed read leaves its item half read; the whole read is spoilt then).
     template <class T, class ReadItem>
     void list(std::vector<T>& out, size_t least, ReadItem item) {
         const size_t n = count(least);
         out.reserve(n);
-        for (size_t i = 0; i < n && ok_; ++i) out.push_back(item());
+        for (size_t i = 0; i < n && ok_; ++i) item(out.emplace_back());
+    }
+    void str(std::string& out) {
+        size_t n = count(1);
+        if (take(n)) out.assign(p_ - n, n);
     }
     template <class T>
     T choice(uint8_t last) {
@@ -219,10 +224,9 @@ public:
         h.background = u32();
         return h;
     }
-    TextField text() {
-        TextField t;
-        t.text = str();
-        t.format.font = str();
+    void text(TextField& t) {
+        str(t.text);
+        str(t.format.font);
         t.format.size = f64();
         t.format.rgb = u32();
         t.format.bold = flag();
@@ -233,10 +237,8 @@ public:
         t.autoSize = choice<TextField::AutoSize>(TextField::AutoRight);
         t.width = f64();
         t.height = f64();
-        return t;
     }
-    PlacementKey key() {
-        PlacementKey k;
+    void key(PlacementKey& k) {
         k.frame = i32();
         const uint8_t present = u8();
         std::optional<double>* numbers[] = {&k.x, &k.y, &k.scaleX, &k.scaleY, &k.rotation, &k.alpha};
@@ -247,20 +249,17 @@ public:
         } else if (present & (1u << 7)) {
             ok_ = false;
         }
-        return k;
     }
-    ChildPlacement child() {
-        ChildPlacement c;
-        c.name = str();
-        c.symbol = str();
+    void child(ChildPlacement& c) {
+        str(c.name);
+        str(c.symbol);
         c.isText = flag();
-        if (c.isText) c.text = text();
+        if (c.isText) text(c.text);
         c.firstFrame = i32();
         c.lastFrame = i32();
         for (double* d : {&c.x, &c.y, &c.scaleX, &c.scaleY, &c.rotation, &c.alpha}) *d = f64();
         c.visible = flag();
-        list(c.keys, 5, [&] { return key(); });
-        return c;
+        list(c.keys, 5, [&](PlacementKey& k) { key(k); });
     }
     bool commands(std::vector<DrawCommand>& out) {
         size_t n = count(sizeof(DrawCommand));
@@ -276,33 +275,26 @@ public:
         if (n) std::memcpy(static_cast<void*>(out.data()), at, n * sizeof(DrawCommand));
         return true;
     }
-    SymbolDef symbol() {
-        SymbolDef s;
-        s.name = str();
-        s.className = str();
+    void symbol(SymbolDef& s) {
+        str(s.name);
+        str(s.className);
         s.totalFrames = i32();
-        list(s.labels, 8, [&] {
-            FrameLabel l;
-            l.name = str();
+        list(s.labels, 8, [&](FrameLabel& l) {
+            str(l.name);
             l.frame = i32();
-            return l;
         });
-        list(s.scenes, 12, [&] {
-            TimelineScene sc;
-            sc.name = str();
+        list(s.scenes, 12, [&](TimelineScene& sc) {
+            str(sc.name);
             sc.firstFrame = i32();
             sc.lastFrame = i32();
-            return sc;
         });
-        list(s.shapes, 12, [&] {
-            ShapeSpan span;
+        list(s.shapes, 12, [&](ShapeSpan& span) {
             span.firstFrame = i32();
             span.lastFrame = i32();
             std::vector<DrawCommand> cmds;
             if (commands(cmds)) span.graphics = Graphics(std::move(cmds));
-            return span;
         });
-        list(s.children, 70, [&] { return child(); });
+        list(s.children, 70, [&](ChildPlacement& c) { child(c); });
         size_t fields = count(6);
         for (size_t i = 0; i < fields && ok_; ++i) {
             std::string name = str();
@@ -313,24 +305,21 @@ public:
                 default: ok_ = false;
             }
         }
-        return s;
     }
-    PackedFile file() {
-        PackedFile f;
-        f.name = str();
+    void file(PackedFile& f) {
+        str(f.name);
         f.size = u64();
         f.stamp = u64();
         f.header = header();
-        list(f.symbols, 24, [&] { return symbol(); });
+        list(f.symbols, 24, [&](SymbolDef& s) { symbol(s); });
         size_t rooms = count(8);
         for (size_t r = 0; r < rooms && ok_; ++r) {
             RoomTexts& keys = f.texts[str()];
             size_t n = count(8);
             for (size_t k = 0; k < n && ok_; ++k) {
-                list(keys[str()], 4, [&] { return str(); });
+                list(keys[str()], 4, [&](std::string& t) { str(t); });
             }
         }
-        return f;
     }
 
 private:
@@ -382,7 +371,7 @@ std::string encodeContentPack(const std::vector<PackedFile>& files) {
 std::optional<std::vector<PackedFile>> decodeContentPackBody(std::string_view body) {
     Reader r(body);
     std::vector<PackedFile> files;
-    r.list(files, 40, [&] { return r.file(); });
+    r.list(files, 40, [&](PackedFile& f) { r.file(f); });
     if (!r.ok() || !r.atEnd()) return std::nullopt;
     return files;
 }

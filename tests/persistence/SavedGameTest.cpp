@@ -125,6 +125,44 @@ TEST_F(SavedGames, AGameComesBackFromItsSlot) {
     EXPECT_FALSE(Engine::S().LoadingGame);
 }
 
+// The continue reads the slot as it is when the player presses it, whatever the menu saw of it
+// before: a slot replaced meanwhile by another game, or damaged, is read as it now is.
+TEST_F(SavedGames, TheContinueReadsTheSlotAsItIsThenNotAsTheMenuSawIt) {
+    Play("PRIMERO", 300);
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+    const std::string first = *storage->read(kSlot);
+    Play("SEGUNDO", 600);
+    ASSERT_EQ(SavedGame::SaveGame("Player1"), 0);
+    const std::string second = *storage->read(kSlot);
+    ASSERT_NE(first, second);
+    std::string damaged = first;
+    damaged[damaged.size() / 2] ^= 0x21;
+
+    struct Case {
+        const char* what;
+        const std::string& now;
+        const char* label;  // what comes back; null: the load is refused
+        int frame;
+    };
+    const Case cases[] = {{"the same bytes", first, "PRIMERO", 300},
+                          {"another game's bytes", second, "SEGUNDO", 600},
+                          {"damaged bytes", damaged, nullptr, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(storage->write(kSlot, first));
+        Forget();
+        Rescan();  // the menu's look
+        ASSERT_EQ(SavedGame::S().nPlayers, 1);
+        ASSERT_TRUE(storage->write(kSlot, c.now));
+        if (c.label) {
+            ASSERT_EQ(SavedGame::LoadGame("Player1"), 0);
+            ExpectPlayed(c.label, c.frame);
+        } else {
+            EXPECT_NE(SavedGame::LoadGame("Player1"), 0);
+        }
+    }
+}
+
 // A running or paused mini-game keeps its state, and one whose clip keeps a text gets it back in
 // its own section, written before every other; an idle one writes no section.
 TEST_F(SavedGames, MinigamesComeBackWithTheirStatesAndTheirClipsOwnTexts) {

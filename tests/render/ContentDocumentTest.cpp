@@ -3,6 +3,9 @@
 #include "BuildPaths.h"
 #include "fixtures/CaseName.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -279,6 +282,35 @@ TEST(ContentDocumentTest, TextsOfSeveralFilesFormOneTableKeyedByRoom) {
     ContentDocument d;
     ASSERT_TRUE(d.load(dir.path(), library)) << d.error();
     EXPECT_EQ(d.texts, (TextTable{{"CUARTO_A", {{"K1", {"uno", "one"}}, {"K2", {"dos"}}}}, {"CUARTO_B", {{"K1", {"tres"}}}}}));
+}
+
+// A room and a key are two names: "A.B" then "C" is not "A" then "B.C".
+TEST(ContentDocumentTest, TextsWhoseRoomAndKeyJoinAlikeAreTwoTexts) {
+    TempFolder dir;
+    dir.write("a.json", doc(""));
+    dir.write("t1.json", R"({"texts": {"A.B": {"C": ["first"]}}})");
+    dir.write("t2.json", R"({"texts": {"A": {"B.C": ["second"]}}})");
+    SymbolLibrary library;
+    ContentDocument d;
+    ASSERT_TRUE(d.load(dir.path(), library)) << d.error();
+    EXPECT_EQ(d.texts, (TextTable{{"A", {{"B.C", {"second"}}}}, {"A.B", {{"C", {"first"}}}}}));
+}
+
+// A pipe among the document's files is refused at once, named alone or in a folder: with
+// nobody writing to it, it must not hold the start-up.
+TEST(ContentDocumentTest, APipeAmongTheFilesIsRefusedWithoutWaiting) {
+    TempFolder dir;
+    dir.write("a.json", doc(""));
+    const std::filesystem::path pipe = dir.path() / "pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::vector<std::vector<std::filesystem::path>> documents = {{dir.path()}, {dir.path() / "a.json", pipe}};
+    for (const auto& paths : documents) {
+        SymbolLibrary library;
+        ContentDocument d;
+        EXPECT_FALSE(d.load(paths, library));
+        EXPECT_EQ(d.error(), pipe.string() + ": cannot read the file");
+        EXPECT_EQ(library.size(), 0u);
+    }
 }
 
 TEST(ContentDocumentTest, TheSameNameOnDisjointSpansIsAllowed) {
