@@ -141,12 +141,14 @@ TEST_F(WindowEndToEnd, AClickOnTheChestShowsTheKeyInTheInventoryBar) {
     EXPECT_EQ(game.waitExit(), std::optional<int>(0));
 }
 
-// Over the letterbox bars nothing of the stage is under the mouse: the arrow shows there, even
-// when the mouse came straight off something that shows the hand, and the hand is back on it.
-TEST_F(WindowEndToEnd, TheBarsShowTheArrowWhateverTheStageShowedLast) {
+// The arrow shows from the start, before anything has shown the hand. Over the letterbox bars
+// nothing of the stage is under the mouse: the arrow shows there, even when the mouse came
+// straight off something that shows the hand, and the hand is back on it.
+TEST_F(WindowEndToEnd, TheArrowShowsFromTheStartAndOnTheBarsWhateverTheStageShowedLast) {
     GameProcess game(*x_, {"--scale", "1"});
     ASSERT_TRUE(game.started()) << "the game opened no window";
     ASSERT_TRUE(hallShown(game)) << "the hall never showed";
+    EXPECT_EQ(game.cursorAt(100, 300, "arrow"), "arrow") << "the floor, before any hand";
     struct Case {
         int w, h;
         int chestX, chestY;  // the chest (stage 330, 270) in the window
