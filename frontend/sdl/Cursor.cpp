@@ -4,7 +4,11 @@ namespace wag::sdl {
 
 CursorControl::CursorControl()
     : arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
-      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+    // The arrow counts as shown from the start, so it is set now: SDL's own default cursor is
+    // none on X11, and the window would show the desktop's root cursor until the first hand.
+    if (arrow_) SDL_SetCursor(arrow_);
+}
 
 CursorControl::~CursorControl() {
     if (arrow_) SDL_FreeCursor(arrow_);

@@ -24,6 +24,7 @@ public:
     // The window's size in the coordinates of its mouse events (not its drawable's pixels).
     void setWindowSize(int w, int h);
     const Letterbox& box() const { return box_; }
+    bool mouseOnBars() const { return pointer_.mouseOnBars(); }
 
     WindowRequest handle(const SDL_Event& event);
 

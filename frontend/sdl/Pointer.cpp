@@ -11,6 +11,7 @@ void PointerTracker::setView(const Letterbox& box, double stageW, double stageH)
 std::optional<PointerAction> PointerTracker::press(int64_t source, double px, double py) {
     if (holder_) return std::nullopt;
     auto at = box_.toStage(px, py, stageW_, stageH_);
+    if (source == kMouse) mouseOnBars_ = !at;
     if (!at) return std::nullopt;
     holder_ = source;
     held_ = *at;
@@ -20,6 +21,7 @@ std::optional<PointerAction> PointerTracker::press(int64_t source, double px, do
 std::optional<PointerAction> PointerTracker::release(int64_t source, double px, double py) {
     if (holder_ != source) return std::nullopt;
     holder_.reset();
+    if (source == kMouse) mouseOnBars_ = !box_.toStage(px, py, stageW_, stageH_);
     return PointerAction{PointerKind::Up, box_.toStageClamped(px, py, stageW_, stageH_)};
 }
 
@@ -32,12 +34,14 @@ std::optional<PointerAction> PointerTracker::cancel() {
 std::optional<PointerAction> PointerTracker::move(int64_t source, double px, double py) {
     if (holder_) {
         if (*holder_ != source) return std::nullopt;
+        mouseOnBars_ = false;  // a held press is pulled onto the stage's edge
         held_ = box_.toStageClamped(px, py, stageW_, stageH_);
         return PointerAction{PointerKind::Move, held_};
     }
     // Hovering: only the mouse hovers, and only over the stage itself.
     if (source != kMouse) return std::nullopt;
     auto at = box_.toStage(px, py, stageW_, stageH_);
+    mouseOnBars_ = !at;
     if (!at) return std::nullopt;
     return PointerAction{PointerKind::Move, *at};
 }

@@ -31,12 +31,16 @@ public:
     std::optional<PointerAction> cancel();
 
     bool pressed() const { return holder_.has_value(); }
+    // The mouse hovers a bar, outside the stage: nothing there answers it, so the window shows
+    // the arrow whatever the stage last showed under its last point on the stage.
+    bool mouseOnBars() const { return mouseOnBars_; }
 
 private:
     Letterbox box_;
     double stageW_ = 0, stageH_ = 0;
     std::optional<int64_t> holder_;  // source whose press the stage took
     StagePoint held_{};              // where the held press was last seen
+    bool mouseOnBars_ = false;
 };
 
 }  // namespace wag::sdl

@@ -118,7 +118,12 @@ int play(const Options& options, Session& session) {
     presenter.draw(stage);
     presenter.show(presenter.outputBox());
     draws.due(services.clock.nowMs(), true);
-    cursor.apply(shownCursor.refresh(stage, false, false));
+    // Over a bar the stage is not under the mouse, and its last answer does not stand there.
+    auto wantedCursor = [&](bool looked, bool unchanged) {
+        Cursor c = shownCursor.refresh(stage, looked, unchanged);
+        return input.mouseOnBars() ? Cursor::Arrow : c;
+    };
+    cursor.apply(wantedCursor(false, false));
     events.touched();
     bool redraw = false;
     std::optional<double> closingSince;  // the window was closed and the game is saving
@@ -165,7 +170,7 @@ int play(const Options& options, Session& session) {
         }
         // Whatever the window says to the display may bring events along with the answers.
         if ((steps > 0 || redraw) &&
-            cursor.apply(shownCursor.refresh(stage, look, look && presenter.pointerInputsUnchanged())))
+            cursor.apply(wantedCursor(look, look && presenter.pointerInputsUnchanged())))
             events.touched();
         if (drawn) {
             presenter.show(presenter.outputBox());

@@ -137,6 +137,35 @@ TEST_F(PointerTrackerTest, CancelEndsTheHeldPressWhereItWasLastSeen) {
     EXPECT_TRUE(tracker.press(mouse, 400, 100));
 }
 
+// Whether the mouse is on a bar, after each of a run of events (the stage is at x 180 to 820).
+TEST_F(PointerTrackerTest, TellsWhenTheMouseIsOnABar) {
+    struct Step {
+        const char* what;
+        char kind;  // m move, p press, r release
+        int64_t source;
+        double x;
+        bool onBars;
+    };
+    const Step steps[] = {
+        {"hovering the stage", 'm', mouse, 300, false},
+        {"hovering the left bar", 'm', mouse, 10, true},
+        {"a finger leaves the mouse's place alone", 'm', 5, 300, true},
+        {"back on the stage", 'm', mouse, 500, false},
+        {"hovering the right bar", 'm', mouse, 990, true},
+        {"a press on the stage", 'p', mouse, 400, false},
+        {"the held press dragged onto a bar is on the edge", 'm', mouse, 10, false},
+        {"let go on the bar", 'r', mouse, 10, true},
+        {"a press on the bar", 'p', mouse, 20, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.kind == 'm') tracker.move(s.source, s.x, 100);
+        else if (s.kind == 'p') tracker.press(s.source, s.x, 100);
+        else tracker.release(s.source, s.x, 100);
+        EXPECT_EQ(tracker.mouseOnBars(), s.onBars);
+    }
+}
+
 TEST_F(PointerTrackerTest, OnlyTheMouseHovers) {
     EXPECT_TRUE(tracker.move(mouse, 300, 100));
     EXPECT_FALSE(tracker.move(3, 300, 100));

@@ -141,6 +141,34 @@ TEST_F(WindowEndToEnd, AClickOnTheChestShowsTheKeyInTheInventoryBar) {
     EXPECT_EQ(game.waitExit(), std::optional<int>(0));
 }
 
+// The arrow shows from the start, before anything has shown the hand. Over the letterbox bars
+// nothing of the stage is under the mouse: the arrow shows there, even when the mouse came
+// straight off something that shows the hand, and the hand is back on it.
+TEST_F(WindowEndToEnd, TheArrowShowsFromTheStartAndOnTheBarsWhateverTheStageShowedLast) {
+    GameProcess game(*x_, {"--scale", "1"});
+    ASSERT_TRUE(game.started()) << "the game opened no window";
+    ASSERT_TRUE(hallShown(game)) << "the hall never showed";
+    EXPECT_EQ(game.cursorAt(100, 300, "arrow"), "arrow") << "the floor, before any hand";
+    struct Case {
+        int w, h;
+        int chestX, chestY;  // the chest (stage 330, 270) in the window
+        int barX, barY;
+    };
+    const Case cases[] = {
+        {1000, 360, 510, 270, 60, 270},  // bars of 180 on both sides
+        {640, 600, 330, 390, 330, 60},   // bars of 120 above and below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        ASSERT_TRUE(game.resize(c.w, c.h));
+        EXPECT_EQ(game.cursorAt(c.chestX, c.chestY, "hand"), "hand") << "the chest";
+        EXPECT_EQ(game.cursorAt(c.barX, c.barY, "arrow"), "arrow") << "the bar, straight from the chest";
+        EXPECT_EQ(game.cursorAt(c.chestX, c.chestY, "hand"), "hand") << "the chest again";
+    }
+    game.requestClose();
+    EXPECT_EQ(game.waitExit(), std::optional<int>(0));
+}
+
 // A press held while the window is minimised ends there (its release goes to another window);
 // the first click after the window is back is a whole click, its press too.
 TEST_F(WindowEndToEnd, APressHeldWhileTheWindowIsMinimisedEndsThereAndTheNextClickIsWhole) {
