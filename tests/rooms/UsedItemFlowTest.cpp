@@ -6,6 +6,17 @@
 namespace wag::test {
 namespace {
 
+// Touch play: a tap selects the key in its box, a tap on the chest uses it there.
+class KeyOnChestTest : public RoomTest {
+protected:
+    void TapKeyOnChest(int box) {
+        Tap(BoxCentre(box));
+        ASSERT_EQ(Inventario::S().ItemDragged, llave);
+        Tap(kCofre);
+        UntilIdle();
+    }
+};
+
 struct UsedCase {
     const char* name;
     bool throughJump;
@@ -13,7 +24,7 @@ struct UsedCase {
 
 void PrintTo(const UsedCase& c, std::ostream* os) { *os << c.name; }
 
-class UsedItemFlowTest : public RoomTest, public ::testing::WithParamInterface<UsedCase> {};
+class UsedItemFlowTest : public KeyOnChestTest, public ::testing::WithParamInterface<UsedCase> {};
 
 TEST_P(UsedItemFlowTest, TheChestsFlowForTheKeyDropsTheKeyFromTheBar) {
     Friend* forKey = FlowScheduler::FindFriend(cofre, "LLAVE");
@@ -33,10 +44,7 @@ TEST_P(UsedItemFlowTest, TheChestsFlowForTheKeyDropsTheKeyFromTheBar) {
 
     Inventario::AddItem(llave);
     Inventario::AddItem(vela);
-    Tap(BoxCentre(1));
-    ASSERT_EQ(Inventario::S().ItemDragged, llave);
-    Tap(kCofre);
-    UntilIdle();
+    ASSERT_NO_FATAL_FAILURE(TapKeyOnChest(1));
     EXPECT_TRUE(Has("LLAVE_EN_COFRE"));
     EXPECT_FALSE(llave->InInventory) << "the key is used up";
     EXPECT_TRUE(llave->Used);
@@ -61,7 +69,7 @@ struct ClosedCase {
 
 void PrintTo(const ClosedCase& c, std::ostream* os) { *os << c.name; }
 
-class ClosedToDropsTest : public RoomTest, public ::testing::WithParamInterface<ClosedCase> {};
+class ClosedToDropsTest : public KeyOnChestTest, public ::testing::WithParamInterface<ClosedCase> {};
 
 TEST_P(ClosedToDropsTest, TheKeyIsRefusedButAClickStillRuns) {
     const ClosedCase& c = GetParam();
@@ -69,10 +77,7 @@ TEST_P(ClosedToDropsTest, TheKeyIsRefusedButAClickStillRuns) {
     Engine::S().EnabledSceneDragItems = c.enabled;
     Engine::S().DisabledSceneDragItems = c.disabled;
     Inventario::AddItem(llave);
-    Tap(BoxCentre(0));
-    ASSERT_EQ(Inventario::S().ItemDragged, llave);
-    Tap(kCofre);
-    UntilIdle();
+    ASSERT_NO_FATAL_FAILURE(TapKeyOnChest(0));
     EXPECT_FALSE(Has("LLAVE_EN_COFRE"));
     EXPECT_FALSE(Inventario::S().Dragging);
 
