@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "KindsFixture.h"
 
@@ -396,6 +397,32 @@ TEST_F(EndOfGame, TheSkipIntroTextStillShowingIsHiddenLoggedAndPlayEndsAllTheSam
     EXPECT_EQ(timeline->currentFrameLabel(), "Ganaste");
     EXPECT_TRUE(E().GameOver);
     EXPECT_EQ(saves, 1) << "the finished game's save is emptied as at every end";
+}
+
+// The winning ending plays over silence: the room's music and sounds stop with play unless the
+// task says to keep them.
+TEST_F(EndOfGame, TheEndStopsEverySoundUnlessItsTaskSaysToKeepThem) {
+    struct Case {
+        std::optional<bool> stop;
+        int stops;
+    };
+    for (const Case& c : {Case{std::nullopt, 1}, Case{true, 1}, Case{false, 0}}) {
+        SCOPED_TRACE(c.stop ? (*c.stop ? "stop" : "keep") : "unset");
+        Engine::Reset();
+        Main::S().Root = timeline->ref();
+        timeline->gotoAndStop(6);
+        hall = Room("CUARTO_CALABAZA");
+        delays = Holder(*hall, "DELAY_CUARTO_CALABAZA");
+        flow = delays->AddFriend("DELAY_FIN");
+        flow->AddTask("FIN", "FINISH_GAME", "", "Ganaste", "START")->StopAllSounds = c.stop;
+        Prepare();
+        int stops = 0;
+        FlowHooks::stopAllSounds = [&stops] { ++stops; };
+        FlowScheduler::InitTasks(flow);
+        FlowHooks::stopAllSounds = nullptr;
+        EXPECT_EQ(timeline->currentFrameLabel(), "Ganaste");
+        EXPECT_EQ(stops, c.stops);
+    }
 }
 
 }  // namespace

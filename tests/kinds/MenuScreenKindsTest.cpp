@@ -400,5 +400,25 @@ TEST_F(Talking, AMissingFirstBlockIsLoggedAndEveryFlowStops) {
     EXPECT_FALSE(Engine::HaveAction("SIGUIO"));
 }
 
+// A conversation starting while a balloon of the same flow still shows ends the balloon's task, so
+// that what follows the balloon still runs.
+TEST_F(Talking, AConversationEndsABalloonStillShowingAndWhatFollowsItRuns) {
+    Conversation::SetPlayer({.HasBlock = [](const std::string&) { return true; },
+                             .Start = [](const std::string&) {},
+                             .Step = [] { return true; },
+                             .Stop = {}});
+    flow->AddTask("INICIO", "DUMMY", "", "", "START");
+    Task* say = flow->AddTask("DICE", "PANEL", "0", "Un texto largo que tarda en leerse.", "INICIO");
+    flow->AddTask("DIJO", "ACTION", "ADD", "DIJO", "DICE");
+    flow->AddTask("HABLA", "TALK", "", "SALUDO", "INICIO");
+    Prepare();
+    FlowScheduler::InitTasks(flow);
+    Step();  // the start's children begin in the next pass
+    EXPECT_EQ(say->State, TASK_FINISHED);
+    EXPECT_EQ(E().PanelTask, nullptr);
+    EXPECT_LT(RunUntilIdle(*flow), 500);
+    EXPECT_TRUE(Engine::HaveAction("DIJO"));
+}
+
 }  // namespace
 }  // namespace wag

@@ -139,5 +139,27 @@ TEST_F(CostumeTest, EachGameStepRefreshesOnlyWhatAnimates) {
     EXPECT_TRUE(glasses->visible);
 }
 
+// A character leaving a room leaves a copy of its clip there, shown until the room goes: the
+// copy wears the same parts as the character.
+TEST_F(CostumeTest, ACharactersCopyInTheRoomItLeftWearsTheSameParts) {
+    Clip* clip = Child(*sceneClip, "mcLanko");
+    Item* lanko = Engine::AddItem(clip, "LANKO", "W");
+    E().MovieCharacters.Add(std::make_unique<MovieCharacter>("mcLanko"));
+    Clip* glasses = WithPart(*clip, "mcLentes");
+    Clip* hallClip = Child(*root, "mcCuartoHall");
+    Scene* hall = Engine::AddScene("CUARTO_HALL", hallClip, "");
+    Clip* copyGlasses = WithPart(*Child(*hallClip, "mcLanko"), "mcLentes");
+    E().curScene = scene;
+    E().PrevScene = hall;
+    Costume::AddDisfraz(*lanko, "mcCabeza.mcLentes", "HAVE@PUSO_LENTES");
+
+    Costume::RefreshDisguises("TEST", true);
+    EXPECT_FALSE(glasses->visible);
+    EXPECT_FALSE(copyGlasses->visible);
+    Engine::AddAction("PUSO_LENTES");
+    EXPECT_TRUE(glasses->visible);
+    EXPECT_TRUE(copyGlasses->visible);
+}
+
 }  // namespace
 }  // namespace wag::test

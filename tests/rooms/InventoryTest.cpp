@@ -219,5 +219,53 @@ TEST_F(InventoryTest, HidingTheInventoryHidesBarAndBoxesAndCancelsASelection) {
     EXPECT_FALSE(Inventario::S().Visible);
 }
 
+// A used item's box shows another item afterwards: the used item's parts stay off that item's
+// copies.
+TEST_F(InventoryTest, AUsedItemsCostumePartLeavesTheBoxItUsedToFillAlone) {
+    Costume::Install(Engine::Services());
+    Costume::AddDisfraz(*llave, "mcGraph", "DONTHAVE@LLAVE_OXIDADA");
+    Inventario::AddItem(cofre);
+    Inventario::AddItem(llave);  // box 0
+    ASSERT_EQ(llave->BoxIndex, 0);
+    Inventario::DropItem(llave);
+    ASSERT_EQ(InBox(0), cofre);
+    Engine::S().Actions.push_back("LLAVE_OXIDADA");
+    Costume::RefreshDisguises("TEST", true);
+    EXPECT_TRUE(Inventario::S().ShowBoxMovies[0]->getChildByName("mcGraph")->visible);
+    EXPECT_TRUE(Inventario::S().DragBoxMovies[0]->getChildByName("mcGraph")->visible);
+}
+
+// Adding again an item that is first in the list, carried or used, keeps exactly one entry of it.
+TEST_F(InventoryTest, AddingAgainTheFirstItemKeepsItOnceAtTheFront) {
+    Inventario::AddItem(cofre);
+    Inventario::AddItem(llave);
+    Inventario::AddItem(llave);  // carried and first
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"LLAVE", "COFRE"}));
+    EXPECT_EQ(Inventario::S().nItems, 2);
+
+    Inventario::AddItem(baul);
+    Inventario::DropItem(baul);  // used, still first in the list
+    Inventario::AddItem(baul);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"BAUL", "LLAVE", "COFRE"}));
+    EXPECT_EQ(Inventario::S().nItems, 3);
+    EXPECT_TRUE(baul->InInventory);
+    EXPECT_FALSE(baul->Used);
+}
+
+// Putting back, before another item, an item that was used keeps a second entry of it in the list
+// and leaves it marked used: the bar never shows it and a later drop refuses it. The insert
+// should take up the old entry as adding does (one entry, no longer used).
+TEST_F(InventoryTest, DISABLED_AUsedItemPutBackBeforeAnotherShowsOnceAndCanBeUsedAgain) {
+    Inventario::AddItem(llave);
+    Inventario::AddItem(cofre);  // COFRE, LLAVE
+    Inventario::DropItem(llave);
+    Inventario::InsertItemAt(llave, "COFRE");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"LLAVE", "COFRE"}));
+    EXPECT_EQ(Inventario::S().nItems, 2);
+    EXPECT_FALSE(llave->Used);
+    Inventario::DropItem(llave);
+    EXPECT_FALSE(llave->InInventory);
+}
+
 }  // namespace
 }  // namespace wag::test

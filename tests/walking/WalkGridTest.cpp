@@ -331,5 +331,28 @@ TEST_F(WalkTest, PictureOfTheGridMarksThePoint) {
     EXPECT_EQ(DumpWalkMap(*s, Point{17, 7}), "X1X\rX1ØX\r");
 }
 
+// A character or a block clip that is hidden no longer keeps the pointer from walking there.
+TEST_F(Bases, HiddenFootprintsAndBlockClipsNoLongerBlock) {
+    Character("LANKO", 10.5, 12.5);  // the controlled one
+    Item* ghost = Character("FANTASMA", 24.5, 12.5);
+    ghost->BaseBlocked = true;
+    Clip* wall = Box(*scene->Movie.get(), "mcBlockWalk", 0, 40, 70, 10);
+    Clip* numbered = Box(*scene->Movie.get(), "mcBlockWalk1", 20, 20, 8, 8);
+    struct Case {
+        double x, y;
+        Clip* hide;
+        const char* why;
+    } cases[] = {
+        {24.5, 12.5, ghost->Movie.get(), "a hidden character's base"},
+        {10, 45, wall, "a hidden block clip"},
+        {24, 24, numbered, "a hidden numbered block clip"},
+    };
+    for (const Case& k : cases) {
+        EXPECT_FALSE(PointIsWalkable(*scene, k.x, k.y, true)) << k.why << " while shown";
+        k.hide->visible = false;
+        EXPECT_TRUE(PointIsWalkable(*scene, k.x, k.y, true)) << k.why;
+    }
+}
+
 }  // namespace
 }  // namespace wag::test
