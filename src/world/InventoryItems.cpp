@@ -116,10 +116,21 @@ void Inventario::InsertItemAt(Item* item, const std::string& beforeId) {
         return;
     }
     const int box = FindBox(s.Items[static_cast<size_t>(k)]);
-    s.Items.insert(s.Items.begin() + k, item);
+    // The list holds an item once: an entry it still has (a used item stays listed until purged)
+    // makes way, as adding takes up the old entry, and the item is no longer used.
+    const int previous = ListIndexOf(s, item->ID);
+    int at = k;
+    if (previous != -1) {
+        s.Items.erase(s.Items.begin() + previous);
+        if (previous < k) --at;
+    }
+    s.Items.insert(s.Items.begin() + at, item);
     s.nItems = static_cast<int>(s.Items.size());
     item->InInventory = true;
-    FillBoxes(box == -1 ? 0 : box, box == -1 ? 0 : k);
+    item->Used = false;
+    // An entry taken out before the named item moves every box before it too.
+    if (previous != -1 && previous < k) FillBoxes(0, 0);
+    else FillBoxes(box == -1 ? 0 : box, box == -1 ? 0 : at);
 }
 
 void Inventario::ReindexBoxes() {

@@ -252,10 +252,9 @@ TEST_F(InventoryTest, AddingAgainTheFirstItemKeepsItOnceAtTheFront) {
     EXPECT_FALSE(baul->Used);
 }
 
-// Putting back, before another item, an item that was used keeps a second entry of it in the list
-// and leaves it marked used: the bar never shows it and a later drop refuses it. The insert
-// should take up the old entry as adding does (one entry, no longer used).
-TEST_F(InventoryTest, DISABLED_AUsedItemPutBackBeforeAnotherShowsOnceAndCanBeUsedAgain) {
+// Putting back, before another item, an item that was used takes up its old entry as adding does:
+// one entry, no longer used, shown by the bar and usable again.
+TEST_F(InventoryTest, AUsedItemPutBackBeforeAnotherShowsOnceAndCanBeUsedAgain) {
     Inventario::AddItem(llave);
     Inventario::AddItem(cofre);  // COFRE, LLAVE
     Inventario::DropItem(llave);
@@ -265,6 +264,18 @@ TEST_F(InventoryTest, DISABLED_AUsedItemPutBackBeforeAnotherShowsOnceAndCanBeUse
     EXPECT_FALSE(llave->Used);
     Inventario::DropItem(llave);
     EXPECT_FALSE(llave->InInventory);
+}
+
+// A carried item put before another moves there, from before it or after it, and stays listed once.
+TEST_F(InventoryTest, ACarriedItemPutBeforeAnotherMovesThereOnce) {
+    Inventario::AddItem(llave);
+    Inventario::AddItem(cofre);
+    Inventario::AddItem(baul);  // BAUL, COFRE, LLAVE
+    Inventario::InsertItemAt(baul, "LLAVE");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"COFRE", "BAUL", "LLAVE"}));
+    Inventario::InsertItemAt(llave, "COFRE");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"LLAVE", "COFRE", "BAUL"}));
+    EXPECT_EQ(Inventario::S().nItems, 3);
 }
 
 }  // namespace
