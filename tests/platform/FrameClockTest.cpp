@@ -398,5 +398,52 @@ TEST_F(FrameClockTest, AClipThatPlaysMovesOneFrameAStepWhereverItIs) {
     }
 }
 
+// A service may add and remove services while the step calls them: one removed is not called
+// again, not even later in the same step; one added is called from the next step on; and every
+// step goes by the list as it stands then, step after step.
+TEST_F(FrameClockTest, ServicesAddedOrRemovedByAServiceCountFromTheRightStep) {
+    Stage stage(800, 600);
+    struct Named : FrameService {
+        std::string name;
+        std::function<void()> then;
+        void onFrame(uint64_t frame) override {
+            eventLog().push_back(name + ":" + std::to_string(frame));
+            if (then) then();
+        }
+    };
+    Named first, second, third;
+    first.name = "first", second.name = "second", third.name = "third";
+    stage.addService(&first);
+    stage.addService(&second);
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"first:1", "second:1"}));
+
+    // The first swaps the second for the third: the second is skipped at once, the third waits.
+    first.then = [&] {
+        stage.removeService(&second);
+        stage.addService(&third);
+        first.then = nullptr;
+    };
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"first:2"}));
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"first:3", "third:3"}));
+
+    // The third takes the first away and brings the second back, behind itself.
+    third.then = [&] {
+        stage.removeService(&first);
+        stage.addService(&second);
+        third.then = nullptr;
+    };
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"first:4", "third:4"}));
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"third:5", "second:5"}));
+    stage.removeService(&third);
+    stage.removeService(&second);
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{});
+}
+
 }  // namespace
 }  // namespace wag::test
