@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace wag::test {
 namespace {
@@ -405,10 +406,10 @@ TEST_F(FrameClockTest, ServicesAddedOrRemovedByAServiceCountFromTheRightStep) {
     Stage stage(800, 600);
     struct Named : FrameService {
         std::string name;
-        std::function<void()> then;
+        std::function<void()> then;  // once, at the next call
         void onFrame(uint64_t frame) override {
             eventLog().push_back(name + ":" + std::to_string(frame));
-            if (then) then();
+            if (auto once = std::exchange(then, nullptr)) once();
         }
     };
     Named first, second, third;
@@ -418,27 +419,28 @@ TEST_F(FrameClockTest, ServicesAddedOrRemovedByAServiceCountFromTheRightStep) {
     stage.step();
     EXPECT_EQ(takeLog(), (Log{"first:1", "second:1"}));
 
-    // The first swaps the second for the third: the second is skipped at once, the third waits.
-    first.then = [&] {
-        stage.removeService(&second);
-        stage.addService(&third);
-        first.then = nullptr;
+    // Each round one service swaps another for a third while the step calls them: the one taken
+    // away is skipped at once (or was called already), the one added waits for the next step.
+    struct Round {
+        Named* actor;
+        Named* removed;
+        Named* added;
+        Log swapping, after;
     };
-    stage.step();
-    EXPECT_EQ(takeLog(), (Log{"first:2"}));
-    stage.step();
-    EXPECT_EQ(takeLog(), (Log{"first:3", "third:3"}));
-
-    // The third takes the first away and brings the second back, behind itself.
-    third.then = [&] {
-        stage.removeService(&first);
-        stage.addService(&second);
-        third.then = nullptr;
+    const Round rounds[] = {
+        {&first, &second, &third, {"first:2"}, {"first:3", "third:3"}},
+        {&third, &first, &second, {"first:4", "third:4"}, {"third:5", "second:5"}},
     };
-    stage.step();
-    EXPECT_EQ(takeLog(), (Log{"first:4", "third:4"}));
-    stage.step();
-    EXPECT_EQ(takeLog(), (Log{"third:5", "second:5"}));
+    for (const Round& r : rounds) {
+        r.actor->then = [&stage, &r] {
+            stage.removeService(r.removed);
+            stage.addService(r.added);
+        };
+        stage.step();
+        EXPECT_EQ(takeLog(), r.swapping) << r.actor->name;
+        stage.step();
+        EXPECT_EQ(takeLog(), r.after) << r.actor->name;
+    }
     stage.removeService(&third);
     stage.removeService(&second);
     stage.step();
