@@ -15,6 +15,8 @@ uint64_t g_clockSteps = 0;  // across stages, so that a clip's stamp names one s
 struct Stage::Impl {
     std::vector<std::function<void()>> input;
     std::vector<FrameService*> services;
+    // The memory of the step's copy of `services`, kept between steps: a step allocates nothing.
+    std::vector<FrameService*> spareServices;
     std::vector<Clip::EnteredFrame> scripts;
     std::vector<Clip::EnteredFrame> spareScripts;
     std::vector<ClipPtr> removedDuringWalk;  // destroyed after the timeline phase
@@ -221,10 +223,13 @@ void Stage::step() {
     std::vector<std::function<void()>> input;
     input.swap(impl_->input);
     for (auto& deliver : input) deliver();
-    std::vector<FrameService*> services = impl_->services;
+    // A service may add or remove services: the step goes through those there were.
+    std::vector<FrameService*> services = std::move(impl_->spareServices);
+    services.assign(impl_->services.begin(), impl_->services.end());
     for (FrameService* s : services)
         if (std::find(impl_->services.begin(), impl_->services.end(), s) != impl_->services.end())
             s->onFrame(frameCount_);
+    impl_->spareServices = std::move(services);
 
     // 2. timelines; their frame scripts wait for phase 4.
     impl_->scripts.clear();

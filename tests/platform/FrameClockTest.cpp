@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace wag::test {
 namespace {
@@ -396,6 +397,54 @@ TEST_F(FrameClockTest, AClipThatPlaysMovesOneFrameAStepWhereverItIs) {
         stage.step();
         EXPECT_EQ(anim->currentFrame(), next % 5 + 1);
     }
+}
+
+// A service may add and remove services while the step calls them: one removed is not called
+// again, not even later in the same step; one added is called from the next step on; and every
+// step goes by the list as it stands then, step after step.
+TEST_F(FrameClockTest, ServicesAddedOrRemovedByAServiceCountFromTheRightStep) {
+    Stage stage(800, 600);
+    struct Named : FrameService {
+        std::string name;
+        std::function<void()> then;  // once, at the next call
+        void onFrame(uint64_t frame) override {
+            eventLog().push_back(name + ":" + std::to_string(frame));
+            if (auto once = std::exchange(then, nullptr)) once();
+        }
+    };
+    Named first, second, third;
+    first.name = "first", second.name = "second", third.name = "third";
+    stage.addService(&first);
+    stage.addService(&second);
+    stage.step();
+    EXPECT_EQ(takeLog(), (Log{"first:1", "second:1"}));
+
+    // Each round one service swaps another for a third while the step calls them: the one taken
+    // away is skipped at once (or was called already), the one added waits for the next step.
+    struct Round {
+        Named* actor;
+        Named* removed;
+        Named* added;
+        Log swapping, after;
+    };
+    const Round rounds[] = {
+        {&first, &second, &third, {"first:2"}, {"first:3", "third:3"}},
+        {&third, &first, &second, {"first:4", "third:4"}, {"third:5", "second:5"}},
+    };
+    for (const Round& r : rounds) {
+        r.actor->then = [&stage, &r] {
+            stage.removeService(r.removed);
+            stage.addService(r.added);
+        };
+        stage.step();
+        EXPECT_EQ(takeLog(), r.swapping) << r.actor->name;
+        stage.step();
+        EXPECT_EQ(takeLog(), r.after) << r.actor->name;
+    }
+    stage.removeService(&third);
+    stage.removeService(&second);
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{});
 }
 
 }  // namespace
