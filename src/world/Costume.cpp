@@ -113,7 +113,7 @@ void RefreshDisfraces(Item& item) {
     }
     for (const Disguise& part : item.Disfraces) {
         const bool show = part.IsMet(nullptr);
-        for (Clip* base : bases) Apply(ChildAtPath(*base, part.MoviePath), show);
+        for (size_t b = 0; b < bases.count; ++b) Apply(part.Found[b].find(*bases.at[b], part.MoviePath), show);
     }
 }
 
