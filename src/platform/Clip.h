@@ -171,6 +171,9 @@ public:
     Clip* getChildAt(int index) const;  // null when out of range
     int getChildIndex(const Clip* child) const;  // -1 when not a child
     Clip* getChildByName(std::string_view childName) const;  // first match in child order
+    // Changes with every change to the child list (an add, a removal, a move): what was found
+    // among the children stands while it is the same.
+    uint32_t childListVersion() const { return childChanges_; }
     Clip* addChild(ClipPtr child);  // moves it from its old parent; on top
     Clip* addChildAt(ClipPtr child, int index);
     ClipPtr removeChild(Clip* child);  // null when not a child

@@ -1,5 +1,6 @@
 #include "world/Costume.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -32,17 +33,27 @@ bool Animating(const Clip* clip) {
     return f && f->Animating;
 }
 
+// The clips a refresh sets the parts of: never more than two, and asked on every step, so kept
+// off the heap.
+struct Bases {
+    std::array<Clip*, 2> at{};
+    size_t count = 0;
+    void add(Clip* c) { at[count++] = c; }
+    Clip* const* begin() const { return at.data(); }
+    Clip* const* end() const { return at.data() + count; }
+};
+
 // The copies an inventory shows of the item: in the box the item occupies, its drag box and its
 // show box. The inventory names them after the item's clip with its own suffixes, so they are
 // taken from the inventory's record of each box rather than looked up by name.
-std::vector<Clip*> BoxCopies(const Item& item) {
-    std::vector<Clip*> out;
+Bases BoxCopies(const Item& item) {
+    Bases out;
     if (!item.BoxIndex) return out;
     const InventarioState& inv = Inventario::S();
     const size_t box = static_cast<size_t>(*item.BoxIndex);
     for (const ClipRefs* copies : {&inv.DragBoxMovies, &inv.ShowBoxMovies})
         if (box < copies->size())
-            if (Clip* copy = (*copies)[box].get()) out.push_back(copy);
+            if (Clip* copy = (*copies)[box].get()) out.add(copy);
     return out;
 }
 
@@ -88,13 +99,13 @@ void AddDisfraz(MovieCharacter& character, const std::string& path, const std::s
 void RefreshDisfraces(Item& item) {
     Clip* clip = item.Movie.get();
     if (!clip || item.Disfraces.empty()) return;
-    std::vector<Clip*> bases;
+    Bases bases;
     if (clip->visible) {
-        bases.push_back(clip);
+        bases.add(clip);
         Scene* prev = Engine::S().PrevScene;
         if (prev && prev != item.Scene && Engine::FindMovieCharacterOf(&item))
             if (Clip* prevClip = prev->Movie.get())
-                if (Clip* copy = prevClip->getChildByName(clip->name)) bases.push_back(copy);
+                if (Clip* copy = prevClip->getChildByName(clip->name)) bases.add(copy);
     } else {
         // A hidden item keeps its parts as they are, unless the inventory shows copies of it.
         if (!item.InInventory) return;
@@ -102,7 +113,7 @@ void RefreshDisfraces(Item& item) {
     }
     for (const Disguise& part : item.Disfraces) {
         const bool show = part.IsMet(nullptr);
-        for (Clip* base : bases) Apply(ChildAtPath(*base, part.MoviePath), show);
+        for (size_t b = 0; b < bases.count; ++b) Apply(part.Found[b].find(*bases.at[b], part.MoviePath), show);
     }
 }
 

@@ -176,13 +176,16 @@ void DepthSort::SortItemsAroundCharacter() {
         ++number;
         Clip* c = item->Movie.get();
         if (!c || c->parent() != room) continue;
+        // Most items have no side of the character to be on: their depths are not looked for.
+        const bool front = item->SortType == "FRONT";
+        if (!front && item->SortType != "BACK") continue;
         const int at = DepthOf(*c);
         const int kAt = DepthOf(*k);
-        if (item->SortType == "FRONT" && at >= kAt) {
+        if (front && at >= kAt) {
             room->swapChildren(c, k);
             if (e.ShowVisibility2)
                 Main::Log("El item " + std::to_string(number) + " " + item->ID + " se manda detras del personaje");
-        } else if (item->SortType == "BACK" && at < kAt) {
+        } else if (!front && at < kAt) {
             ToTop(*room, c);
             if (e.ShowVisibility2)
                 Main::Log("El item " + std::to_string(number) + " " + item->ID + " se cambia delante del personaje");

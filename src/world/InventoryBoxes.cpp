@@ -40,9 +40,29 @@ void RemoveItemClips(Clip* holder) {
 bool PassesOwner(const Item& item) {
     const Scene* scene = Engine::S().curScene;
     if (!scene || !scene->Personaje) return true;
-    const std::string current = scene->Personaje->name;
+    const std::string& current = scene->Personaje->name;
     if (Inventario::S().DisplayOwner) return item.Owner == current;
     return !item.ForceOwner || item.Owner == current;
+}
+
+// Scales a clip to the box's size, as setWidth and then setHeight do where the clip and the box
+// have extent there. Each of those walks the clip's tree twice; with no rotation a change of
+// scaleX leaves every vertical figure as it was, so one walk in the parent's space and one in
+// the clip's own answer all four.
+void FitTo(Clip& clip, const Rect& size) {
+    if (clip.rotation != 0) {
+        if (size.width > 0 && clip.width() > 0) clip.setWidth(size.width);
+        if (size.height > 0 && clip.height() > 0) clip.setHeight(size.height);
+        return;
+    }
+    const Rect inParent = clip.boundsInParent();
+    const bool fitWidth = size.width > 0 && inParent.width > 0;
+    const bool fitHeight = size.height > 0 && inParent.height > 0;
+    if (!fitWidth && !fitHeight) return;
+    // The clip's own space does not depend on its scale.
+    const Rect own = clip.getBounds(&clip);
+    if (fitWidth && own.width > 0) clip.scaleX = (clip.scaleX < 0 ? -size.width : size.width) / own.width;
+    if (fitHeight && own.height > 0) clip.scaleY = (clip.scaleY < 0 ? -size.height : size.height) / own.height;
 }
 
 // A fresh copy of the item's clip for a box, at its "Inventory" frame, sized to the box.
@@ -57,8 +77,7 @@ ClipPtr MakeBoxClip(Item& item, const std::string& suffix, Clip& box, Clip& show
     StopAtLabelIfAny(*copy, "Inventory");
     copy->stop();
     const Rect size = showBox.getBounds(&showBox);
-    if (size.width > 0 && copy->width() > 0) copy->setWidth(size.width);
-    if (size.height > 0 && copy->height() > 0) copy->setHeight(size.height);
+    FitTo(*copy, size);
     // Its drawing fills the show box, whatever the registration point of the item's art.
     const Rect drawn = copy->getBounds(nullptr);
     copy->x += size.x - drawn.x;

@@ -53,8 +53,9 @@ void Inventario::ShowBoxLabel() {
     Clip* carriedZone = carried ? carried->getChildByName("mcDrag") : nullptr;
     for (int n = 0; n < s.nBoxes; ++n) {
         Clip* box = Box(n);
-        InventoryBoxFields* f = BoxFields(n);
-        if (!box || !box->visible || !f || !f->BoxItem) continue;
+        if (!box || !box->visible) continue;
+        const InventoryBoxFields& f = box->ext<InventoryBoxFields>();
+        if (!f.BoxItem) continue;
         Clip* show = At(s.ShowBoxes, n);
         Clip* shown = At(s.ShowBoxMovies, n);
         bool hit = false;
@@ -65,7 +66,7 @@ void Inventario::ShowBoxLabel() {
             hit = carriedZone && zone && carriedZone->hitTestObject(*zone);
         }
         if (hit) {
-            Hover::ShowPopUp(f->BoxItem->InfoText(), BoxBackground(n), "INV", "A");
+            Hover::ShowPopUp(f.BoxItem->InfoText(), BoxBackground(n), "INV", "A");
             return;
         }
     }

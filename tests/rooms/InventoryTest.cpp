@@ -2,6 +2,7 @@
 // stacks up to 99 with their counter, dropping (also of an item no box shows), re-adding,
 // inserting and the owner filter.
 #include "RoomFixture.h"
+#include "world/ClipUtil.h"
 #include "world/Costume.h"
 
 namespace wag::test {
@@ -44,6 +45,72 @@ TEST_F(InventoryTest, TheBoxesRegisterFromTheRootAndAnItemGoesInWithItsPicture) 
     EXPECT_EQ(Inventario::S().DragBoxMovies[0]->name, "mcLlave_y");
     EXPECT_TRUE(Inventario::Box(0)->getChildByName("mcFondo")->visible);
     EXPECT_FALSE(Inventario::Box(1)->getChildByName("mcFondo")->visible);
+}
+
+// Every box's picture and carried copy are scaled to the show box exactly as setWidth and then
+// setHeight scale a copy made the same way, and so fill it both ways.
+TEST_F(InventoryTest, EachBoxsCopiesAreScaledToTheShowBoxAsSetWidthAndSetHeightScaleThem) {
+    for (Item* item : {cofre, baul, puerta, llave, vela}) Inventario::AddItem(item);
+    const InventarioState& inv = Inventario::S();
+    ASSERT_GE(inv.nBoxesVisible, 3);
+    for (int n = 0; n < inv.nBoxesVisible; ++n) {
+        SCOPED_TRACE("box " + std::to_string(n));
+        Item* item = InBox(n);
+        ASSERT_NE(item, nullptr);
+        Clip* show = inv.ShowBoxes[n].get();
+        Clip* shown = inv.ShowBoxMovies[n].get();
+        Clip* carried = inv.DragBoxMovies[n].get();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(carried, nullptr);
+        // What the copies are fitted to: the show box before its picture went in.
+        const ClipPtr picture = show->removeChild(shown);
+        const Rect size = show->getBounds(show);
+        show->addChild(picture);
+
+        ClipPtr ref = Clip::fromSymbol(*item->Movie->symbol(), "reference");
+        ref->runFirstFrame();
+        if (HasLabel(*ref, "Inventory")) ref->gotoAndStop("Inventory");
+        ref->stop();
+        if (size.width > 0 && ref->width() > 0) ref->setWidth(size.width);
+        if (size.height > 0 && ref->height() > 0) ref->setHeight(size.height);
+        for (Clip* copy : {shown, carried}) {
+            EXPECT_EQ(copy->scaleX, ref->scaleX);
+            EXPECT_EQ(copy->scaleY, ref->scaleY);
+        }
+        const Rect pic = shown->getBounds(show);
+        EXPECT_NEAR(pic.width, size.width, 1e-6);
+        EXPECT_NEAR(pic.height, size.height, 1e-6);
+    }
+}
+
+// Art with no width (an upright stroke) keeps its width scale and is fitted to the box's height.
+TEST_F(InventoryTest, ArtWithNoWidthIsFittedInHeightOnly) {
+    SymbolDef graph;
+    graph.name = "TestUprightGraph";
+    graph.shapes.push_back({1, 1, {}});
+    graph.shapes.back().graphics.beginFill(0x404040);
+    graph.shapes.back().graphics.drawRect(10, 0, 0, 40);
+    library.add(std::move(graph));
+    SymbolDef art;
+    art.name = "TestUprightItem";
+    art.labels.push_back({"Inventory", 1});
+    ChildPlacement p;
+    p.name = "mcGraph";
+    p.symbol = "TestUprightGraph";
+    art.children.push_back(p);
+    const SymbolDef& sym = library.add(std::move(art));
+    Clip* clip = scene->Movie->addChild(Clip::fromSymbol(sym, "mcVara"));
+    Item* vara = Engine::AddItem(clip, "VARA", "W");
+    Inventario::AddItem(vara);
+    ASSERT_TRUE(vara->InInventory);
+    Clip* shown = vara->InvMovie.get();
+    ASSERT_NE(shown, nullptr);
+    Clip* show = Inventario::S().ShowBoxes[0].get();
+    const ClipPtr picture = show->removeChild(shown);
+    const Rect size = show->getBounds(show);
+    show->addChild(picture);
+    EXPECT_EQ(shown->scaleX, 1);
+    EXPECT_EQ(shown->scaleY, size.height / 40);
 }
 
 TEST_F(InventoryTest, AnItemWithoutAnInventoryFrameIsRefused) {
