@@ -64,6 +64,7 @@ protected:
     fs::path dir_;
 };
 
+// Closed in play, or minimised first (the game pauses, at one frame a second) and then closed.
 TEST_F(WindowClosingInPlay, TheGameSavesBeforeItEndsAndTheNextRunContinuesIt) {
     // A game saved in the hall with the dog in control.
     const fs::path saved = dir_ / "saved";
@@ -71,32 +72,39 @@ TEST_F(WindowClosingInPlay, TheGameSavesBeforeItEndsAndTheNextRunContinuesIt) {
     const fs::path slotFrom = saved / wag::DEFAULT_SAVE_FOLDER / "Player1" / "slot1.txt";
     ASSERT_TRUE(fs::exists(slotFrom));
 
-    GameProcess game(*x_, {"--scale", "1", "--lang", "English"}, GameSetup{"content/game", saved.string()});
-    ASSERT_TRUE(game.started()) << "the game opened no window";
-    const fs::path folder = fs::path(game.dataFolder()) / wag::DEFAULT_SAVE_FOLDER;
-    const fs::path slot = folder / "Player1" / "slot1.txt";
-    // The copied save is made older, so that a new save shows.
-    fs::last_write_time(slot, fs::last_write_time(slot) - std::chrono::hours(1));
-    const auto before = fs::last_write_time(slot);
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised, then closed" : "closed in play");
+        GameProcess game(*x_, {"--scale", "1", "--lang", "English"}, GameSetup{"content/game", saved.string()});
+        ASSERT_TRUE(game.started()) << "the game opened no window";
+        const fs::path folder = fs::path(game.dataFolder()) / wag::DEFAULT_SAVE_FOLDER;
+        const fs::path slot = folder / "Player1" / "slot1.txt";
+        // The copied save is made older, so that a new save shows.
+        fs::last_write_time(slot, fs::last_write_time(slot) - std::chrono::hours(1));
+        const auto before = fs::last_write_time(slot);
 
-    // Continue from the main menu, then start from the instructions page: each button is pressed
-    // once its face shows, and play is on when the page's button is gone.
-    for (const Button& b : {kContinue, kStart}) {
-        SCOPED_TRACE(b.name);
-        ASSERT_TRUE(WaitFace(game, b, true)) << "the button never showed";
-        ASSERT_TRUE(game.click(b.x, b.y));
-        ASSERT_TRUE(WaitFace(game, b, false)) << "the button still shows";
+        // Continue from the main menu, then start from the instructions page: each button is
+        // pressed once its face shows, and play is on when the page's button is gone.
+        for (const Button& b : {kContinue, kStart}) {
+            SCOPED_TRACE(b.name);
+            ASSERT_TRUE(WaitFace(game, b, true)) << "the button never showed";
+            ASSERT_TRUE(game.click(b.x, b.y));
+            ASSERT_TRUE(WaitFace(game, b, false)) << "the button still shows";
+        }
+        usleep(1500000);  // the loading bar and the first steps of play
+
+        if (minimised) {
+            ASSERT_TRUE(game.minimise());
+            usleep(1500000);  // the pause has taken effect
+        }
+        game.requestClose();
+        EXPECT_EQ(game.waitExit(), std::optional<int>(0));
+        EXPECT_GT(fs::last_write_time(slot), before) << "closing the window did not save";
+
+        // The next program continues the saved game where it was.
+        const fs::path next = dir_ / (minimised ? "next_minimised" : "next");
+        fs::copy(game.dataFolder(), next, fs::copy_options::recursive);
+        EXPECT_TRUE(Headless(next, "load\nexpect scene CUARTO_HALL\nexpect character mcWagbert\n", dir_ / "b.txt"));
     }
-    usleep(1500000);  // the loading bar and the first steps of play
-
-    game.requestClose();
-    EXPECT_EQ(game.waitExit(), std::optional<int>(0));
-    EXPECT_GT(fs::last_write_time(slot), before) << "closing the window did not save";
-
-    // The next program continues the saved game where it was.
-    const fs::path next = dir_ / "next";
-    fs::copy(game.dataFolder(), next, fs::copy_options::recursive);
-    EXPECT_TRUE(Headless(next, "load\nexpect scene CUARTO_HALL\nexpect character mcWagbert\n", dir_ / "b.txt"));
 }
 
 }  // namespace
