@@ -3,6 +3,7 @@
 #include "RoomGameFixture.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ const Moment kMoments[] = {
     {"on the lose page", "mcWagbert", "CUARTO_BAÑO", "click OBJETO_BANO\nidle\nexpect lose bano1\n", "wait 1\n", 1,
      "screen mcPerdiste", "expect lose bano1\nclose\nidle\n"},
 };
+
+void PrintTo(const Moment& m, std::ostream* os) { *os << m.name; }
 
 class ClosingMidPlayTest : public RoomGameTest, public ::testing::WithParamInterface<Moment> {
 protected:
