@@ -144,9 +144,11 @@ int play(const Options& options, Session& session) {
                 case sdl::WindowRequest::Close:
                     // The game hears that it is closing. A game that refuses (it saves first, as
                     // its pause menu's exit button does) runs on until it quits, for a few
-                    // seconds at most: closing the window always ends the program.
-                    if (closingSince || !stage.lifecycle(EventType::Exiting) ||
-                        services.application.exitRequested())
+                    // seconds at most: closing the window always ends the program. One close
+                    // comes as two events (the window's, and the quit that follows when the last
+                    // window goes): a close while the game saves is the same close.
+                    if (closingSince) break;
+                    if (!stage.lifecycle(EventType::Exiting) || services.application.exitRequested())
                         return 0;
                     closingSince = services.clock.nowMs();
                     break;

@@ -83,6 +83,8 @@ public:
     ~GameProcess();  // kills the process when it is still running
 
     bool started() const { return window_ != 0; }
+    // The storage folder the game runs on (removed with the process object).
+    std::string dataFolder() const { return dir_ + "/data"; }
     unsigned long window() const { return window_; }
     // The window's inner size now.
     std::pair<int, int> size() const;

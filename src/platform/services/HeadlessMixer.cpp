@@ -114,6 +114,12 @@ std::vector<ChannelRecord> HeadlessMixer::channelLog() const {
     return out;
 }
 
+std::vector<std::string> HeadlessMixer::playingSounds() const {
+    std::vector<std::string> out;
+    for (const auto& c : playing_) out.push_back(c->soundName());
+    return out;
+}
+
 void HeadlessMixer::forget(HeadlessChannel* channel) {
     auto it = std::find_if(playing_.begin(), playing_.end(), [&](auto& p) { return p.get() == channel; });
     if (it != playing_.end()) playing_.erase(it);

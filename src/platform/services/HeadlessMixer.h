@@ -48,6 +48,8 @@ public:
     // The channels played, oldest first: the last kChannelLogSize of them.
     static constexpr size_t kChannelLogSize = 512;
     std::vector<ChannelRecord> channelLog() const;
+    // The sounds of the channels playing now, in start order.
+    std::vector<std::string> playingSounds() const;
 
 private:
     friend class HeadlessChannel;
