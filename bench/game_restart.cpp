@@ -1,9 +1,10 @@
-// The parts of the whole-game route's restart and new game that are neither play steps nor the
-// content's read, on the game's own content: a new game from the main menu (the room scripts
-// build every room's items, flows and tasks, then the intro plays to its rest), the teardown of a
-// game in play (its engine state, tasks, clips and symbols), and a save of that game with its
-// sections built, encoded and written. Each iteration starts its game untimed; processor time of
-// the whole process, as the route counts it (the save encodes on several threads).
+// The parts of the whole-game route's restart and new game that are not play steps, on the
+// game's own content: a saved game continued in a fresh program as the route's `load` does, a
+// new game from the main menu (the room scripts build every room's items, flows and tasks, then
+// the intro plays to its rest), the teardown of a game in play (its engine state, tasks, clips
+// and symbols), and a save of that game with its sections built, encoded and written. Each
+// iteration starts its game untimed; processor time of the whole process, as the route counts
+// it (the save encodes on several threads).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -95,6 +96,13 @@ void BM_TearDownAGameInPlay(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_TearDownAGameInPlay)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// The route's `load`: the game in play is left, a fresh program reads the content again and
+// builds its rooms, and the saved game is continued from its main menu to the first step of play.
+void BM_ContinueInAFreshProgram(benchmark::State& state) {
+    TimeOnAFreshGame(state, "lang English\nnew-game\nsave\n", [](Played& game) { return game.play("load\n"); });
+}
+BENCHMARK(BM_ContinueInAFreshProgram)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // The pause menu's save of a new game in play, every time into a slot that holds the last one,
 // and the continuing of that save on the same game. `cold`: before each the caches are filled
