@@ -15,6 +15,7 @@
 #include "platform/TextField.h"
 #include "shell/Main.h"
 #include "world/Scene.h"
+#include "world/TerrainTables.h"
 
 namespace wag::ClipSections {
 
@@ -471,16 +472,7 @@ void LoadTerrain(const std::string& text, bool apply) {
         scene->WalkMap = WalkGrid();
         if (svc.InitMap) svc.InitMap(*scene);
         if (svc.ApplyTerrainRuns) svc.ApplyTerrainRuns(*scene);
-        WalkGrid& map = scene->WalkMap;
-        bool state = false;
-        size_t next = 0;
-        int cell = 0;
-        for (int r = 0; r < map.Rows(); ++r)
-            for (int c = 0; c < map.Cols(); ++c) {
-                ++cell;
-                while (next < scene->WalkRuns.size() && scene->WalkRuns[next] == cell) state = !state, ++next;
-                if (state) map.Set(r, c, true);
-            }
+        ApplyToggleList(scene->WalkMap, scene->WalkRuns, true);
     }
 }
 

@@ -32,6 +32,9 @@ const ToggleCase kToggleCases[] = {
     {"OddListWithoutEndMark", 2, 3, {5}, {"000", "011"}},
     {"NumbersPastTheGridAreNeverReached", 1, 4, {2, 3, 50, 60, -1}, {"0100"}},
     {"LastCellAlone", 2, 2, {4, -1}, {"00", "01"}},
+    {"ARepeatedNumberStopsTheList", 2, 3, {2, 2, 4, -1}, {"011", "111"}},
+    {"AFallingNumberStopsTheList", 2, 3, {4, 2, 5, -1}, {"000", "111"}},
+    {"ZeroFirstOpensNothing", 2, 3, {0, 2, -1}, {"000", "000"}},
 };
 
 class ToggleLists : public testing::TestWithParam<ToggleCase> {};
@@ -63,6 +66,65 @@ TEST(ToggleList, KeepsCellsAlreadySet) {
     const std::vector<int> list{2, 3, -1};
     ApplyToggleList(grid, list);
     EXPECT_EQ(PictureOf(grid), (std::vector<std::string>{"1100", "0001"}));
+}
+
+// The cells a scan of every cell in order opens, one flip per list number it reaches (or every
+// repeat of it, with `again`): what the stretch by stretch reading must give.
+WalkGrid ScannedCells(WalkGrid grid, const std::vector<int>& list, bool again) {
+    std::size_t next = 0;
+    bool open = false;
+    int number = 0;
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c) {
+            ++number;
+            while (next < list.size() && list[next] == number) {
+                open = !open;
+                ++next;
+                if (!again) break;
+            }
+            if (open) grid.Set(r, c, true);
+        }
+    return grid;
+}
+
+TEST(ToggleList, OpensWhatACellByCellScanOpens) {
+    std::mt19937 rng(11);
+    for (int trial = 0; trial < 400; ++trial) {
+        const int rows = 1 + static_cast<int>(rng() % 6), cols = 1 + static_cast<int>(rng() % 7);
+        WalkGrid grid(rows, cols);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) grid.Set(r, c, rng() % 5 == 0);
+        // Mostly rising numbers, with repeats, falls and numbers past the grid among them.
+        std::vector<int> list;
+        int at = 0;
+        for (int k = static_cast<int>(rng() % 8); k > 0; --k) {
+            const unsigned pick = rng() % 10;
+            at = pick == 0 ? at : pick == 1 ? at - static_cast<int>(rng() % 4) : at + 1 + static_cast<int>(rng() % 9);
+            list.push_back(at);
+        }
+        if (rng() % 2) list.push_back(-1);
+        for (const bool again : {false, true}) {
+            WalkGrid read = grid;
+            ApplyToggleList(read, list, again);
+            ASSERT_EQ(read, ScannedCells(grid, list, again)) << "trial " << trial << (again ? " repeats flip" : "");
+        }
+    }
+}
+
+TEST(ToggleList, ARepeatFlipsBackWhenAsked) {
+    WalkGrid grid(2, 3);
+    ApplyToggleList(grid, std::vector<int>{2, 2, 4, 5, 5, -1}, true);
+    EXPECT_EQ(PictureOf(grid), (std::vector<std::string>{"000", "111"}));
+}
+
+TEST(ToggleList, TakesANewStampOnlyWhenACellChanges) {
+    WalkGrid grid = GridFromPicture({"0110", "0000"});
+    const auto before = grid.Stamp();
+    ApplyToggleList(grid, std::vector<int>{2, 4, -1});
+    EXPECT_EQ(grid.Stamp(), before) << "the stretch was open already";
+    ApplyToggleList(grid, std::vector<int>{3, 6, -1});
+    EXPECT_NE(grid.Stamp(), before);
+    EXPECT_EQ(PictureOf(grid), (std::vector<std::string>{"0111", "1000"}));
 }
 
 TEST(ToggleList, IsWrittenFromAGrid) {
