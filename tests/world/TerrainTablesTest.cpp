@@ -68,6 +68,16 @@ TEST(ToggleList, KeepsCellsAlreadySet) {
     EXPECT_EQ(PictureOf(grid), (std::vector<std::string>{"1100", "0001"}));
 }
 
+// A grid of 1 to `maxRows` by 1 to `maxCols` cells, each set when `set` takes its draw.
+template <class Set>
+WalkGrid RandomGrid(std::mt19937& rng, int maxRows, int maxCols, Set set) {
+    const int rows = 1 + static_cast<int>(rng() % maxRows), cols = 1 + static_cast<int>(rng() % maxCols);
+    WalkGrid grid(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) grid.Set(r, c, set(static_cast<unsigned>(rng())));
+    return grid;
+}
+
 // The cells a scan of every cell in order opens, one flip per list number it reaches (or every
 // repeat of it, with `again`): what the stretch by stretch reading must give.
 WalkGrid ScannedCells(WalkGrid grid, const std::vector<int>& list, bool again) {
@@ -90,10 +100,7 @@ WalkGrid ScannedCells(WalkGrid grid, const std::vector<int>& list, bool again) {
 TEST(ToggleList, OpensWhatACellByCellScanOpens) {
     std::mt19937 rng(11);
     for (int trial = 0; trial < 400; ++trial) {
-        const int rows = 1 + static_cast<int>(rng() % 6), cols = 1 + static_cast<int>(rng() % 7);
-        WalkGrid grid(rows, cols);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) grid.Set(r, c, rng() % 5 == 0);
+        const WalkGrid grid = RandomGrid(rng, 6, 7, [](unsigned draw) { return draw % 5 == 0; });
         // Mostly rising numbers, with repeats, falls and numbers past the grid among them.
         std::vector<int> list;
         int at = 0;
@@ -138,11 +145,8 @@ TEST(ToggleList, IsWrittenFromAGrid) {
 TEST(ToggleList, WrittenListRebuildsTheGrid) {
     std::mt19937 rng(7);
     for (int trial = 0; trial < 200; ++trial) {
-        const int rows = 1 + static_cast<int>(rng() % 12), cols = 1 + static_cast<int>(rng() % 15);
-        WalkGrid grid(rows, cols);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) grid.Set(r, c, rng() % 3 != 0);
-        WalkGrid rebuilt(rows, cols);
+        const WalkGrid grid = RandomGrid(rng, 12, 15, [](unsigned draw) { return draw % 3 != 0; });
+        WalkGrid rebuilt(grid.Rows(), grid.Cols());
         ApplyToggleList(rebuilt, MakeToggleList(grid));
         ASSERT_EQ(rebuilt, grid) << "trial " << trial;
     }
