@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -14,6 +15,7 @@
 #include "platform/TextField.h"
 #include "shell/Main.h"
 #include "world/Scene.h"
+#include "world/TerrainTables.h"
 
 namespace wag::ClipSections {
 
@@ -43,6 +45,22 @@ double Number(std::string_view text, const At& where) {
     return n;
 }
 int Whole(std::string_view text, const At& where) {
+    // Most saved wholes are a few plain digits, read here without the number parser: up to nine
+    // digits, with or without a minus, make the same whole the parser would.
+    const bool minus = !text.empty() && text[0] == '-';
+    const std::string_view digits = text.substr(minus ? 1 : 0);
+    if (!digits.empty() && digits.size() <= 9) {
+        int whole = 0;
+        bool plain = true;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') {
+                plain = false;
+                break;
+            }
+            whole = whole * 10 + (c - '0');
+        }
+        if (plain) return minus ? -whole : whole;
+    }
     const double n = Number(text, where);
     if (n != std::floor(n) || std::fabs(n) > 1e9) throw BadRecord(where.str() + ": \"" + std::string(text) + "\" no es entero");
     return static_cast<int>(n);
@@ -447,23 +465,14 @@ void LoadTerrain(const std::string& text, bool apply) {
         if (r.empty() || r.back() != -1) throw ShortRecord(at + ": no termina en -1");
     }
     if (!apply) return;
-    for (size_t k = 0; k < runs.size(); ++k) e.Scenes[static_cast<int>(k) + 1]->WalkRuns = runs[k];
+    for (size_t k = 0; k < runs.size(); ++k) e.Scenes[static_cast<int>(k) + 1]->WalkRuns = std::move(runs[k]);
     Main::Log("Entra a ReloadMapTerrains!!!!");
     EngineServices& svc = Engine::Services();
     for (Scene* scene : e.Scenes) {
         scene->WalkMap = WalkGrid();
         if (svc.InitMap) svc.InitMap(*scene);
         if (svc.ApplyTerrainRuns) svc.ApplyTerrainRuns(*scene);
-        WalkGrid& map = scene->WalkMap;
-        bool state = false;
-        size_t next = 0;
-        int cell = 0;
-        for (int r = 0; r < map.Rows(); ++r)
-            for (int c = 0; c < map.Cols(); ++c) {
-                ++cell;
-                while (next < scene->WalkRuns.size() && scene->WalkRuns[next] == cell) state = !state, ++next;
-                if (state) map.Set(r, c, true);
-            }
+        ApplyToggleList(scene->WalkMap, scene->WalkRuns, true);
     }
 }
 

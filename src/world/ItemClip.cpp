@@ -73,8 +73,9 @@ void Item::SetupClip() {
 
     StartX = c->x;
     StartY = c->y;
-    StartWidth = OriginalWidth = c->width();
-    StartHeight = OriginalHeight = c->height();
+    const Rect size = c->boundsInParent();  // one walk of the clip's tree for both
+    StartWidth = OriginalWidth = size.width;
+    StartHeight = OriginalHeight = size.height;
     StartXScale = c->scaleX;
     StartYScale = c->scaleY;
     StartAlpha = c->alpha;

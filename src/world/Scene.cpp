@@ -24,8 +24,10 @@ Scene::Scene(std::string id, ClipRef movie, std::string sound) {
         InitialY = c->y;
         InitialXScale = c->scaleX;
         InitialYScale = c->scaleY;
-        Width = c->width();
-        Height = c->height();
+        // One walk of the room's tree gives both.
+        const Rect size = c->boundsInParent();
+        Width = size.width;
+        Height = size.height;
     }
     DisableUnmarkedClips();
 }

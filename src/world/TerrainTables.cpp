@@ -6,20 +6,22 @@
 
 namespace wag {
 
-void ApplyToggleList(WalkGrid& grid, std::span<const int> list) {
-    std::size_t next = 0;
+void ApplyToggleList(WalkGrid& grid, std::span<const int> list, bool repeatsToggleAgain) {
+    // Stretch by stretch rather than cell by cell: the cells and the list read are the ones a
+    // scan of every cell would give.
+    const long long cells = static_cast<long long>(grid.Rows()) * grid.Cols();
+    long long reached = 0;  // the cell of the last flip
+    long long openedAt = 0;
     bool open = false;
-    int number = 0;
-    for (int row = 0; row < grid.Rows(); ++row) {
-        for (int col = 0; col < grid.Cols(); ++col) {
-            ++number;
-            if (next < list.size() && list[next] == number) {
-                open = !open;
-                ++next;
-            }
-            if (open) grid.Set(row, col, true);
-        }
+    for (const int number : list) {
+        const bool again = number == reached && reached > 0;
+        if (number > cells || (number <= reached && !(again && repeatsToggleAgain))) break;
+        if (open) grid.SetRun(static_cast<std::size_t>(openedAt - 1), static_cast<std::size_t>(number - 1));
+        openedAt = number;
+        open = !open;
+        reached = number;
     }
+    if (open) grid.SetRun(static_cast<std::size_t>(openedAt - 1), static_cast<std::size_t>(cells));
 }
 
 std::vector<int> MakeToggleList(const WalkGrid& grid) {

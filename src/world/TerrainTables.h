@@ -16,8 +16,10 @@ namespace wag {
 inline int CellNumber(int row, int col, int cols) { return row * cols + col + 1; }
 
 // Sets every cell that the list opens; the other cells keep what they hold. An odd list leaves
-// every cell from its last number to the end open. Numbers past the grid are never reached.
-void ApplyToggleList(WalkGrid& grid, std::span<const int> list);
+// every cell from its last number to the end open. Numbers past the grid are never reached. The
+// list is read as a scan of the cells in order reads it: a number below the cell reached stops
+// it; a number repeated stops it too, or with `repeatsToggleAgain` flips the state back there.
+void ApplyToggleList(WalkGrid& grid, std::span<const int> list, bool repeatsToggleAgain = false);
 
 // The toggle list of a grid, the closing -1 included; applying it to an empty grid of the same
 // size gives the grid back.

@@ -1,7 +1,9 @@
 #pragma once
 // A walk grid of a scene: rows by columns of cells that are either set (1: walkable, or floor)
 // or empty. Scenes keep two of them, the walk map and the terrain map.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +43,18 @@ public:
         const std::uint8_t value = walkable ? 1 : 0;
         if (cell == value) return;
         cell = value;
+        stamp_ = NextStamp();
+    }
+
+    // Sets (walkable) the cells from index `first` to `last` (excluded), row by row; one stamp
+    // for the whole change.
+    void SetRun(std::size_t first, std::size_t last) {
+        last = std::min(last, cells_.size());
+        if (first >= last) return;
+        const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto to = cells_.begin() + static_cast<std::ptrdiff_t>(last);
+        if (std::find(from, to, std::uint8_t{0}) == to) return;
+        std::fill(from, to, std::uint8_t{1});
         stamp_ = NextStamp();
     }
 

@@ -32,6 +32,9 @@ const ToggleCase kToggleCases[] = {
     {"OddListWithoutEndMark", 2, 3, {5}, {"000", "011"}},
     {"NumbersPastTheGridAreNeverReached", 1, 4, {2, 3, 50, 60, -1}, {"0100"}},
     {"LastCellAlone", 2, 2, {4, -1}, {"00", "01"}},
+    {"ARepeatedNumberStopsTheList", 2, 3, {2, 2, 4, -1}, {"011", "111"}},
+    {"AFallingNumberStopsTheList", 2, 3, {4, 2, 5, -1}, {"000", "111"}},
+    {"ZeroFirstOpensNothing", 2, 3, {0, 2, -1}, {"000", "000"}},
 };
 
 class ToggleLists : public testing::TestWithParam<ToggleCase> {};
@@ -65,6 +68,72 @@ TEST(ToggleList, KeepsCellsAlreadySet) {
     EXPECT_EQ(PictureOf(grid), (std::vector<std::string>{"1100", "0001"}));
 }
 
+// A grid of 1 to `maxRows` by 1 to `maxCols` cells, each set when `set` takes its draw.
+template <class Set>
+WalkGrid RandomGrid(std::mt19937& rng, int maxRows, int maxCols, Set set) {
+    const int rows = 1 + static_cast<int>(rng() % maxRows), cols = 1 + static_cast<int>(rng() % maxCols);
+    WalkGrid grid(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) grid.Set(r, c, set(static_cast<unsigned>(rng())));
+    return grid;
+}
+
+// The cells a scan of every cell in order opens, one flip per list number it reaches (or every
+// repeat of it, with `again`): what the stretch by stretch reading must give.
+WalkGrid ScannedCells(WalkGrid grid, const std::vector<int>& list, bool again) {
+    std::size_t next = 0;
+    bool open = false;
+    int number = 0;
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c) {
+            ++number;
+            while (next < list.size() && list[next] == number) {
+                open = !open;
+                ++next;
+                if (!again) break;
+            }
+            if (open) grid.Set(r, c, true);
+        }
+    return grid;
+}
+
+TEST(ToggleList, OpensWhatACellByCellScanOpens) {
+    std::mt19937 rng(11);
+    for (int trial = 0; trial < 400; ++trial) {
+        const WalkGrid grid = RandomGrid(rng, 6, 7, [](unsigned draw) { return draw % 5 == 0; });
+        // Mostly rising numbers, with repeats, falls and numbers past the grid among them.
+        std::vector<int> list;
+        int at = 0;
+        for (int k = static_cast<int>(rng() % 8); k > 0; --k) {
+            const unsigned pick = rng() % 10;
+            at = pick == 0 ? at : pick == 1 ? at - static_cast<int>(rng() % 4) : at + 1 + static_cast<int>(rng() % 9);
+            list.push_back(at);
+        }
+        if (rng() % 2) list.push_back(-1);
+        for (const bool again : {false, true}) {
+            WalkGrid read = grid;
+            ApplyToggleList(read, list, again);
+            ASSERT_EQ(read, ScannedCells(grid, list, again)) << "trial " << trial << (again ? " repeats flip" : "");
+        }
+    }
+}
+
+TEST(ToggleList, ARepeatFlipsBackWhenAsked) {
+    WalkGrid grid(2, 3);
+    ApplyToggleList(grid, std::vector<int>{2, 2, 4, 5, 5, -1}, true);
+    EXPECT_EQ(PictureOf(grid), (std::vector<std::string>{"000", "111"}));
+}
+
+TEST(ToggleList, TakesANewStampOnlyWhenACellChanges) {
+    WalkGrid grid = GridFromPicture({"0110", "0000"});
+    const auto before = grid.Stamp();
+    ApplyToggleList(grid, std::vector<int>{2, 4, -1});
+    EXPECT_EQ(grid.Stamp(), before) << "the stretch was open already";
+    ApplyToggleList(grid, std::vector<int>{3, 6, -1});
+    EXPECT_NE(grid.Stamp(), before);
+    EXPECT_EQ(PictureOf(grid), (std::vector<std::string>{"0111", "1000"}));
+}
+
 TEST(ToggleList, IsWrittenFromAGrid) {
     // Walkable cells 2, 3 and 5 of a 2 by 3 grid.
     EXPECT_EQ(MakeToggleList(GridFromPicture({"011", "010"})), (std::vector<int>{2, 4, 5, 6, -1}));
@@ -76,11 +145,8 @@ TEST(ToggleList, IsWrittenFromAGrid) {
 TEST(ToggleList, WrittenListRebuildsTheGrid) {
     std::mt19937 rng(7);
     for (int trial = 0; trial < 200; ++trial) {
-        const int rows = 1 + static_cast<int>(rng() % 12), cols = 1 + static_cast<int>(rng() % 15);
-        WalkGrid grid(rows, cols);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) grid.Set(r, c, rng() % 3 != 0);
-        WalkGrid rebuilt(rows, cols);
+        const WalkGrid grid = RandomGrid(rng, 12, 15, [](unsigned draw) { return draw % 3 != 0; });
+        WalkGrid rebuilt(grid.Rows(), grid.Cols());
         ApplyToggleList(rebuilt, MakeToggleList(grid));
         ASSERT_EQ(rebuilt, grid) << "trial " << trial;
     }
