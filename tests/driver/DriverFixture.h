@@ -3,13 +3,19 @@
 // runner reads the file, starts the document and plays every line through the one game assembly.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "BuildPaths.h"
 #include "core/HeadlessRunner.h"
+#include "persistence/FileCodec.h"
+#include "persistence/StorageFolders.h"
+#include "platform/Clip.h"
 #include "render/TempFolder.h"
 
 namespace wag::test {
@@ -47,6 +53,22 @@ protected:
         ScriptParse p = parseScript(script, "more.txt");
         if (!p.ok()) return p.error;
         return runner->play(p.actions, "more.txt");
+    }
+    // A click at the middle of a clip, as the player makes it, and a few frames for it to take.
+    std::string ClickMiddle(const Clip& c) {
+        const Rect b = c.getBounds(nullptr);
+        return More("click " + std::to_string(std::lround(b.x + b.width / 2)) + " " +
+                    std::to_string(std::lround(b.y + b.height / 2)) + "\nwait 3\n");
+    }
+    // The fields of the settings file the runs keep in the fixture's data folder.
+    std::vector<std::string> SettingsFields() const {
+        std::ifstream in(data.path() / "data" / DEFAULT_SAVE_FOLDER / "settings.txt", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        std::vector<std::string> fields;
+        std::stringstream text(FileCodec::DecodeFile(bytes.str()).value_or(""));
+        for (std::string f; std::getline(text, f, ';');) fields.push_back(f);
+        return fields;
     }
     void TearDown() override { runner.reset(); }
 

@@ -32,11 +32,7 @@ struct Sound {
 class SoundSettingsTest : public DriverTest {
 protected:
     static Clip* Menu() { return Main::Root()->getChildByName("mcExit"); }
-    std::string Click(Clip* button) {
-        const Rect b = button->getBounds(nullptr);
-        return More("click " + std::to_string(std::lround(b.x + b.width / 2)) + " " +
-                    std::to_string(std::lround(b.y + b.height / 2)) + "\nwait 3\n");
-    }
+    std::string Click(Clip* button) { return ClickMiddle(*button); }
     // A switch of the pause menu pressed in play: the menu opens, the switch (and, to turn the
     // music on, the dialog's yes) is pressed, and continue closes the menu.
     std::string Press(const char* name, bool confirm) {
@@ -68,15 +64,6 @@ protected:
             case 'C': return More("save\nload\n");
         }
         return "no step " + std::string(1, step);
-    }
-    std::vector<std::string> SettingsFields() const {
-        std::ifstream in(data.path() / "data" / DEFAULT_SAVE_FOLDER / "settings.txt", std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        std::vector<std::string> fields;
-        std::stringstream text(FileCodec::DecodeFile(bytes.str()).value_or(""));
-        for (std::string f; std::getline(text, f, ';');) fields.push_back(f);
-        return fields;
     }
     static const char* Flag(bool on) { return on ? "true" : "false"; }
     void ExpectAgree(const Sound& s) {

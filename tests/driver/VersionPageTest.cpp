@@ -83,6 +83,7 @@ TEST_F(VersionPageTest, AnUnknownVersionContinuesAndAnotherVersionIsKeptAside) {
         }
         EXPECT_NE(continued.find("Incompatible"), std::string::npos) << continued;
         Clip* menu = Main::Root()->getChildByName("mcPresentation");
+        ASSERT_TRUE(menu) << "the saved game of another version was played";
         ASSERT_EQ(menu->currentLabel(), "Incompatible");
         const Rect b = menu->getChildByName("btnMainContinuar")->getBounds(nullptr);
         ASSERT_EQ(More("click " + std::to_string(std::lround(b.x + b.width / 2)) + " " +

@@ -53,6 +53,29 @@ TEST_F(FrameClockTest, OneStepRunsInputServicesEnterScriptsExitInThatOrder) {
     EXPECT_EQ(stage.frameCount(), 4u);
 }
 
+// A service that another one takes off the stage during the frame, as a game going away takes
+// its services with it, is not called on that frame: it may already be gone.
+TEST_F(FrameClockTest, AServiceRemovedByAnEarlierOneInTheSameFrameIsNotCalled) {
+    Stage stage(800, 600);
+    LoggingService later;
+    struct Remover : FrameService {
+        Stage* stage = nullptr;
+        FrameService* victim = nullptr;
+        void onFrame(uint64_t) override {
+            eventLog().push_back("remover");
+            stage->removeService(victim);
+        }
+    } remover;
+    remover.stage = &stage;
+    remover.victim = &later;
+    stage.addService(&remover);
+    stage.addService(&later);
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{"remover"});
+    stage.step();
+    EXPECT_EQ(takeLog(), Log{"remover"});
+}
+
 TEST_F(FrameClockTest, JumpFromCodeRunsTheTargetScriptOnceBeforeReturning) {
     lib.add(symbolDef("Main", 5));
     Stage stage(800, 600);

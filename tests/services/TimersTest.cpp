@@ -126,6 +126,27 @@ TEST_F(TimersFixture, HandlerCanStopATimerDueInTheSameFrame) {
     EXPECT_EQ(order, std::vector<std::string>{"first"});
 }
 
+// Restarting, unlike stopping, leaves the timer running: it is due a whole delay after the
+// restart, not in the frame that was already being served.
+TEST_F(TimersFixture, HandlerRestartingATimerDueInTheSameFrameDelaysItsTick) {
+    std::vector<int> secondTicks;
+    auto first = timers.create(10, 1);
+    auto second = timers.create(10, 0);
+    first->onTick([&](Timer&) {
+        second->reset();
+        second->start();
+    });
+    second->onTick([&](Timer&) { secondTicks.push_back(static_cast<int>(frame)); });
+    first->start();
+    second->start();
+    step(10);  // both due: the first restarts the second
+    EXPECT_TRUE(secondTicks.empty());
+    step(5);
+    EXPECT_TRUE(secondTicks.empty());
+    step(5);
+    EXPECT_EQ(secondTicks, std::vector<int>{3});
+}
+
 TEST_F(TimersFixture, TimerStartedByAHandlerWaitsForTheNextFrame) {
     int inner = 0;
     TimerPtr later;
@@ -157,6 +178,18 @@ TEST_F(TimersFixture, TickHandlerRestartingTheLastTickSkipsCompletion) {
     step(10);
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(completions, 1);
+}
+
+// A long stall (the window dragged, the machine asleep) costs a repeating timer its missed ticks:
+// it ticks once and then keeps its own rhythm, instead of firing on every frame until it catches up.
+TEST_F(TimersFixture, AfterAStallARepeatingTimerTicksOnceAndKeepsItsRhythm) {
+    std::vector<int> ticks;
+    auto t = timers.create(10, 0);
+    t->onTick([&](Timer&) { ticks.push_back(static_cast<int>(frame)); });
+    t->start();
+    step(100);  // frame 1: ten periods late
+    for (int i = 0; i < 12; ++i) step(1);  // frames 2..13, 12 ms in all
+    EXPECT_EQ(ticks, (std::vector<int>{1, 11}));
 }
 
 }  // namespace
