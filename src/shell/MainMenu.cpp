@@ -99,7 +99,8 @@ private:
         const double saved = Value::stringToNumber(e.SavedGameVersion);
         const double current = Main::RootSetting("GameVersion").toNumber();
         // Without a readable version file the version is unknown, not another one: the load
-        // checks the saved game whole and refuses one of another build itself.
+        // still checks the saved game whole and refuses one it cannot apply. This check is the
+        // only one that tells another build's saved game apart.
         const bool known = !std::isnan(saved) && saved >= 0;
         if (players > 0 && known && saved != current) {
             Main::Log("Version grabada=" + e.SavedGameVersion + " version del juego=" + Value(current).toString());
