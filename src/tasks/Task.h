@@ -2,6 +2,10 @@
 // A task: one step of a scripted flow. Every parameter of every kind and every run-time field
 // lives in this one record, declared once in the tables below, so that a room script can set
 // any of them right after creating the task and the saved game carries the saved ones.
+//
+// A text that most tasks are given (identity, kind, the argument's copies, the item) is a plain
+// string held in the record; the many texts that few tasks set are FieldTexts, a pointer wide
+// while empty.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,11 +71,11 @@ enum TaskState : int {
     X(bool, PlayingSound, false)                                  \
     X(FieldText, PlayingSoundID, {})                              \
     X(double, PlayingSoundPosition, 0)                            \
-    X(FieldText, ItemName, {})                                    \
+    X(std::string, ItemName, {})                                  \
     X(::wag::Item*, Item, nullptr)                                \
     X(::wag::Item*, AsyncItem, nullptr)                           \
     X(FieldText, Position, {})                                    \
-    X(FieldText, SceneName, {})                                   \
+    X(std::string, SceneName, {})                                 \
     X(FieldText, SceneNameVar, {})                                \
     X(::wag::Scene*, Scene, nullptr)                              \
     X(int, TextoOrvaneFilesCurDelay, 0)                           \
@@ -119,9 +123,9 @@ enum TaskState : int {
 // Identity, links, texts and branches (not saved: the room scripts rebuild them).
 #define WAG_TASK_CORE_FIELDS(X)                                   \
     X(int, Index, 0)                                              \
-    X(FieldText, ID, {})                                          \
-    X(FieldText, Type, {})                                        \
-    X(FieldText, SubType, {})                                     \
+    X(std::string, ID, {})                                        \
+    X(std::string, Type, {})                                      \
+    X(std::string, SubType, {})                                   \
     X(::wag::Friend*, TaskFriend, nullptr)                        \
     X(FieldText, LaunchMode, FieldText::Fixed<"NORMAL">())        \
     X(bool, IsStartTask, false)                                   \
@@ -217,7 +221,7 @@ enum TaskState : int {
     X(FieldText, DepthMovie2, {})                                 \
     X(FieldText, FunctionName, {})                                \
     /* inventory */                                               \
-    X(FieldText, InventoryAction, {})                             \
+    X(std::string, InventoryAction, {})                           \
     X(FieldText, ReplaceItemName, {})                             \
     X(FieldText, Owner, {})                                       \
     X(std::optional<bool>, MoveItemToFront, std::nullopt)         \
@@ -287,13 +291,13 @@ enum TaskState : int {
     X(FieldText, HandTask, {})                                    \
     X(FieldText, EyeTask, {})                                     \
     X(bool, TurnToItem, true)                                     \
-    X(FieldText, ActionNames, {})                                 \
+    X(std::string, ActionNames, {})                               \
     X(FieldText, VariableName, {})                                \
     X(FieldText, VariableValue, {})                               \
     X(FieldText, SortRuleID, {})                                  \
     X(FieldText, JumpFriendName, {})                              \
     X(FieldText, JumpTaskName, {})                                \
-    X(FieldText, TargetFriendName, {})                            \
+    X(std::string, TargetFriendName, {})                          \
     X(FieldText, NewFriendText, {})                               \
     X(FieldText, EndLabel, {})                                    \
     X(FieldText, EndScene, FieldText::Fixed<END_SCENE>())         \
