@@ -136,11 +136,14 @@ private:
     std::string* own() const noexcept { return reinterpret_cast<std::string*>(bits_); }
     // Once a field has a text of its own it keeps that string, emptied or overwritten, until
     // the record goes: a reference taken to the field's text stays good, as with a plain string.
+    // A shared default given its own text again (a loaded game's, mostly) stays shared.
     void set(std::string_view s) {
+        if (shared() && *text() == s) return;
         if (owned()) own()->assign(s.data(), s.size());
         else bits_ = s.empty() ? 0 : reinterpret_cast<std::uintptr_t>(new std::string(s));
     }
     void set(std::string&& s) {
+        if (shared() && *text() == s) return;
         if (owned()) *own() = std::move(s);
         else bits_ = s.empty() ? 0 : reinterpret_cast<std::uintptr_t>(new std::string(std::move(s)));
     }

@@ -97,6 +97,9 @@ TEST(FieldText, ASharedDefaultIsNeverWrittenThrough) {
     EXPECT_EQ(b, "MANUAL");
     EXPECT_TRUE(c.empty());
     EXPECT_EQ(FieldText::Fixed<"NORMAL">(), "NORMAL");
+    FieldText d = FieldText::Fixed<"S">();
+    d = std::string("S");
+    EXPECT_EQ(d.c_str(), FieldText::Fixed<"S">().c_str()) << "the same text again keeps sharing";
 }
 
 TEST(FieldText, AReferenceToAFieldsOwnTextFollowsItsChanges) {
