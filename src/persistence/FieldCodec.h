@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FieldText.h"
 #include "dialogue/DialogManager.h"
 #include "dialogue/Voice.h"
 #include "engine/Registry.h"
@@ -84,6 +85,7 @@ inline SavedValue ToSaved(int n) { return SavedValue::of(static_cast<double>(n))
 inline SavedValue ToSaved(double n) { return SavedValue::of(n); }
 inline SavedValue ToSaved(bool b) { return SavedValue::ofFlag(b); }
 inline SavedValue ToSaved(const std::string& s) { return SavedValue::of(s); }
+inline SavedValue ToSaved(const FieldText& s) { return SavedValue::of(s.str()); }
 inline SavedValue ToSaved(const std::optional<double>& n) { return n ? SavedValue::of(*n) : SavedValue::none(); }
 inline SavedValue ToSaved(const std::optional<int>& n) { return n ? SavedValue::of(static_cast<double>(*n)) : SavedValue::none(); }
 inline SavedValue ToSaved(const std::optional<bool>& b) { return b ? SavedValue::ofFlag(*b) : SavedValue::none(); }
@@ -147,6 +149,9 @@ inline void AppendSavedLine(std::string& out, const std::string& s, std::string_
     Serializer::AppendText(out, s);
     out += LINE_END;
 }
+inline void AppendSavedLine(std::string& out, const FieldText& s, std::string_view name) {
+    AppendSavedLine(out, s.str(), name);
+}
 template <class T>
 void AppendSavedLine(std::string& out, T* const& object, std::string_view) {
     char line[32] = {'U', Serializer::FIELD_SEP[0]};
@@ -202,6 +207,11 @@ inline void FromSaved(std::string& s, const SavedValue& v) {
     else if (v.kind == SavedValue::Number) s = Value::numberToString(v.number);
     else if (v.kind == SavedValue::Flag) s = v.flag ? "true" : "false";
     else s.clear();
+}
+inline void FromSaved(FieldText& s, const SavedValue& v) {
+    std::string text;
+    FromSaved(text, v);
+    s = std::move(text);
 }
 inline void FromSaved(std::optional<double>& n, const SavedValue& v) {
     if (v.kind == SavedValue::Number) n = v.number;

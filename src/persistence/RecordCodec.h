@@ -66,6 +66,9 @@ inline void Fit(const Field& f, const SavedValue& v, const std::optional<bool>*)
 inline void Fit(const Field& f, const SavedValue& v, const std::string*) {
     if (!NoValue(v) && v.kind != SavedValue::Text) Misfit(f, v);
 }
+inline void Fit(const Field& f, const SavedValue& v, const FieldText*) {
+    Fit(f, v, static_cast<const std::string*>(nullptr));
+}
 inline void Fit(const Field& f, const SavedValue& v, const Value*) {
     if (!NoValue(v) && v.kind != SavedValue::Text && v.kind != SavedValue::Number && v.kind != SavedValue::Flag)
         Misfit(f, v);

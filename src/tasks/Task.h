@@ -2,6 +2,10 @@
 // A task: one step of a scripted flow. Every parameter of every kind and every run-time field
 // lives in this one record, declared once in the tables below, so that a room script can set
 // any of them right after creating the task and the saved game carries the saved ones.
+//
+// A text that most tasks are given (identity, kind, the argument's copies, the item) is a plain
+// string held in the record; the many texts that few tasks set are FieldTexts, a pointer wide
+// while empty.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +13,7 @@
 #include <vector>
 
 #include "engine/FieldTable.h"
+#include "engine/FieldText.h"
 #include "platform/Clip.h"
 #include "platform/Value.h"
 #include "platform/services/Mixer.h"
@@ -19,7 +24,7 @@ namespace wag {
 // The ending the finish-game task sends the root timeline to: its frame label and the timeline
 // scene that holds it. One spelling for the task, the engine and the document.
 inline constexpr const char* END_LABEL = "Ganaste";
-inline constexpr const char* END_SCENE = "Scene2";
+inline constexpr char END_SCENE[] = "Scene2";
 
 class Friend;
 class Item;
@@ -62,16 +67,16 @@ enum TaskState : int {
     X(bool, Waiting, false)                                       \
     X(int, CheckCode, 0)                                          \
     X(ClipRef, AniMovieTarget, {})                                \
-    X(std::string, FriendToLunch, {})                             \
+    X(FieldText, FriendToLunch, {})                               \
     X(bool, PlayingSound, false)                                  \
-    X(std::string, PlayingSoundID, {})                            \
+    X(FieldText, PlayingSoundID, {})                              \
     X(double, PlayingSoundPosition, 0)                            \
     X(std::string, ItemName, {})                                  \
     X(::wag::Item*, Item, nullptr)                                \
     X(::wag::Item*, AsyncItem, nullptr)                           \
-    X(std::string, Position, {})                                  \
+    X(FieldText, Position, {})                                    \
     X(std::string, SceneName, {})                                 \
-    X(std::string, SceneNameVar, {})                              \
+    X(FieldText, SceneNameVar, {})                                \
     X(::wag::Scene*, Scene, nullptr)                              \
     X(int, TextoOrvaneFilesCurDelay, 0)                           \
     X(bool, pRefreshTerrain, false)                               \
@@ -87,18 +92,18 @@ enum TaskState : int {
     X(double, CurrentX, 0)                                        \
     X(double, CurrentY, 0)                                        \
     X(ClipRef, TargetMovie, {})                                   \
-    X(std::string, Expresion, {})                                 \
+    X(FieldText, Expresion, {})                                   \
     X(int, CurScreenDelay, 0)                                     \
     X(int, curCharOrvaneFiles, -1)                                \
     X(int, CharOrvaneFileDelay, 0)                                \
     X(int, CharOrvaneFileCurDelay, 0)                             \
-    X(std::string, TimerState, "S")                               \
+    X(FieldText, TimerState, FieldText::Fixed<"S">())             \
     X(int, TimerCounter, 0)                                       \
     X(int, TimerFrameCounter, 0)                                  \
     X(::wag::Item*, ItemCharacter, nullptr)                       \
-    X(std::string, CharacterName, {})                             \
-    X(std::string, CharacterMovieName, {})                        \
-    X(std::string, TargetCharacterMovieName, {})                  \
+    X(FieldText, CharacterName, {})                               \
+    X(FieldText, CharacterMovieName, {})                          \
+    X(FieldText, TargetCharacterMovieName, {})                    \
     X(::wag::MovieCharacter*, TargetMovieCharacter, nullptr)      \
     X(ClipRef, TargetCharMovie, {})                               \
     X(int, StartFrame, 0)                                         \
@@ -113,7 +118,7 @@ enum TaskState : int {
     X(int, CurWaitForActionFrames, 0)                             \
     X(std::optional<int>, CurZoomFrame, std::nullopt)             \
     X(std::optional<int>, ZoomFrames, std::nullopt)               \
-    X(std::string, PositionType, {})
+    X(FieldText, PositionType, {})
 
 // Identity, links, texts and branches (not saved: the room scripts rebuild them).
 #define WAG_TASK_CORE_FIELDS(X)                                   \
@@ -122,7 +127,7 @@ enum TaskState : int {
     X(std::string, Type, {})                                      \
     X(std::string, SubType, {})                                   \
     X(::wag::Friend*, TaskFriend, nullptr)                        \
-    X(std::string, LaunchMode, "NORMAL")                          \
+    X(FieldText, LaunchMode, FieldText::Fixed<"NORMAL">())        \
     X(bool, IsStartTask, false)                                   \
     X(int, nParents, 0)                                           \
     X(NameList, ParentNames, {})                                  \
@@ -130,12 +135,12 @@ enum TaskState : int {
     X(int, nFinishParents, 0)                                     \
     X(NameList, FinishParentNames, {})                            \
     X(TaskList, FinishParents, {})                                \
-    X(std::string, ResetTaskOnStart, {})                          \
-    X(std::string, ResetTaskOnFinish, {})                         \
+    X(FieldText, ResetTaskOnStart, {})                            \
+    X(FieldText, ResetTaskOnFinish, {})                           \
     X(int, nMessages, 0)                                          \
     X(NameList, Messages, {""})                                   \
-    X(std::string, PanelText, {})                                 \
-    X(std::string, TextoOrvaneFiles, {})                          \
+    X(FieldText, PanelText, {})                                   \
+    X(FieldText, TextoOrvaneFiles, {})                            \
     X(int, nMenuOptions, 0)                                       \
     X(TaskOptionList, MenuOptions, {})                            \
     X(int, nConditions, 0)                                        \
@@ -149,7 +154,7 @@ enum TaskState : int {
     /* end, waiting and delay */                                  \
     X(int, EndDelay, 0)                                           \
     X(int, WaitFramesAtEnd, 0)                                    \
-    X(std::string, CompletionMode, "NO_WAIT")                     \
+    X(FieldText, CompletionMode, FieldText::Fixed<"NO_WAIT">())   \
     X(std::optional<int>, DelayFrames, std::nullopt)              \
     X(bool, DelayRunsFree, false)                                 \
     X(int, WaitForActionFrames, 0)                                \
@@ -161,28 +166,28 @@ enum TaskState : int {
     X(Value, MouseOnStartOverride, {})                            \
     X(Value, MouseOnFinishOverride, {})                           \
     X(bool, UnblockAllOnStart, false)                             \
-    X(std::string, InputAction, {})                               \
+    X(FieldText, InputAction, {})                                 \
     X(bool, WalkBlocked, false)                                   \
     X(bool, MenuSceneBlocked, false)                              \
     X(bool, InventoryBlocked, false)                              \
-    X(std::string, EnabledMenuItems, {})                          \
-    X(std::string, DisabledMenuItems, {})                         \
-    X(std::string, DraggableItems, {})                            \
-    X(std::string, EnabledInventoryItems, {})                     \
-    X(std::string, DisabledInventoryItems, {})                    \
+    X(FieldText, EnabledMenuItems, {})                            \
+    X(FieldText, DisabledMenuItems, {})                           \
+    X(FieldText, DraggableItems, {})                              \
+    X(FieldText, EnabledInventoryItems, {})                       \
+    X(FieldText, DisabledInventoryItems, {})                      \
     X(bool, SceneDragBlocked, false)                              \
-    X(std::string, EnabledSceneDragItems, {})                     \
-    X(std::string, DisabledSceneDragItems, {})                    \
+    X(FieldText, EnabledSceneDragItems, {})                       \
+    X(FieldText, DisabledSceneDragItems, {})                      \
     X(bool, InventoryDragBlocked, false)                          \
-    X(std::string, EnabledInventoryDragItems, {})                 \
-    X(std::string, DisabledInventoryDragItems, {})                \
+    X(FieldText, EnabledInventoryDragItems, {})                   \
+    X(FieldText, DisabledInventoryDragItems, {})                  \
     /* what the task acts on */                                   \
-    X(std::string, ItemName2, {})                                 \
+    X(FieldText, ItemName2, {})                                   \
     X(bool, AllCopies, true)                                      \
-    X(std::string, MovieName, {})                                 \
-    X(std::string, TargetMovieName, {})                           \
-    X(std::string, Label, {})                                     \
-    X(std::string, ScaleSign, {})                                 \
+    X(FieldText, MovieName, {})                                   \
+    X(FieldText, TargetMovieName, {})                             \
+    X(FieldText, Label, {})                                       \
+    X(FieldText, ScaleSign, {})                                   \
     X(bool, CheckVisibility, true)                                \
     X(std::optional<bool>, ProcessProximity, std::nullopt)        \
     X(bool, UseTargetPoint, true)                                 \
@@ -194,11 +199,11 @@ enum TaskState : int {
     X(bool, swKeepX, false)                                       \
     X(bool, swKeepY, false)                                       \
     /* movement, fades, resizes and zoom */                       \
-    X(std::string, MoveMode, "DIRECT")                            \
+    X(FieldText, MoveMode, FieldText::Fixed<"DIRECT">())          \
     X(std::optional<int>, Duration, std::nullopt)                 \
     X(double, OffsetX, 0)                                         \
     X(double, OffsetY, 0)                                         \
-    X(std::string, AlphaMode, "DIRECT")                           \
+    X(FieldText, AlphaMode, FieldText::Fixed<"DIRECT">())         \
     X(double, AlphaFrom, 0)                                       \
     X(double, AlphaTo, 100)                                       \
     X(double, TargetResizeWidth, 10)                              \
@@ -206,25 +211,25 @@ enum TaskState : int {
     X(std::optional<double>, ResizeScaleX, std::nullopt)          \
     X(std::optional<double>, ResizeScaleY, std::nullopt)          \
     /* ITEM, MOVIE and FUNCTION */                                \
-    X(std::string, ItemAction, {})                                \
-    X(std::string, ItemFrameLabel, {})                            \
-    X(std::string, FramePlayMode, "STOP")                         \
+    X(FieldText, ItemAction, {})                                  \
+    X(FieldText, ItemFrameLabel, {})                              \
+    X(FieldText, FramePlayMode, FieldText::Fixed<"STOP">())       \
     X(Value, VisibleValue, {})                                    \
     X(bool, MoveCharacterToScene, true)                           \
     X(bool, CharacterVisibleArg, true)                            \
-    X(std::string, DepthMovie1, {})                               \
-    X(std::string, DepthMovie2, {})                               \
-    X(std::string, FunctionName, {})                              \
+    X(FieldText, DepthMovie1, {})                                 \
+    X(FieldText, DepthMovie2, {})                                 \
+    X(FieldText, FunctionName, {})                                \
     /* inventory */                                               \
     X(std::string, InventoryAction, {})                           \
-    X(std::string, ReplaceItemName, {})                           \
-    X(std::string, Owner, {})                                     \
+    X(FieldText, ReplaceItemName, {})                             \
+    X(FieldText, Owner, {})                                       \
     X(std::optional<bool>, MoveItemToFront, std::nullopt)         \
     X(bool, RefreshInventory, true)                               \
     X(Value, InvMultipleCount, {})                                \
     X(bool, ResetCount, false)                                    \
     /* walking */                                                 \
-    X(std::string, WalkSpeed, "NORMAL")                           \
+    X(FieldText, WalkSpeed, FieldText::Fixed<"NORMAL">())         \
     X(std::optional<bool>, DirectWalk, std::nullopt)              \
     X(TaskCallback, ValidateFunction, {})                         \
     X(bool, StopIfUnreachable, true)                              \
@@ -233,10 +238,10 @@ enum TaskState : int {
     X(bool, TryLateral, true)                                     \
     X(bool, TryVertical, false)                                   \
     X(bool, CheckFarPoint, true)                                  \
-    X(std::string, WalkSide, {})                                  \
+    X(FieldText, WalkSide, {})                                    \
     /* scene change and scene sound */                            \
     X(bool, FadeTransition, false)                                \
-    X(std::string, FadeSpeed, "NORMAL")                           \
+    X(FieldText, FadeSpeed, FieldText::Fixed<"NORMAL">())         \
     X(bool, KeepCharacterAlpha, true)                             \
     X(bool, RunSceneStart, true)                                  \
     X(bool, SceneStartArg, true)                                  \
@@ -244,9 +249,9 @@ enum TaskState : int {
     X(bool, ShowCharacterAfterChange, true)                       \
     X(bool, SetDefaultSceneSound, false)                          \
     X(bool, SceneSoundLoop, true)                                 \
-    X(std::string, SceneFamily, {})                               \
+    X(FieldText, SceneFamily, {})                                 \
     /* sound */                                                   \
-    X(std::string, SoundName, {})                                 \
+    X(FieldText, SoundName, {})                                   \
     X(int, Loops, 1)                                              \
     X(std::optional<bool>, StopAllSounds, std::nullopt)           \
     X(int, SoundExtraWait, 0)                                     \
@@ -259,11 +264,11 @@ enum TaskState : int {
     X(bool, Skippable, true)                                      \
     X(bool, SkipBlocked, false)                                   \
     X(bool, SkipCancelArg, false)                                 \
-    X(std::string, PhraseGroup, {})                               \
+    X(FieldText, PhraseGroup, {})                                 \
     X(ClipRef, SpeakerMovie, {})                                  \
-    X(std::string, PopupStyle, {})                                \
-    X(std::string, PopupSide, "NONE")                             \
-    X(std::string, PopupPlacement, "none")                        \
+    X(FieldText, PopupStyle, {})                                  \
+    X(FieldText, PopupSide, FieldText::Fixed<"NONE">())           \
+    X(FieldText, PopupPlacement, FieldText::Fixed<"none">())      \
     X(bool, PopupNearSpeaker, true)                               \
     X(Value, PopupFixed, {})                                      \
     X(std::optional<double>, PopupMargin, std::nullopt)           \
@@ -271,31 +276,31 @@ enum TaskState : int {
     X(bool, PopupOnPanel, false)                                  \
     X(bool, UsePanel, true)                                       \
     X(bool, AnchorPopup, true)                                    \
-    X(std::string, PopupAnchorMovie, {})                          \
+    X(FieldText, PopupAnchorMovie, {})                            \
     X(bool, AdjustPanelWidth, true)                               \
-    X(std::string, PanelAligment, {})                             \
+    X(FieldText, PanelAligment, {})                               \
     X(std::optional<bool>, PopupShadow, std::nullopt)             \
     X(std::optional<double>, PopupFontSize, std::nullopt)         \
     X(std::optional<bool>, PopupRounded, true)                    \
     X(std::optional<std::string>, PopupBackground, std::nullopt)  \
     /* dialogue, menus, flags, variables, flows */                \
-    X(std::string, BlockName, {})                                 \
+    X(FieldText, BlockName, {})                                   \
     X(bool, PlayVoices, true)                                     \
     X(bool, DialogNotSkippable, false)                            \
-    X(std::string, MouthTask, {})                                 \
-    X(std::string, HandTask, {})                                  \
-    X(std::string, EyeTask, {})                                   \
+    X(FieldText, MouthTask, {})                                   \
+    X(FieldText, HandTask, {})                                    \
+    X(FieldText, EyeTask, {})                                     \
     X(bool, TurnToItem, true)                                     \
     X(std::string, ActionNames, {})                               \
-    X(std::string, VariableName, {})                              \
-    X(std::string, VariableValue, {})                             \
-    X(std::string, SortRuleID, {})                                \
-    X(std::string, JumpFriendName, {})                            \
-    X(std::string, JumpTaskName, {})                              \
+    X(FieldText, VariableName, {})                                \
+    X(FieldText, VariableValue, {})                               \
+    X(FieldText, SortRuleID, {})                                  \
+    X(FieldText, JumpFriendName, {})                              \
+    X(FieldText, JumpTaskName, {})                                \
     X(std::string, TargetFriendName, {})                          \
-    X(std::string, NewFriendText, {})                             \
-    X(std::string, EndLabel, {})                                  \
-    X(std::string, EndScene, END_SCENE)                           \
+    X(FieldText, NewFriendText, {})                               \
+    X(FieldText, EndLabel, {})                                    \
+    X(FieldText, EndScene, FieldText::Fixed<END_SCENE>())         \
     /* screens */                                                 \
     X(std::optional<int>, CodeLength, std::nullopt)               \
     X(bool, PauseScene, true)                                     \
@@ -305,39 +310,39 @@ enum TaskState : int {
     X(bool, HideScreenOnFinish, true)                             \
     X(int, ScreenFrames, 0)                                       \
     /* events and timers */                                       \
-    X(std::string, EnableAction, {})                              \
-    X(std::string, DisableAction, {})                             \
-    X(std::string, FireAction, {})                                \
-    X(std::string, FireActions, {})                               \
-    X(std::string, RequiredAction, {})                            \
-    X(std::string, ForbiddenAction, {})                           \
+    X(FieldText, EnableAction, {})                                \
+    X(FieldText, DisableAction, {})                               \
+    X(FieldText, FireAction, {})                                  \
+    X(FieldText, FireActions, {})                                 \
+    X(FieldText, RequiredAction, {})                              \
+    X(FieldText, ForbiddenAction, {})                             \
     X(bool, OnlyWhenIdle, false)                                  \
     X(bool, OnlyInOwnScene, true)                                 \
     X(::wag::Scene*, ParentScene, nullptr)                        \
     X(bool, AutoStart, false)                                     \
     X(bool, StopOnlyMainFriend, false)                            \
-    X(std::string, XValueMovie, {})                               \
+    X(FieldText, XValueMovie, {})                                 \
     X(double, XValue, 0)                                          \
-    X(std::string, HitMovieName, {})                              \
-    X(std::string, HitMovie1, {})                                 \
-    X(std::string, HitMovie2, {})                                 \
+    X(FieldText, HitMovieName, {})                                \
+    X(FieldText, HitMovie1, {})                                   \
+    X(FieldText, HitMovie2, {})                                   \
     X(bool, HitByPoint, false)                                    \
-    X(std::string, OrientationMovie, {})                          \
-    X(std::string, OrientationSign, {})                           \
-    X(std::string, FrameMovie, {})                                \
+    X(FieldText, OrientationMovie, {})                            \
+    X(FieldText, OrientationSign, {})                             \
+    X(FieldText, FrameMovie, {})                                  \
     X(int, FrameFrom, 0)                                          \
     X(int, FrameTo, 0)                                            \
-    X(std::string, FamilyName, {})                                \
+    X(FieldText, FamilyName, {})                                  \
     X(int, TimerStart, 0)                                         \
     X(ClipRef, mcTimer, {})                                       \
-    X(std::string, PauseAction, {})                               \
+    X(FieldText, PauseAction, {})                                 \
     X(TaskCallback, OnTimerEnd, {})                               \
     /* flows and items that keep an event from firing (text and its split on ";") */ \
-    X(std::string, BlockingFriends, {})                           \
+    X(FieldText, BlockingFriends, {})                             \
     X(NameList, BlockingFriendList, {})                           \
-    X(std::string, BlockingItems, {})                             \
+    X(FieldText, BlockingItems, {})                               \
     X(NameList, BlockingItemList, {})                             \
-    X(std::string, AllowedFriends, {})                            \
+    X(FieldText, AllowedFriends, {})                              \
     X(NameList, AllowedFriendList, {})                            \
     /* typing text */                                             \
     X(int, TextoOrvaneFilesDelay, 40)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PersistFixture.h"
+#include "engine/FieldText.h"
 #include "persistence/EngineSection.h"
 #include "persistence/FieldCodec.h"
 #include "persistence/ValueCodec.h"
@@ -187,7 +188,12 @@ TEST_F(ValueFields, RecordLinesAreTheValueCodecsLines) {
         check(n);
     for (int n : {0, -3, 2000000000}) check(n);
     for (bool b : {true, false}) check(b);
-    for (const char* t : {"", "Ganaste", "a%b&c#d|e", "Где ключ\r\n"}) check(std::string(t));
+    for (const char* t : {"", "Ganaste", "a%b&c#d|e", "Где ключ\r\n"}) {
+        check(std::string(t));
+        check(FieldText(t));
+        EXPECT_EQ(lines.back(), lines[lines.size() - 2]) << "a compact text field is saved as a plain one";
+    }
+    check(FieldText::Fixed<"NORMAL">());
     check(some);
     check(static_cast<Item*>(nullptr));
     check(std::vector<std::string>{});
@@ -196,6 +202,19 @@ TEST_F(ValueFields, RecordLinesAreTheValueCodecsLines) {
     check(std::vector<Item*>{});
     check(std::vector<Item*>{some, nullptr, Engine::S().Items[4]});
     EXPECT_EQ(lines.back(), "A%I&3#U&#I&4\r\n");
+}
+
+// A compact text field reads back every line as a plain text field does, and a line of no value
+// empties a field that held a text.
+TEST(ValueCodec, CompactTextFieldsReadBackAsPlainTextFields) {
+    for (const char* line : {"S%Ganaste", "S%", "N%3.5", "N%-0", "B%t", "B%f", "U%", "A%S&uno"}) {
+        std::string plain = "antes";
+        FieldText compact("antes");
+        FieldCodec::FromSaved(plain, DecodeValue(line));
+        FieldCodec::FromSaved(compact, DecodeValue(line));
+        EXPECT_EQ(compact.str(), plain) << line;
+        EXPECT_EQ(compact.empty(), plain.empty()) << line;
+    }
 }
 
 TEST_F(ValueFields, ClipsArePathsBelowTheRoot) {
