@@ -15,6 +15,7 @@ std::optional<PointerAction> PointerTracker::press(int64_t source, double px, do
     if (!at) return std::nullopt;
     holder_ = source;
     held_ = *at;
+    stageHasPointer_ = true;
     return PointerAction{PointerKind::Down, *at};
 }
 
@@ -22,6 +23,7 @@ std::optional<PointerAction> PointerTracker::release(int64_t source, double px, 
     if (holder_ != source) return std::nullopt;
     holder_.reset();
     if (source == kMouse) mouseOnBars_ = !box_.toStage(px, py, stageW_, stageH_);
+    stageHasPointer_ = true;
     return PointerAction{PointerKind::Up, box_.toStageClamped(px, py, stageW_, stageH_)};
 }
 
@@ -42,7 +44,12 @@ std::optional<PointerAction> PointerTracker::move(int64_t source, double px, dou
     if (source != kMouse) return std::nullopt;
     auto at = box_.toStage(px, py, stageW_, stageH_);
     mouseOnBars_ = !at;
-    if (!at) return std::nullopt;
+    if (!at) {
+        if (!stageHasPointer_) return std::nullopt;
+        stageHasPointer_ = false;
+        return PointerAction{PointerKind::Move, kOffStage};
+    }
+    stageHasPointer_ = true;
     return PointerAction{PointerKind::Move, *at};
 }
 

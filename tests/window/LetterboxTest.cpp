@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "sdl/Letterbox.h"
 #include "sdl/Pointer.h"
 
@@ -163,6 +165,40 @@ TEST_F(PointerTrackerTest, TellsWhenTheMouseIsOnABar) {
         else if (s.kind == 'p') tracker.press(s.source, s.x, 100);
         else tracker.release(s.source, s.x, 100);
         EXPECT_EQ(tracker.mouseOnBars(), s.onBars);
+    }
+}
+
+// What the stage is given as the mouse hovers between the image and the bars (the stage is at
+// x 180 to 820): leaving the image takes its pointer off the stage once; a held press dragged
+// onto a bar stays on the edge, and the hover after its release on the bar leaves the stage.
+TEST_F(PointerTrackerTest, LeavingTheImageForABarTakesTheStagesPointerOffOnce) {
+    struct Step {
+        const char* what;
+        char kind;  // m move, p press, r release
+        double x;
+        std::optional<double> stageX;  // none: the stage is given nothing
+    };
+    const double off = PointerTracker::kOffStage.x;
+    const Step steps[] = {
+        {"hovering a bar before the stage had the mouse", 'm', 10, std::nullopt},
+        {"hovering the image", 'm', 300, 120},
+        {"onto the left bar", 'm', 10, off},
+        {"on along the bar", 'm', 20, std::nullopt},
+        {"across to the right bar", 'm', 990, std::nullopt},
+        {"back on the image", 'm', 500, 320},
+        {"a press on the image", 'p', 500, 320},
+        {"the held press dragged onto a bar", 'm', 10, 0},
+        {"let go on the bar", 'r', 10, 0},
+        {"hovering that bar", 'm', 15, off},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        std::optional<PointerAction> a;
+        if (s.kind == 'm') a = tracker.move(mouse, s.x, 100);
+        else if (s.kind == 'p') a = tracker.press(mouse, s.x, 100);
+        else a = tracker.release(mouse, s.x, 100);
+        ASSERT_EQ(a.has_value(), s.stageX.has_value());
+        if (a) EXPECT_DOUBLE_EQ(a->at.x, *s.stageX);
     }
 }
 
