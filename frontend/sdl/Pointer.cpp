@@ -23,7 +23,6 @@ std::optional<PointerAction> PointerTracker::release(int64_t source, double px, 
     if (holder_ != source) return std::nullopt;
     holder_.reset();
     if (source == kMouse) mouseOnBars_ = !box_.toStage(px, py, stageW_, stageH_);
-    stageHasPointer_ = true;
     return PointerAction{PointerKind::Up, box_.toStageClamped(px, py, stageW_, stageH_)};
 }
 

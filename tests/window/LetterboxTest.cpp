@@ -185,11 +185,11 @@ TEST_F(PointerTrackerTest, LeavingTheImageForABarTakesTheStagesPointerOffOnce) {
         {"onto the left bar", 'm', 10, off},
         {"on along the bar", 'm', 20, std::nullopt},
         {"across to the right bar", 'm', 990, std::nullopt},
-        {"back on the image", 'm', 500, 320},
-        {"a press on the image", 'p', 500, 320},
+        {"a press on the image straight from the bar", 'p', 500, 320},
         {"the held press dragged onto a bar", 'm', 10, 0},
         {"let go on the bar", 'r', 10, 0},
         {"hovering that bar", 'm', 15, off},
+        {"back on the image", 'm', 500, 320},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
