@@ -4,8 +4,8 @@
 // moves and release); while a press is held, moves and the release off the stage are pulled onto
 // its edge, so a drag never loses its end. Only one source holds the pointer at a time: a second
 // finger, or the mouse during a touch, is ignored until the first lets go. The mouse hovering off
-// the image onto a bar takes the stage's pointer away to a point that no clip reaches, once, so
-// that what it hovered rolls out (a box's label goes) as the window shows the arrow there.
+// the image, onto a bar or out of the window, takes the stage's pointer away to a point that no
+// clip reaches, once, so that what it hovered rolls out (a box's label goes).
 #include <cstdint>
 #include <optional>
 
@@ -34,6 +34,8 @@ public:
     std::optional<PointerAction> move(int64_t source, double px, double py);
     // The window lost the player: a held press ends where it was last seen, without its click.
     std::optional<PointerAction> cancel();
+    // The mouse left the window: off the image as onto a bar (a held press keeps its edge).
+    std::optional<PointerAction> leave();
 
     bool pressed() const { return holder_.has_value(); }
     // The mouse hovers a bar, outside the stage: nothing there answers it, so the window shows
@@ -47,6 +49,7 @@ private:
     StagePoint held_{};              // where the held press was last seen
     bool mouseOnBars_ = false;
     bool stageHasPointer_ = false;  // the stage's pointer is at a point of the image
+    std::optional<PointerAction> takeOffStage();
 };
 
 }  // namespace wag::sdl
