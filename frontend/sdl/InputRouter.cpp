@@ -94,6 +94,9 @@ WindowRequest InputRouter::handleWindow(const SDL_WindowEvent& e) {
             return WindowRequest::Redraw;
         case SDL_WINDOWEVENT_EXPOSED:
             return WindowRequest::Redraw;
+        case SDL_WINDOWEVENT_LEAVE:
+            deliver(pointer_.leave());
+            return WindowRequest::None;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
             setActive(true);

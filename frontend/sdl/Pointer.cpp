@@ -15,6 +15,7 @@ std::optional<PointerAction> PointerTracker::press(int64_t source, double px, do
     if (!at) return std::nullopt;
     holder_ = source;
     held_ = *at;
+    stageHasPointer_ = true;
     return PointerAction{PointerKind::Down, *at};
 }
 
@@ -42,8 +43,20 @@ std::optional<PointerAction> PointerTracker::move(int64_t source, double px, dou
     if (source != kMouse) return std::nullopt;
     auto at = box_.toStage(px, py, stageW_, stageH_);
     mouseOnBars_ = !at;
-    if (!at) return std::nullopt;
+    if (!at) return takeOffStage();
+    stageHasPointer_ = true;
     return PointerAction{PointerKind::Move, *at};
+}
+
+std::optional<PointerAction> PointerTracker::leave() {
+    if (holder_) return std::nullopt;
+    return takeOffStage();
+}
+
+std::optional<PointerAction> PointerTracker::takeOffStage() {
+    if (!stageHasPointer_) return std::nullopt;
+    stageHasPointer_ = false;
+    return PointerAction{PointerKind::Move, kOffStage};
 }
 
 }  // namespace wag::sdl

@@ -120,8 +120,10 @@ void mcExit_Click(Clip& menu) {
     EngineState& e = Engine::S();
     Main::Log(std::string("Engine.AutoSave=") + (e.AutoSave ? "true" : "false"));
     Main::Log("Main.Root.currentFrame=" + std::to_string(Main::Root() ? Main::Root()->currentFrame() : 0));
-    // Without storage there is no save to wait for: the application closes at once.
-    if (e.AutoSave && e.GameState != GAME_STATE_MENU && SavingPossible()) {
+    // Without storage there is no save to wait for: the application closes at once. Nor once the
+    // engine has stopped: no game step would carry the save out, and an ended or broken game must
+    // not take the place of the saved one.
+    if (e.AutoSave && e.GameState != GAME_STATE_MENU && !e.GameOver && SavingPossible()) {
         RequestSave(menu, true);
         return;
     }

@@ -214,6 +214,11 @@ int Inventario::FillBoxes(int firstBox, int firstIndex) {
     InventarioState& s = S();
     ClearBoxItems(firstBox);
     if (firstIndex == -1) return -1;
+    // Every item of the boxes refilled leaves its box; the ones shown again take one back below.
+    // An item left holding its old index would have its costume parts and its drag task reach
+    // the copies of whatever fills that box now.
+    for (Item* item : s.Items)
+        if (item && item->BoxIndex && *item->BoxIndex >= firstBox) item->BoxIndex.reset();
     int box = firstBox;
     using Flag = bool Item::*;
     auto none = [](const Item& i) {

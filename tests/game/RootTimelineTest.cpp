@@ -309,12 +309,14 @@ TEST_F(TimelineTest, TheMenusExitClosesAtOnceUnlessPlayWithAutoSaveMustSaveFirst
         bool autoSave;
         const char* control;
         bool saved;
+        bool stopped = false;  // the engine stopped with the menu open: no step would carry out a save
     };
     const Case cases[] = {
         {"exit on the main menu", false, true, "mcExit", false},
         {"exit in play, auto-save on", true, true, "mcExit", true},
         {"exit in play, auto-save off", true, false, "mcExit", false},
         {"save and exit in play", true, false, "mcSaveExit", true},
+        {"exit in play after the engine stopped, auto-save on", true, true, "mcExit", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -323,6 +325,7 @@ TEST_F(TimelineTest, TheMenusExitClosesAtOnceUnlessPlayWithAutoSaveMustSaveFirst
         if (c.inPlay) PlayFromMenu();
         Engine::S().AutoSave = c.autoSave;
         OpenOptions();
+        if (c.stopped) Engine::StopEngine();
         Press(PauseChild(c.control));
         ASSERT_TRUE(Until([this] { return runner->services().application.exitRequested(); }, 20));
         EXPECT_EQ(!Stored(SlotFile()).empty(), c.saved);

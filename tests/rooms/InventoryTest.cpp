@@ -345,5 +345,53 @@ TEST_F(InventoryTest, ACarriedItemPutBeforeAnotherMovesThereOnce) {
     EXPECT_EQ(Inventario::S().nItems, 3);
 }
 
+// A carried item that no box shows any more, because the owner filter hides it or the bar shows
+// a later page, has left its box to another item: its costume parts stay off that item's copies,
+// and a task that puts it in the hand picks up nothing rather than the other item. Shown again,
+// it takes its parts into its new box.
+enum class Leaves { OwnerFilter, LaterPage };
+class ItemLeavesItsBoxTest : public InventoryTest, public ::testing::WithParamInterface<Leaves> {};
+
+TEST_P(ItemLeavesItsBoxTest, TheBoxsNewItemKeepsItsOwnPictureAndCannotBeTakenForIt) {
+    Costume::Install(Engine::Services());
+    Costume::AddDisfraz(*llave, "mcGraph", "DONTHAVE@LLAVE_OXIDADA");
+    Inventario::AddItem(cofre);
+    Inventario::AddItem(llave);  // LLAVE in box 0, COFRE in box 1
+    ASSERT_EQ(llave->BoxIndex, 0);
+    Engine::S().Actions.push_back("LLAVE_OXIDADA");  // the key's part hides its picture
+    if (GetParam() == Leaves::OwnerFilter) {
+        ControlledBy("mcWagbert");
+        llave->Owner = "mcLanko";
+        llave->ForceOwner = true;
+        Inventario::FillBoxes(0, 0);
+    } else {
+        Inventario::FillBoxes(0, 1);  // as the next-page arrow fills the bar
+    }
+    ASSERT_EQ(InBox(0), cofre);
+    ASSERT_EQ(Inventario::FindBox(llave), -1);
+    Costume::RefreshDisguises("TEST", true);
+    EXPECT_TRUE(Inventario::S().ShowBoxMovies[0]->getChildByName("mcGraph")->visible) << "the chest's picture";
+    EXPECT_TRUE(Inventario::S().DragBoxMovies[0]->getChildByName("mcGraph")->visible) << "the chest's carried copy";
+
+    Friend* f = llave->AddFriend("TEST_DRAG");
+    Task* drag = f->AddTask("T", "DRAG_ITEM", "ITEM", Value(), "START");
+    drag->ItemName = "LLAVE";
+    StartFlow(drag);
+    Frames(2);
+    EXPECT_NE(Inventario::S().ItemDragged, cofre) << "the chest was put in the hand for the key";
+
+    llave->ForceOwner = false;
+    Inventario::FillBoxes(0, 0);
+    ASSERT_EQ(Inventario::FindBox(llave), 0);
+    EXPECT_FALSE(Inventario::S().ShowBoxMovies[0]->getChildByName("mcGraph")->visible) << "the key's part, in its box";
+    EXPECT_TRUE(Inventario::S().ShowBoxMovies[1]->getChildByName("mcGraph")->visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ItemLeavesItsBoxTest, ::testing::Values(Leaves::OwnerFilter, Leaves::LaterPage),
+                         [](const auto& info) {
+                             return info.param == Leaves::OwnerFilter ? std::string("OwnerFilter")
+                                                                      : std::string("LaterPage");
+                         });
+
 }  // namespace
 }  // namespace wag::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "sdl/Letterbox.h"
 #include "sdl/Pointer.h"
 
@@ -163,6 +165,47 @@ TEST_F(PointerTrackerTest, TellsWhenTheMouseIsOnABar) {
         else if (s.kind == 'p') tracker.press(s.source, s.x, 100);
         else tracker.release(s.source, s.x, 100);
         EXPECT_EQ(tracker.mouseOnBars(), s.onBars);
+    }
+}
+
+// What the stage is given as the mouse hovers between the image, the bars and the outside of the
+// window (the stage is at x 180 to 820): leaving the image takes its pointer off the stage once;
+// a held press dragged onto a bar stays on the edge, and the hover after its release on the bar
+// leaves the stage; a held press keeps the stage's pointer when the mouse leaves the window.
+TEST_F(PointerTrackerTest, LeavingTheImageTakesTheStagesPointerOffOnce) {
+    struct Step {
+        const char* what;
+        char kind;  // m move, p press, r release, l the mouse leaves the window
+        double x;
+        std::optional<double> stageX;  // none: the stage is given nothing
+    };
+    const double off = PointerTracker::kOffStage.x;
+    const Step steps[] = {
+        {"hovering a bar before the stage had the mouse", 'm', 10, std::nullopt},
+        {"hovering the image", 'm', 300, 120},
+        {"onto the left bar", 'm', 10, off},
+        {"on along the bar", 'm', 20, std::nullopt},
+        {"across to the right bar", 'm', 990, std::nullopt},
+        {"a press on the image straight from the bar", 'p', 500, 320},
+        {"the held press dragged onto a bar", 'm', 10, 0},
+        {"let go on the bar", 'r', 10, 0},
+        {"hovering that bar", 'm', 15, off},
+        {"back on the image", 'm', 500, 320},
+        {"out of the window", 'l', 0, off},
+        {"back on the image from outside", 'm', 400, 220},
+        {"a press on the image", 'p', 400, 220},
+        {"out of the window while held", 'l', 0, std::nullopt},
+        {"let go on the image", 'r', 400, 220},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        std::optional<PointerAction> a;
+        if (s.kind == 'm') a = tracker.move(mouse, s.x, 100);
+        else if (s.kind == 'p') a = tracker.press(mouse, s.x, 100);
+        else if (s.kind == 'l') a = tracker.leave();
+        else a = tracker.release(mouse, s.x, 100);
+        ASSERT_EQ(a.has_value(), s.stageX.has_value());
+        if (a) EXPECT_DOUBLE_EQ(a->at.x, *s.stageX);
     }
 }
 
