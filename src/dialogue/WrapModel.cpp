@@ -4,11 +4,33 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "platform/TextField.h"
 #include "platform/TextLayout.h"
 
 namespace wag {
+
+namespace {
+
+// The hyphen's width depends on the font alone (one font map for the process), and every
+// balloon of a font asks it: it is laid out once for each font, size and weight.
+long HyphenWidth(PangoLayout* layout, const TextFormat& format) {
+    static std::unordered_map<std::string, long> known;
+    std::string key = format.font;
+    key += '\0';
+    key.append(reinterpret_cast<const char*>(&format.size), sizeof format.size);
+    key += format.bold ? 'b' : 'n';
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    pango_layout_set_text(layout, "-", 1);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    if (known.size() >= 256) known.clear();  // only ever the content's few fonts
+    known.emplace(std::move(key), logical.width);
+    return logical.width;
+}
+
+}  // namespace
 
 WrapModel::WrapModel(const TextField& field) {
     TextField unwrapped;
@@ -52,12 +74,11 @@ WrapModel::WrapModel(const TextField& field) {
         lineBreak_[static_cast<size_t>(i)] = attrs[i].is_line_break;
         charBreak_[static_cast<size_t>(i)] = attrs[i].is_char_break;
     }
-    PangoRectangle ink, logical;
-    pango_layout_get_extents(layout, &ink, &logical);
+    // Only the logical extents are read: the ink ones would ask every glyph for its outline.
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
     lineHeight_ = logical.height;
-    pango_layout_set_text(layout, "-", 1);
-    pango_layout_get_extents(layout, &ink, &logical);
-    hyphen_ = logical.width;
+    hyphen_ = HyphenWidth(layout, field.format);
     g_object_unref(layout);
 }
 

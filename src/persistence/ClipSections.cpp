@@ -428,24 +428,45 @@ void LoadMasks(const std::string& text, bool apply) {
     }
 }
 
-std::string SaveTerrain() {
+namespace {
+// The cells where a walk map turns walkable or blocked, numbered from 1 row by row, then "-1".
+std::string TerrainRuns(const WalkGrid& map) {
     std::string out;
-    bool first = true;
-    for (Scene* scene : Engine::S().Scenes) {
-        if (!first) out += CRLF;
-        first = false;
-        const WalkGrid& map = scene->WalkMap;
-        bool state = false;
-        int cell = 0;
-        for (int r = 0; r < map.Rows(); ++r)
-            for (int c = 0; c < map.Cols(); ++c) {
-                ++cell;
-                if (map.IsWalkable(r, c) != state) {
-                    state = !state;
-                    out += std::to_string(cell) + ",";
-                }
+    bool state = false;
+    int cell = 0;
+    for (int r = 0; r < map.Rows(); ++r)
+        for (int c = 0; c < map.Cols(); ++c) {
+            ++cell;
+            if (map.IsWalkable(r, c) != state) {
+                state = !state;
+                out += std::to_string(cell) + ",";
             }
-        out += "-1";
+        }
+    out += "-1";
+    return out;
+}
+}  // namespace
+
+std::string SaveTerrain() {
+    // Every save writes every scene's map, and most maps have not changed since the last save:
+    // a map's stamp names its cells, so a map with the stamp of the last write has its runs.
+    struct Written {
+        uint64_t stamp = 0;
+        std::string runs;
+    };
+    static std::vector<Written> last;
+    const auto& scenes = Engine::S().Scenes;
+    last.resize(static_cast<size_t>(scenes.count()));
+    std::string out;
+    size_t k = 0;
+    for (Scene* scene : scenes) {
+        Written& w = last[k++];
+        if (w.runs.empty() || w.stamp != scene->WalkMap.Stamp()) {
+            w.runs = TerrainRuns(scene->WalkMap);
+            w.stamp = scene->WalkMap.Stamp();
+        }
+        if (k > 1) out += CRLF;
+        out += w.runs;
     }
     return out;
 }

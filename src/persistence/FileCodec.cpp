@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "persistence/Checksum.h"
+
 namespace wag::FileCodec {
 
 namespace {
@@ -386,7 +388,7 @@ struct PieceScratch {
         if (!ready || deflateReset(&zs) != Z_OK) return;
         if (bytes.size() < piece.text.size() * 3) bytes.resize(piece.text.size() * 3);
         shiftedSize = static_cast<size_t>(ShiftInto(piece.text, piece.unitsBefore, bytes.data()) - bytes.data());
-        adler = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(shiftedSize));
+        adler = Adler32(1, std::string_view(bytes.data(), shiftedSize));
         // A sync flush ends with an empty stored block: room for it beyond the bound.
         const size_t bound = deflateBound(&zs, static_cast<uLong>(shiftedSize)) + 16;
         if (packed.size() < bound) packed.resize(bound);

@@ -78,8 +78,9 @@ const TextField::Measure& TextField::measure() const {
     }
     PangoLayout* layout = pango_layout_new(textContext());
     configureTextLayout(layout, *this);
-    PangoRectangle ink, logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    // The logical extents alone: the ink ones would ask every glyph for its outline.
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
     // An unwrapped line's logical width; a wrapped layout reports the widest line.
     m.width = text.empty() ? 0 : logical.width;
     m.height = logical.height;

@@ -23,6 +23,8 @@ TEST(WrapModelTest, AgreesWithTheTextLayoutAtEveryWidth) {
         {"Russian", "Этот призрак живёт в доме уже триста лет и всё ещё не нашёл ключ от подвала; говорит, что "
                     "садовник спрятал его под самой большой тыквой.", 15},
         {"one long word", "Supercalifragilisticoespialidosoyalgomasparaquenoquepaenunalinea", 15},
+        // The broken word's hyphen is as wide as its font makes it, after a smaller font's.
+        {"one long word, larger", "Supercalifragilisticoespialidosoyalgomasparaquenoquepaenunalineaniendos", 27},
         {"double spaces and a dash", "Uno  dos   tres - cuatro-cinco, ¡seis! ¿siete? ocho... nueve", 20},
         {"small font", "Wagbert y Lanko: ¡la casa embrujada! Ça va? Ação, Größe, perché.", 11},
     };
