@@ -62,6 +62,8 @@ ClipRef::ClipRef(Clip* c) {
     if (c) p_ = c->weak_from_this(), raw_ = c;
 }
 
+// Every clip has one, so this notes the going of every clip too: a mask that goes is no longer
+// anyone's, and its address may be taken by another clip.
 MaskRef::~MaskRef() { *this = ClipRef(); }
 
 MaskRef& MaskRef::operator=(const ClipRef& target) {
@@ -86,8 +88,6 @@ Clip::Clip() = default;
 Clip::Clip(std::string name) : name(std::move(name)) {}
 
 Clip::~Clip() {
-    // A mask that goes is no longer anyone's, and its address may be taken by another clip.
-    noteDisplayChange();
     for (const ListenerEntry& l : listeners_)
         if (isFrameEvent(l.type)) detail::removeFrameListener(l.id);
     // Children that someone else still owns outlive us as parentless clips.

@@ -12,8 +12,8 @@
 //   - its child list, and so every parent link: Clip::childrenChanged;
 //   - its current frame: Clip::setFrame and the frame clock's plain step (Clip::advanceTree);
 //     its symbol is fixed when it is made;
-//   - its mask, and who it masks (Clip::masksWithin): MaskRef's assignment and destruction, and
-//     a clip's destruction (a mask that is destroyed is no longer anyone's);
+//   - its mask, and who it masks (Clip::masksWithin): MaskRef's assignment and destruction,
+//     which comes with every clip's (a mask that is destroyed is no longer anyone's);
 //   - its glows: Clip::filters, whose every non-const access notes;
 //   - its drawing: Graphics notes on every edit, assignment and construction (a new stamp, or
 //     another drawing's);
