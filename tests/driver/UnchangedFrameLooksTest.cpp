@@ -17,14 +17,6 @@ namespace {
 using route::kStages;
 using route::RouteStage;
 
-// The sanitizer build plays the first part of the route (the hall, the corridor, the first rooms
-// of the companion's wing, a conversation and the inventory's use); Release plays all of it.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr size_t kStagesPlayed = 3;
-#else
-constexpr size_t kStagesPlayed = std::size(kStages);
-#endif
-
 class UnchangedFrameLooksTest : public DriverTest {
 protected:
     void LookAfterEveryStep() {
@@ -50,8 +42,7 @@ protected:
 TEST_F(UnchangedFrameLooksTest, NoLookIsSkippedWhenTheStageWouldShowOrTakeThePointerOtherwise) {
     ASSERT_EQ(Run("lang English\n", "game").code, 0);
     LookAfterEveryStep();
-    for (size_t i = 0; i < kStagesPlayed; ++i) {
-        const RouteStage& st = kStages[i];
+    for (const RouteStage& st : kStages) {
         stage = st.name;
         ASSERT_EQ(More(st.script), "") << st.name;
     }
