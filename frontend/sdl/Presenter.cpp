@@ -17,26 +17,19 @@ Presenter::~Presenter() {
 }
 
 bool Presenter::drawIfChanged(const Stage& stage) {
-    bool known = renderer_.signature(stage, looked_, &pointerLooked_);
-    // shown_ is the signature of the look before this one, unless a draw came between.
-    const bool same = known && shownKnown_ && looked_ == shown_;
-    const bool pointerSame = same && pointerLooked_.complete && pointerShown_.complete &&
-                             pointerLooked_.undrawn == pointerShown_.undrawn;
-    if (!same) {
-        draw(stage);
-        std::swap(shown_, looked_);
-        shownKnown_ = known;
-    }
-    // The next look compares with this one.
-    std::swap(pointerShown_, pointerLooked_);
-    pointerUnchanged_ = pointerSame;
-    return !same;
+    const StageLook::Answer a = look_.look(renderer_, stage);
+    if (!a.same) drawNow(stage);
+    pointerUnchanged_ = a.pointerSame;
+    return !a.same;
 }
 
 void Presenter::draw(const Stage& stage) {
-    shownKnown_ = false;
+    look_.forget();
     pointerUnchanged_ = false;
-    pointerShown_.complete = false;
+    drawNow(stage);
+}
+
+void Presenter::drawNow(const Stage& stage) {
     if (!texture_) {
         renderer_.render(stage, background_);
         return;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Renderer.h"
+#include "platform/StageLook.h"
 #include "sdl/Letterbox.h"
 
 namespace wag {
@@ -29,7 +30,7 @@ public:
     // Draws the stage into the texture.
     void draw(const Stage& stage);
     // Draws it only when it would show something else than at the last draw; true when drawn.
-    // Each call is a look at the stage.
+    // Each call is a look at the stage (see StageLook).
     bool drawIfChanged(const Stage& stage);
     // Whether the last look found all that the stage's pointer hit test reads as it was at the
     // look before it, with no draw in between (see Renderer::signature).
@@ -47,12 +48,9 @@ private:
     SDL_Texture* texture_ = nullptr;
     Renderer renderer_;
     uint32_t background_;
-    std::string shown_;          // the signature of the texture's image
-    bool shownKnown_ = false;    // shown_ is that signature
-    // What the hit test reads beyond the image, at the last look and at this one.
-    Renderer::PointerInputs pointerShown_, pointerLooked_;
+    StageLook look_;  // compares with the texture's image
     bool pointerUnchanged_ = false;
-    std::string looked_;         // the signature taken now; kept so its memory is reused
+    void drawNow(const Stage& stage);
 };
 
 }  // namespace wag::sdl

@@ -205,9 +205,9 @@ void AvoidSpeaker(Clip& popup, const Placement& p) {
     }
     if (depth > breadth || overlaps) {
         if (p.anchor.right() > s.right())
-            popup.x = std::max(popup.x, s.right() + 25);
+            popup.x = std::max<double>(popup.x, s.right() + 25);
         else
-            popup.x = std::min(popup.x, s.x - 25 - b.width);
+            popup.x = std::min<double>(popup.x, s.x - 25 - b.width);
     }
 }
 

@@ -115,7 +115,7 @@ struct TreeWriter {
                 Serializer::AppendNumber(text, child.alpha);
                 if (depth == 0) {
                     const Rect size = child.boundsInParent();
-                    for (double n : {size.height, child.rotation, child.scaleX, child.scaleY, size.width, child.x, child.y}) {
+                    for (double n : {size.height, child.rotation.get(), child.scaleX.get(), child.scaleY.get(), size.width, child.x.get(), child.y.get()}) {
                         text += '$';
                         Serializer::AppendNumber(text, n);
                     }
@@ -500,7 +500,7 @@ void LoadTerrain(const std::string& text, bool apply) {
 std::string SaveOrvaneFiles() {
     Clip* panel = RootChild("mcOrvaneFiles");
     Clip* field = panel ? panel->getChildByName("txtTexto1") : nullptr;
-    const std::string text = field && field->textField() ? field->textField()->text : "";
+    const std::string text = field && field->textField() ? field->textField()->text.get() : "";
     return text + std::string(RECORD_SEP) + (panel && panel->visible ? "1" : "0");
 }
 

@@ -62,10 +62,13 @@ ClipRef::ClipRef(Clip* c) {
     if (c) p_ = c->weak_from_this(), raw_ = c;
 }
 
+// Every clip has one, so this notes the going of every clip too: a mask that goes is no longer
+// anyone's, and its address may be taken by another clip.
 MaskRef::~MaskRef() { *this = ClipRef(); }
 
 MaskRef& MaskRef::operator=(const ClipRef& target) {
     if (Clip* old = target_.get()) std::erase(old->maskedBy_, owner_);
+    noteDisplayChange();
     target_ = target;
     if (Clip* now = target_.get()) now->maskedBy_.push_back(owner_);
     return *this;
@@ -475,6 +478,7 @@ void Clip::advanceTree(uint64_t step, std::vector<EnteredFrame>& firstFrames) {
             int next = ch->currentFrame_ >= total ? 1 : ch->currentFrame_ + 1;
             if (!ch->script_ && !ch->unstartedBelow_ && ch->placed_.empty() && ch->symbol_->children.empty()) {
                 ch->currentFrame_ = next;  // a plain animation: nothing to build, run or queue
+                noteDisplayChange();
                 continue;
             }
             ch->setFrame(next, true);
@@ -507,6 +511,7 @@ void Clip::setFrame(int frame, bool runScript) {
     ClipPtr keep;
     if (!g_removedSink) keep = weak_from_this().lock();
     currentFrame_ = frame;
+    noteDisplayChange();
     if (symbol_ && (!symbol_->children.empty() || !placed_.empty())) syncTimelineChildren(frame);
     if (!runScript) return;
     if (script_ || unstartedBelow_) {

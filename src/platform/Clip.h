@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/DisplayChange.h"
 #include "platform/Event.h"
 #include "platform/Geometry.h"
 #include "platform/Graphics.h"
@@ -105,7 +106,7 @@ class alignas(64) Clip : public std::enable_shared_from_this<Clip> {
     bool unstartedBelow_ = false;
 
 public:
-    bool visible = true;
+    Watched<bool> visible{true};
 
 private:
     // Clips of the subtree (this one included) that play: with none, and all started, the frame
@@ -118,20 +119,21 @@ private:
 
 public:
     MaskRef mask{this};
-    double x = 0, y = 0;
-    double scaleX = 1, scaleY = 1;  // negative mirrors
-    double rotation = 0;            // degrees
-    double alpha = 1;
-    bool mouseEnabled = true;   // this clip can be the target of pointer events
-    bool mouseChildren = true;  // its descendants can
-    bool buttonMode = false;    // shows the hand cursor over it
+    // Written through Watched, so that the unchanged-frame check hears of each new value.
+    Watched<double> x{0}, y{0};
+    Watched<double> scaleX{1}, scaleY{1};  // negative mirrors
+    Watched<double> rotation{0};           // degrees
+    Watched<double> alpha{1};
+    Watched<bool> mouseEnabled{true};   // this clip can be the target of pointer events
+    Watched<bool> mouseChildren{true};  // its descendants can
+    Watched<bool> buttonMode{false};    // shows the hand cursor over it
 
 private:
     std::unique_ptr<TextField> text_;
     std::vector<Clip*> maskedBy_;  // the living clips whose mask is this one
 
 public:
-    std::vector<GlowFilter> filters;
+    GlowList filters;
     Graphics graphics;  // drawn by code, below the symbol's shapes (see Renderer)
 
 private:
@@ -334,6 +336,7 @@ private:
     mutable std::unique_ptr<NameAnswers> nameAnswers_;
     void childrenChanged() {
         ++childChanges_;
+        noteDisplayChange();
         nameAnswers_.reset();
     }
     bool anyChildUnstarted() const;

@@ -202,9 +202,10 @@ public:
         out.reserve(n);
         for (size_t i = 0; i < n && ok_; ++i) item(out.emplace_back());
     }
-    void str(std::string& out) {
+    template <class S>
+    void str(S& out) {
         size_t n = count(1);
-        if (take(n)) out.assign(p_ - n, n);
+        if (take(n)) out = std::string_view(p_ - n, n);
     }
     template <class T>
     T choice(uint8_t last) {

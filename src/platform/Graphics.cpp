@@ -195,6 +195,7 @@ uint64_t Graphics::nextStamp() {
         end = next + kBlock;
         if (next == 0) next = 1;  // 0 stands for "none"
     }
+    noteDisplayChange();  // a new stamp is a new drawing wherever it is shown
     return next++;
 }
 

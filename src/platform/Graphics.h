@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/DisplayChange.h"
 #include "platform/Geometry.h"
 
 namespace wag {
@@ -28,18 +29,26 @@ struct DrawCommand {
 
 class Graphics {
 public:
+    // Every new stamp, and every drawing put in another's place, is a display change.
     Graphics() : stamp_(nextStamp()) {}
     // These very commands, as the drawing calls once made them (a stored document's drawing).
     explicit Graphics(std::vector<DrawCommand> commands) : commands_(std::move(commands)), stamp_(nextStamp()) {}
     Graphics(const Graphics&) = default;  // same commands, same stamp
-    Graphics& operator=(const Graphics&) = default;
+    Graphics& operator=(const Graphics& o) {
+        if (this != &o) {
+            commands_ = o.commands_;
+            stamp_ = o.stamp_;
+            noteDisplayChange();
+        }
+        return *this;
+    }
     // A moved-from drawing is left empty, so it takes a new stamp.
     Graphics(Graphics&& o) noexcept : commands_(std::move(o.commands_)), stamp_(o.stamp_) { o.edited(); }
     Graphics& operator=(Graphics&& o) noexcept {
         commands_ = std::move(o.commands_);
         stamp_ = o.stamp_;
         o.commands_.clear();
-        o.edited();
+        o.edited();  // notes the change of both
         return *this;
     }
 
@@ -114,6 +123,40 @@ private:
 struct GlowFilter {
     uint32_t rgb = 0xFFFFFF;
     double alpha = 1, blurX = 6, blurY = 6, strength = 2;
+};
+
+// A clip's glows. Read as a list; every way to change one (a non-const element included) notes
+// a display change.
+class GlowList {
+public:
+    bool empty() const { return list_.empty(); }
+    size_t size() const { return list_.size(); }
+    const GlowFilter& operator[](size_t i) const { return list_[i]; }
+    std::vector<GlowFilter>::const_iterator begin() const { return list_.begin(); }
+    std::vector<GlowFilter>::const_iterator end() const { return list_.end(); }
+    const std::vector<GlowFilter>& list() const { return list_; }
+
+    GlowFilter& operator[](size_t i) {
+        noteDisplayChange();
+        return list_[i];
+    }
+    void push_back(const GlowFilter& f) {
+        noteDisplayChange();
+        list_.push_back(f);
+    }
+    void clear() {
+        if (list_.empty()) return;
+        noteDisplayChange();
+        list_.clear();
+    }
+    GlowList& operator=(std::vector<GlowFilter> l) {
+        noteDisplayChange();
+        list_ = std::move(l);
+        return *this;
+    }
+
+private:
+    std::vector<GlowFilter> list_;
 };
 
 }  // namespace wag

@@ -246,7 +246,7 @@ private:
             drawContent(c);
         } else if (!mask && c.filters.empty() && isSimpleLeaf(c)) {
             // One image and no children: its alpha can go on the image, with no group.
-            drawOwnContent(c, std::min(1.0, c.alpha));
+            drawOwnContent(c, std::min<double>(1.0, c.alpha));
         } else {
             drawComposited(c, mask);
         }
@@ -394,7 +394,7 @@ private:
             drawContent(c);
             content = cairo_pop_group(cr_);
         }
-        double alpha = std::min(1.0, c.alpha);
+        double alpha = std::min<double>(1.0, c.alpha);
         if (mask) {
             cairo_push_group(cr_);
             cairo_set_source(cr_, content);
@@ -482,7 +482,7 @@ private:
     bool fingerprint(const Clip& c, bool top, std::string& out) const {
         if (!top) {
             Matrix m = c.localMatrix();
-            for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, c.alpha}) put(out, v);
+            for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, c.alpha.get()}) put(out, v);
             put(out, uint8_t(c.visible));
             if (!c.visible || c.alpha <= 0) return true;
             put(out, uint8_t(masks_.count(&c)));

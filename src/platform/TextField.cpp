@@ -19,7 +19,7 @@ PangoContext* textContext() {
 void configureTextLayout(PangoLayout* layout, const TextField& f) {
     pango_layout_set_text(layout, f.text.c_str(), static_cast<int>(f.text.size()));
     PangoFontDescription* desc = pango_font_description_from_string(f.format.font.c_str());
-    pango_font_description_set_absolute_size(desc, std::max(1.0, f.format.size) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(desc, std::max<double>(1.0, f.format.size) * PANGO_SCALE);
     pango_font_description_set_weight(desc, f.format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
@@ -60,7 +60,7 @@ const TextField::Measure& TextField::measure() const {
     key += '\0';
     key += format.font;
     char numbers[64];
-    std::snprintf(numbers, sizeof numbers, "|%a|%d|%d|%a", format.size, static_cast<int>(format.align),
+    std::snprintf(numbers, sizeof numbers, "|%a|%d|%d|%a", format.size.get(), static_cast<int>(format.align),
                   (format.bold ? 1 : 0) | (wordWrap ? 2 : 0), wordWrap ? width : 0.0);
     key += numbers;
     m.valid = true;

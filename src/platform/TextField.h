@@ -3,27 +3,31 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/DisplayChange.h"
+
 namespace wag {
 
+// What decides how a field looks is held in Watched fields: a new value is a display change.
 struct TextFormat {
-    std::string font = "DejaVu Sans";
-    double size = 16;
-    uint32_t rgb = 0x000000;
-    bool bold = false;
-    enum Align { Left, Center, Right } align = Left;
+    enum Align { Left, Center, Right };
+    Watched<std::string> font{"DejaVu Sans"};
+    Watched<double> size{16};
+    Watched<uint32_t> rgb{0x000000};
+    Watched<bool> bold{false};
+    Watched<Align> align{Left};
 };
 
 class TextField {
 public:
     enum AutoSize { None, AutoLeft, AutoCenter, AutoRight };
 
-    std::string text;       // UTF-8
+    Watched<std::string> text;  // UTF-8
     TextFormat format;
-    bool wordWrap = false;
-    bool multiline = false;
-    bool selectable = false;
-    AutoSize autoSize = None;
-    double width = 100, height = 20;  // the field's box in local space (before autoSize)
+    Watched<bool> wordWrap{false};
+    Watched<bool> multiline{false};
+    bool selectable = false;  // not drawn
+    Watched<AutoSize> autoSize{None};
+    Watched<double> width{100}, height{20};  // the field's box in local space (before autoSize)
 
     // Size of the laid-out text in pixels (wrapping at `width` when wordWrap is on).
     double textWidth() const;

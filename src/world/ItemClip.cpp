@@ -79,8 +79,8 @@ void Item::SetupClip() {
     StartXScale = c->scaleX;
     StartYScale = c->scaleY;
     StartAlpha = c->alpha;
-    c->setProp("BaseScaleX", c->scaleX);
-    c->setProp("BaseScaleY", c->scaleY);
+    c->setProp("BaseScaleX", c->scaleX.get());
+    c->setProp("BaseScaleY", c->scaleY.get());
 
     if (graph && Tipo != "T") {
         fields.WaitingTask = e.NullTask;

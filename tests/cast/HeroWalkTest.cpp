@@ -88,7 +88,7 @@ TEST_F(HeroWalkTest, ACrossTheFloorWalkLoopsTheSideCycleAndUpTheFloorTheBackOne)
         EXPECT_EQ(Lanko()->currentFrame(), LabelFrame(c.stand));
         EXPECT_FALSE(Lanko()->isPlaying());
         EXPECT_EQ(Lanko()->scaleX < 0, c.mirrored) << "a walk to the left mirrors the right-facing art";
-        EXPECT_NE(std::make_pair(Lanko()->x, Lanko()->y), std::make_pair(x0, y0));
+        EXPECT_NE(std::make_pair(Lanko()->x.get(), Lanko()->y.get()), std::make_pair(x0, y0));
     }
 }
 

@@ -74,7 +74,7 @@ protected:
         Clip* saving = Menu()->getChildByName("mcSaving");
         if (!saving || !saving->visible) return "(hidden)";
         Clip* text = saving->getChildByName("txtTexto");
-        return text && text->textField() ? text->textField()->text : "(no text)";
+        return text && text->textField() ? text->textField()->text.get() : "(no text)";
     }
     // A click at the middle of a button of the pause menu, as a player clicks it.
     std::string ClickMenu(const char* button) {

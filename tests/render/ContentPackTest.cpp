@@ -60,9 +60,9 @@ std::string described(const ContentDocument& doc, const SymbolLibrary& library) 
               << " " << c.visible;
             for (double d : {c.x, c.y, c.scaleX, c.scaleY, c.rotation, c.alpha}) o << " " << number(d);
             const TextField& t = c.text;
-            o << " text <" << t.text << "> " << t.format.font << " " << number(t.format.size) << " " << t.format.rgb
+            o << " text <" << t.text << "> " << t.format.font << " " << number(t.format.size.get()) << " " << t.format.rgb
               << " " << t.format.bold << t.format.align << t.wordWrap << t.multiline << t.selectable << t.autoSize << " "
-              << number(t.width) << " " << number(t.height) << "\n";
+              << number(t.width.get()) << " " << number(t.height.get()) << "\n";
             for (const PlacementKey& k : c.keys) {
                 o << "  key " << k.frame;
                 for (const auto* d : {&k.x, &k.y, &k.scaleX, &k.scaleY, &k.rotation, &k.alpha}) o << " " << number(*d);

@@ -50,7 +50,7 @@ protected:
     }
     std::string Shown() {
         Clip* t = clip->getChildByName("mcLoader")->getChildByName("txtPorcentaje");
-        return t->visible ? t->textField()->text : "(hidden)";
+        return t->visible ? t->textField()->text.get() : "(hidden)";
     }
 
     SymbolDef text, loader, preloader, timeline;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "platform/DisplayChange.h"
+
 #include "platform/Clip.h"
 #include "platform/Stage.h"
 #include "sdl/Presenter.h"
@@ -85,6 +87,10 @@ TEST(Presenter, DrawsAgainOnlyWhenWhatTheStageShowsChanged) {
             two.shapes.push_back(span);
         }
         lib.add(two);
+        // Played by the frame clock alone: no script, no children.
+        SymbolDef loop = two;
+        loop.name = "Loop";
+        lib.add(loop);
 
         Stage stage(100, 100);
         stage.setRoot(Clip::create("root"));
@@ -104,6 +110,10 @@ TEST(Presenter, DrawsAgainOnlyWhenWhatTheStageShowsChanged) {
         maskPart->visible = false;
         maskPart->graphics.beginFill(0);
         maskPart->graphics.drawRect(0, 60, 40, 40);
+        Clip* looping = nullptr;
+        Graphics other;
+        other.beginFill(0x00FF00);
+        other.drawRect(0, 0, 5, 5);
 
         struct Change {
             const char* what;
@@ -140,6 +150,32 @@ TEST(Presenter, DrawsAgainOnlyWhenWhatTheStageShowsChanged) {
             // A mask takes the shape of its whole subtree, hidden parts too.
             {"mask given a hidden part", [&] { offStageMask->addChild(maskPart); }},
             {"hidden part of the mask moved", [&] { maskPart->x = 30; }},
+            {"mask cleared", [&] { label->mask = ClipRef(); }},
+            {"mask set again", [&] { label->mask = offStageMask; }},
+            {"mask destroyed", [&] { offStageMask.reset(), maskPart.reset(); }},
+            {"text font", [&] { label->textField()->format.font = "DejaVu Serif"; }},
+            {"text size", [&] { label->textField()->format.size = 20; }},
+            {"text bold", [&] { label->textField()->format.bold = true; }},
+            {"text alignment", [&] { label->textField()->format.align = TextFormat::Right; }},
+            {"text box width", [&] { label->textField()->width = 60; }},
+            {"text box height", [&] { label->textField()->height = 30; }},
+            {"text wrapping", [&] { label->textField()->wordWrap = true; }},
+            {"text lines", [&] { label->textField()->multiline = true; }},
+            {"text sizing", [&] { label->textField()->autoSize = TextField::AutoCenter; }},
+            {"text appended", [&] { label->textField()->text += "!"; }},
+            {"text cleared", [&] { label->textField()->text.clear(); }},
+            {"pointer flag", [&] { label->mouseEnabled = false; }},
+            {"children's pointer flag", [&] { label->mouseChildren = false; }},
+            {"button mode", [&] { label->buttonMode = true; }},
+            {"drawing replaced by another", [&] { anim->graphics = other; }},
+            {"glows replaced", [&] { anim->filters = {GlowFilter{0xFF0000}}; }},
+            {"glows cleared", [&] { anim->filters.clear(); }},
+            {"an animation added and started", [&] {
+                 looping = root->addChild(Clip::fromSymbol(*lib.find("Loop"), "loop"));
+                 stage.step();
+             }},
+            {"the frame clock moves it", [&] { stage.step(); }},
+            {"and again, back to its first frame", [&] { stage.step(); }},
         };
         sdl::Presenter presenter(sdl, 100, 100, 0x0000FF);
         ASSERT_TRUE(presenter.ok());
@@ -153,6 +189,25 @@ TEST(Presenter, DrawsAgainOnlyWhenWhatTheStageShowsChanged) {
         // A full draw leaves the next comparison nothing to go by: it draws.
         presenter.draw(stage);
         EXPECT_TRUE(presenter.drawIfChanged(stage)) << "after a full draw";
+
+        // Writes of the values already held change nothing, and are not taken for a change.
+        TextField& tf = *label->textField();
+        const Change sameValues[] = {
+            {"placement", [&] { box->x = box->x, box->y = 5.0, box->scaleX = 1, box->rotation = 0, box->alpha = 0.25; }},
+            {"flags", [&] { box->visible = false, label->mouseEnabled = false, label->buttonMode = true; }},
+            {"text", [&] { tf.text = tf.text.get(), tf.text += "", tf.format.size = 20, tf.format.font = "DejaVu Serif"; }},
+            {"text box", [&] { tf.width = 60, tf.wordWrap = true, tf.autoSize = TextField::AutoCenter; }},
+            {"a format copied onto itself", [&] { tf.format = TextFormat(tf.format); }},
+            {"no glows cleared", [&] { anim->filters.clear(); }},
+            {"a stopped animation stepped", [&] { looping->stop(), stage.step(); }},
+        };
+        presenter.drawIfChanged(stage);
+        for (const Change& c : sameValues) {
+            const uint64_t before = displayChangeCount();
+            c.apply();
+            EXPECT_EQ(displayChangeCount(), before) << c.what;
+            EXPECT_FALSE(presenter.drawIfChanged(stage)) << c.what;
+        }
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(out);

@@ -207,7 +207,7 @@ void ProcessMove(Task& t) {
     }
     t.CurrentX += t.DeltaX;
     t.CurrentY += t.DeltaY;
-    auto axis = [](double cur, double step, double target, double& pos) {
+    auto axis = [](double cur, double step, double target, auto& pos) {
         const bool done = step < 0 ? cur <= target : cur >= target;
         pos = done ? target : cur;
         return done;
