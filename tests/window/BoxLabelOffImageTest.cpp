@@ -57,7 +57,9 @@ TEST_F(BoxLabelOffImageTest, TheLabelGoesWhenTheMouseLeavesTheImage) {
         sdl::InputRouter router(runner->stage());
         router.setWindowSize(w.w, w.h);
         const sdl::Letterbox& image = router.box();
-        if (!w.leaves) ASSERT_FALSE(image.toStage(w.offX, w.offY, 640, 360)) << "not on a bar";
+        if (!w.leaves) {
+            ASSERT_FALSE(image.toStage(w.offX, w.offY, 640, 360)) << "not on a bar";
+        }
         auto off = [&] { w.leaves ? MouseLeavesWindow(router) : MouseAt(router, w.offX, w.offY); };
         const double onX = image.x + box.x + box.width / 2, onY = image.y + box.y + box.height / 2;
         MouseAt(router, onX, onY);
