@@ -8,6 +8,7 @@
 #include "tasks/kinds/ItemKind.h"
 #include "world/CharacterRegistry.h"
 #include "world/Costume.h"
+#include "world/CursorAtRest.h"
 #include "world/Hover.h"
 #include "world/Inventory.h"
 #include "world/Item.h"
@@ -27,8 +28,7 @@ void Inventario::Install(EngineServices& svc) {
         if (s.Dragging && !Engine::S().TouchMode) {
             CheckDragHit();
         } else if (!s.Dragging) {
-            Clip* popup = Hover::PopUp(false);
-            if (!popup || !popup->visible) ShowBoxLabel();
+            CursorAtRest::Step();
         }
     };
     svc.AddMouseEvents = [](Item& item, bool force) { item.AddMouseEvents(force); };

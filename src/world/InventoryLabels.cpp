@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "shell/Main.h"
 #include "tasks/Friend.h"
+#include "world/CursorAtRest.h"
 #include "world/Hover.h"
 #include "world/Inventory.h"
 #include "world/Item.h"
@@ -45,28 +46,46 @@ void Inventario::OnBoxRollOut(int) {
     if (!S().Dragging) HidePopUp("ROLLOUT_BOX");
 }
 
-void Inventario::ShowBoxLabel() {
-    if (PointerLocked()) return;
-    InventarioState& s = S();
+int BoxLabelDue(std::vector<int>* emptyUnder) {
+    if (PointerLocked()) return -1;
+    const InventarioState& s = Inventario::S();
     const Point p = Hover::PointerOnStage();
-    Clip* carried = s.Dragging ? At(s.DragBoxMovies, s.BoxDragged) : nullptr;
+    for (int n = 0; n < s.nBoxes; ++n) {
+        Clip* box = Inventario::Box(n);
+        if (!box || !box->visible) continue;
+        const InventoryBoxFields& f = box->ext<InventoryBoxFields>();
+        if (!f.BoxItem && !emptyUnder) continue;
+        Clip* show = At(s.ShowBoxes, n);
+        if (!show || !show->hitTestPoint(p.x, p.y, true)) continue;
+        if (f.BoxItem) return n;
+        emptyUnder->push_back(n);
+    }
+    return -1;
+}
+
+void ShowLabelOfBox(int box) {
+    const InventoryBoxFields* f = Inventario::BoxFields(box);
+    if (f && f->BoxItem) Hover::ShowPopUp(f->BoxItem->InfoText(), BoxBackground(box), "INV", "A");
+}
+
+void Inventario::ShowBoxLabel() {
+    InventarioState& s = S();
+    if (!s.Dragging) {
+        if (const int n = BoxLabelDue(nullptr); n >= 0) ShowLabelOfBox(n);
+        return;
+    }
+    if (PointerLocked()) return;
+    Clip* carried = At(s.DragBoxMovies, s.BoxDragged);
     Clip* carriedZone = carried ? carried->getChildByName("mcDrag") : nullptr;
     for (int n = 0; n < s.nBoxes; ++n) {
         Clip* box = Box(n);
         if (!box || !box->visible) continue;
         const InventoryBoxFields& f = box->ext<InventoryBoxFields>();
         if (!f.BoxItem) continue;
-        Clip* show = At(s.ShowBoxes, n);
         Clip* shown = At(s.ShowBoxMovies, n);
-        bool hit = false;
-        if (!s.Dragging) {
-            hit = show && show->hitTestPoint(p.x, p.y, true);
-        } else {
-            Clip* zone = shown ? shown->getChildByName("mcDrag") : nullptr;
-            hit = carriedZone && zone && carriedZone->hitTestObject(*zone);
-        }
-        if (hit) {
-            Hover::ShowPopUp(f.BoxItem->InfoText(), BoxBackground(n), "INV", "A");
+        Clip* zone = shown ? shown->getChildByName("mcDrag") : nullptr;
+        if (carriedZone && zone && carriedZone->hitTestObject(*zone)) {
+            ShowLabelOfBox(n);
             return;
         }
     }
